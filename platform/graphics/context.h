@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+
+namespace graphics {
+
+// The drawing context a view's drawRect draws into: paths stroked in device RGB colours,
+// rectangles filled, text drawn. Coordinates are the view's, in points.
+class Context {
+public:
+    virtual ~Context() = default;
+
+    virtual void moveToPoint(double x, double y) = 0;
+    virtual void addLineToPoint(double x, double y) = 0;
+    virtual void setLineWidth(double width) = 0;
+    virtual void setStrokeColor(const Color& color) = 0;
+    virtual void setFillColor(const Color& color) = 0;
+    virtual void strokePath() = 0;
+    virtual void fillRect(const Rect& rect) = 0;
+    virtual void strokeRect(const Rect& rect) = 0;
+    // Draws text with its top-left corner at (x, y) in the system font of the given size.
+    virtual void drawText(const std::string& text, double x, double y, double fontSize, const Color& color) = 0;
+    virtual void saveState() = 0;
+    virtual void restoreState() = 0;
+    virtual void rotate(double radians) = 0;
+    virtual void translate(double dx, double dy) = 0;
+};
+
+}  // namespace graphics

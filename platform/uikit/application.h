@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/responder.h"
+#include "platform/uikit/window.h"
+
+namespace uikit {
+
+class Application;
+
+class ApplicationDelegate : public Responder {
+public:
+    virtual bool didFinishLaunchingWithOptions(Application& application) = 0;
+    virtual void applicationWillResignActive(Application&) {}
+    virtual void applicationDidEnterBackground(Application&) {}
+    virtual void applicationWillEnterForeground(Application&) {}
+    virtual void applicationDidBecomeActive(Application&) {}
+    virtual void applicationWillTerminate(Application&) {}
+
+    std::shared_ptr<Window> window;
+};
+
+using ApplicationDelegateFactory = std::function<std::shared_ptr<ApplicationDelegate>()>;
+void registerApplicationDelegateClass(const std::string& className, ApplicationDelegateFactory factory);
+
+// Starts the application: makes the delegate of that class, loads the main storyboard named by
+// the bundle's Info.plist ("UIMainStoryboardFile") into the window, calls
+// didFinishLaunchingWithOptions and runs the event loop. Returns the loop's exit code.
+int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
+                    const std::string& delegateClassName);
+
+class Application {
+public:
+    static Application& sharedApplication();
+
+    // Hands http and https URLs to the desktop; other schemes are refused (false).
+    bool openURL(const std::string& url);
+    void setIdleTimerDisabled(bool disabled);
+    bool isIdleTimerDisabled() const;
+    std::shared_ptr<Window> keyWindow() const;
+    void setKeyWindow(std::shared_ptr<Window> window);
+    ApplicationDelegate* delegate() const;
+
+    // Tests capture opened URLs instead of starting a browser.
+    void setOpenURLHandler(std::function<bool(const std::string&)> handler);
+
+private:
+    friend int ApplicationMain(int, char**, const std::string&, const std::string&);
+    std::shared_ptr<ApplicationDelegate> delegate_;
+    std::shared_ptr<Window> keyWindow_;
+    std::function<bool(const std::string&)> openHandler_;
+    bool idleTimerDisabled_ = false;
+};
+
+// Creates the Qt application once for a test binary (offscreen unless a platform is set).
+void startHeadless(int& argc, char** argv);
+
+}  // namespace uikit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/uikit/control.h"
+
+namespace uikit {
+
+// Joined outlined segments in the tint colour. Sends ValueChanged when the user picks a segment.
+class SegmentedControl : public Control {
+public:
+    static constexpr int64_t NoSegment = -1;
+
+    SegmentedControl();
+    explicit SegmentedControl(const std::vector<std::string>& titles);
+    SegmentedControl(const Rect& frame, const std::vector<std::string>& titles);
+
+    std::size_t numberOfSegments() const;
+    void insertSegmentWithTitle(const std::string& title, std::size_t index, bool animated);
+    void removeSegmentAtIndex(std::size_t index, bool animated);
+    void removeAllSegments();
+    void setTitle(const std::string& title, std::size_t segment);
+    std::string titleForSegmentAtIndex(std::size_t segment) const;
+    void setEnabled(bool enabled, std::size_t segment);
+    bool isEnabledForSegmentAtIndex(std::size_t segment) const;
+    using Control::setEnabled;
+
+    // From code: never sends an action. Out-of-range indices select nothing.
+    void setSelectedSegmentIndex(int64_t index);
+    int64_t selectedSegmentIndex() const;
+    // A user's tap: selects and sends ValueChanged.
+    void tapSegment(std::size_t index);
+
+    void setTintColor(const Color& color);
+    Color tintColor() const;
+    void setMomentary(bool momentary);
+
+private:
+    std::vector<std::string> titles_;
+    std::vector<bool> segmentEnabled_;
+    int64_t selected_ = NoSegment;
+};
+
+}  // namespace uikit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/uikit/view_controller.h"
+
+namespace uikit {
+
+// Tabs at the bottom: icons with small captions, the selected one in the tint colour, badges as
+// red rounded labels. With more than five controllers the fifth tab is "More", listing the rest.
+class TabBarController : public ViewController {
+public:
+    TabBarController();
+    ~TabBarController() override;
+
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated = false);
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const;
+    void setSelectedIndex(std::size_t index);
+    std::size_t selectedIndex() const;
+    std::shared_ptr<ViewController> selectedViewController() const;
+    // The tab items in order (those beyond the fourth sit behind "More" when there are more than five).
+    std::vector<std::shared_ptr<TabBarItem>> tabBarItems() const;
+    // The user's tap on a visible tab (0 to 4).
+    void tapTab(std::size_t visibleIndex);
+
+    void loadView() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace uikit

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/view.h"
+
+namespace uikit {
+
+struct IndexPath {
+    int64_t section = 0;
+    int64_t row = 0;
+    friend bool operator==(const IndexPath&, const IndexPath&) = default;
+};
+
+enum class TableViewStyle { Plain, Grouped };
+enum class TableViewCellStyle { Default, Value1, Value2, Subtitle };
+enum class TableViewCellAccessoryType { None, DisclosureIndicator, DetailDisclosureButton, Checkmark };
+enum class TableViewCellSelectionStyle { None, Blue, Gray };
+
+class TableViewCell : public View {
+public:
+    TableViewCell(TableViewCellStyle style, std::string reuseIdentifier);
+
+    const std::string& reuseIdentifier() const;
+    TableViewCellStyle style() const;
+    std::shared_ptr<Label> textLabel();
+    std::shared_ptr<Label> detailTextLabel();  // null for the Default style
+    std::shared_ptr<ImageView> imageView();
+    // Where custom subviews go; found again by tag on reuse.
+    std::shared_ptr<View> contentView();
+    void setAccessoryType(TableViewCellAccessoryType type);
+    TableViewCellAccessoryType accessoryType() const;
+    void setSelectionStyle(TableViewCellSelectionStyle style);
+    virtual void prepareForReuse();
+
+private:
+    TableViewCellStyle style_;
+    std::string reuseIdentifier_;
+    std::shared_ptr<Label> textLabel_;
+    std::shared_ptr<Label> detailTextLabel_;
+    std::shared_ptr<ImageView> imageView_;
+    std::shared_ptr<View> contentView_;
+    TableViewCellAccessoryType accessory_ = TableViewCellAccessoryType::None;
+};
+
+class TableView;
+
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int64_t numberOfSectionsInTableView(TableView&) { return 1; }
+    virtual int64_t numberOfRowsInSection(TableView& table, int64_t section) = 0;
+    virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& path) = 0;
+    virtual std::optional<std::string> titleForHeaderInSection(TableView&, int64_t) { return std::nullopt; }
+    virtual std::optional<std::string> titleForFooterInSection(TableView&, int64_t) { return std::nullopt; }
+};
+
+class TableViewDelegate {
+public:
+    virtual ~TableViewDelegate() = default;
+    virtual std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath&) { return std::nullopt; }
+    virtual void didSelectRowAtIndexPath(TableView&, const IndexPath&) {}
+    virtual void accessoryButtonTappedForRowWithIndexPath(TableView&, const IndexPath&) {}
+};
+
+// A scrolling list of sections and rows. Cells are asked for as rows come into view and are
+// reused by identifier.
+class TableView : public View {
+public:
+    TableView(const Rect& frame, TableViewStyle style);
+    ~TableView() override;
+
+    TableViewStyle style() const;
+    void setDataSource(TableViewDataSource* dataSource);  // non-owning
+    void setDelegate(TableViewDelegate* delegate);        // non-owning
+    void setRowHeight(double height);
+    double rowHeight() const;
+    std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
+    void reloadData();
+    int64_t numberOfSections() const;
+    int64_t numberOfRowsInSection(int64_t section) const;
+    // The cell shown for a row, made on demand.
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(const IndexPath& path);
+    void selectRowAtIndexPath(const IndexPath& path, bool animated);  // from code: no delegate call
+    void deselectRowAtIndexPath(const IndexPath& path, bool animated);
+    std::optional<IndexPath> indexPathForSelectedRow() const;
+    // The user's tap on a row: selects it and tells the delegate.
+    void tapRow(const IndexPath& path);
+    void tapAccessoryButton(const IndexPath& path);
+    void scrollToRowAtIndexPath(const IndexPath& path, bool animated);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace uikit

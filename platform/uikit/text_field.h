@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/uikit/control.h"
+#include "platform/uikit/font.h"
+
+namespace uikit {
+
+enum class TextBorderStyle { None, Line, Bezel, RoundedRect };
+
+// What the phone's keyboard for the field could type. Decimal and number pads admit digits and
+// decimal separators only (plus a leading minus where the field is signed).
+enum class KeyboardType { Default, NumbersAndPunctuation, NumberPad, DecimalPad, SignedDecimalPad, ASCII };
+
+enum class ReturnKeyType { Default, Done, Go, Search, Next };
+
+// Events sent: EditingDidBegin when it becomes first responder, EditingChanged on each edit by
+// the user, EditingDidEndOnExit on Return, EditingDidEnd when it resigns.
+class TextField : public Control {
+public:
+    TextField();
+    explicit TextField(const Rect& frame);
+
+    void setText(const std::string& text);  // from code: no filter, no event
+    std::string text() const;
+    // Types text as the user would: filtered through the keyboard type, then EditingChanged.
+    void typeText(const std::string& text);
+    void setPlaceholder(const std::string& placeholder);
+    std::string placeholder() const;
+    void setBorderStyle(TextBorderStyle style);
+    TextBorderStyle borderStyle() const;
+    void setTextColor(const Color& color);
+    Color textColor() const;
+    void setFont(const Font& font);
+    Font font() const;
+    void setTextAlignment(TextAlignment alignment);
+    TextAlignment textAlignment() const;
+    void setKeyboardType(KeyboardType type);
+    KeyboardType keyboardType() const;
+    void setReturnKeyType(ReturnKeyType type);
+    void setClearButtonMode(bool whileEditing);
+    void setEnabled(bool enabled) override;
+
+    bool becomeFirstResponder();
+    bool resignFirstResponder();  // sends EditingDidEnd when it was first responder
+    bool isFirstResponder() const;
+
+    // Whether the keyboard type admits a character typed at `position` of `current`.
+    static bool keyboardAdmits(KeyboardType type, const std::string& current, std::size_t position,
+                               char32_t character);
+};
+
+}  // namespace uikit

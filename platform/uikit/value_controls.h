@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/uikit/control.h"
+
+namespace uikit {
+
+// On/off switch in the tint colour; ValueChanged on a user's toggle.
+class Switch : public Control {
+public:
+    Switch();
+    explicit Switch(const Rect& frame);
+    void setOn(bool on, bool animated = false);
+    bool isOn() const;
+    void toggle();  // the user's tap
+
+private:
+    bool on_ = false;
+};
+
+// ValueChanged while the user drags (continuous) or when the user lets go.
+class Slider : public Control {
+public:
+    Slider();
+    explicit Slider(const Rect& frame);
+    void setValue(double value, bool animated = false);  // clamped to the range
+    double value() const;
+    void setMinimumValue(double value);
+    double minimumValue() const;
+    void setMaximumValue(double value);
+    double maximumValue() const;
+    void setContinuous(bool continuous);
+    void slideTo(double value);  // the user's drag
+
+private:
+    double value_ = 0, minimum_ = 0, maximum_ = 1;
+};
+
+// Minus and plus buttons; ValueChanged when the user steps.
+class Stepper : public Control {
+public:
+    Stepper();
+    explicit Stepper(const Rect& frame);
+    void setValue(double value);
+    double value() const;
+    void setMinimumValue(double value);
+    void setMaximumValue(double value);
+    void setStepValue(double step);
+    void setWraps(bool wraps);
+    void increment();  // the user's tap on plus
+    void decrement();  // the user's tap on minus
+
+private:
+    double value_ = 0, minimum_ = 0, maximum_ = 100, step_ = 1;
+    bool wraps_ = false;
+};
+
+}  // namespace uikit

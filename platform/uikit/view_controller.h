@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/bar_items.h"
+#include "platform/uikit/responder.h"
+#include "platform/uikit/view.h"
+
+namespace uikit {
+
+class NavigationController;
+class TabBarController;
+class Storyboard;
+
+enum class InterfaceOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 4, LandscapeRight = 3 };
+enum InterfaceOrientationMask : unsigned {
+    OrientationMaskPortrait = 1 << 1,
+    OrientationMaskPortraitUpsideDown = 1 << 2,
+    OrientationMaskLandscapeLeft = 1 << 4,
+    OrientationMaskLandscapeRight = 1 << 3,
+    OrientationMaskAll = (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4),
+};
+enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, PartialCurl };
+enum class ModalPresentationStyle { FullScreen, PageSheet, FormSheet, CurrentContext };
+
+// Manages one screen: loads its view on first use, then the life-cycle calls.
+class ViewController : public Responder {
+public:
+    ViewController();
+    // A controller whose view a registered nib builds ("QRTXIGBTDetails", "..._iPad").
+    explicit ViewController(std::string nibName);
+    ~ViewController() override;
+
+    // Loads the view when needed: loadView, then viewDidLoad.
+    std::shared_ptr<View> view();
+    bool isViewLoaded() const;
+    void setView(std::shared_ptr<View> view);
+    const std::string& nibName() const;
+
+    virtual void loadView();  // the nib's view, or a plain view of the screen's size
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool /*animated*/) {}
+    virtual void viewDidAppear(bool /*animated*/) {}
+    virtual void viewWillDisappear(bool /*animated*/) {}
+    virtual void viewDidDisappear(bool /*animated*/) {}
+    virtual void viewDidUnload() {}
+    virtual void didReceiveMemoryWarning() {}
+    // Called by the storyboard once the scene's outlets and properties are set.
+    virtual void awakeFromNib() {}
+
+    virtual bool shouldAutorotateToInterfaceOrientation(InterfaceOrientation orientation);
+    virtual bool shouldAutorotate();
+    virtual unsigned supportedInterfaceOrientations();
+
+    void setTitle(const std::string& title);  // also the navigation item's title
+    std::string title() const;
+    NavigationItem& navigationItem();
+    std::shared_ptr<TabBarItem> tabBarItem();
+    void setTabBarItem(std::shared_ptr<TabBarItem> item);
+    std::shared_ptr<BarButtonItem> editButtonItem();
+    bool hasEditButtonItem() const;
+
+    NavigationController* navigationController() const;  // nearest enclosing one
+    TabBarController* tabBarController() const;
+    ViewController* parentViewController() const;
+    Storyboard* storyboard() const;
+    void setStoryboard(std::shared_ptr<Storyboard> storyboard);
+
+    // Containment.
+    void addChildViewController(const std::shared_ptr<ViewController>& child);
+    void removeFromParentViewController();
+    virtual void willMoveToParentViewController(ViewController* parent);
+    virtual void didMoveToParentViewController(ViewController* parent);
+    const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const;
+
+    // Modal presentation.
+    void presentViewController(std::shared_ptr<ViewController> controller, bool animated,
+                               std::function<void()> completion = {});
+    void dismissViewController(bool animated, std::function<void()> completion = {});
+    std::shared_ptr<ViewController> presentedViewController() const;
+    ViewController* presentingViewController() const;
+
+    // Presentation settings a storyboard link copies from its scene.
+    ModalTransitionStyle modalTransitionStyle = ModalTransitionStyle::CoverVertical;
+    ModalPresentationStyle modalPresentationStyle = ModalPresentationStyle::FullScreen;
+    bool definesPresentationContext = false;
+    bool providesPresentationContextTransitionStyle = false;
+    Size contentSizeForViewInPopover{320, 1100};
+    bool modalInPopover = false;
+    bool hidesBottomBarWhenPushed = false;
+    bool editing = false;
+    bool wantsFullScreenLayout = false;
+
+    // Outlets, declared by each screen so that a missing storyboard connection is found.
+    std::vector<std::string> unconnectedOutlets() const;
+
+    // Sends the appearance calls to this controller and the children it shows.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+protected:
+    template <class T>
+    void outlet(std::string name, const std::shared_ptr<T>& member) {
+        outlets_.push_back({std::move(name), [&member] { return member != nullptr; }});
+    }
+
+private:
+    friend class NavigationController;
+    friend class TabBarController;
+    struct Outlet {
+        std::string name;
+        std::function<bool()> connected;
+    };
+    struct State;
+    std::unique_ptr<State> state_;
+    std::vector<Outlet> outlets_;
+};
+
+}  // namespace uikit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/uikit/view.h"
+#include "platform/uikit/view_controller.h"
+
+namespace uikit {
+
+// The desktop window shaped like the device, holding the root controller's view.
+class Window : public View {
+public:
+    explicit Window(const Rect& frame);
+    ~Window() override;
+
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+    std::shared_ptr<ViewController> rootViewController() const;
+    // Shows the window on the desktop (offscreen under QT_QPA_PLATFORM=offscreen).
+    void makeKeyAndVisible();
+    // The topmost view over the root's: where alerts and modal screens are laid.
+    std::shared_ptr<View> overlayLayer();
+
+private:
+    std::shared_ptr<ViewController> root_;
+    std::shared_ptr<View> overlay_;
+};
+
+}  // namespace uikit

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
+# runs every test under CTest, then fuzzes the text readers for a short, bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVOR_SANITIZE=ON >/dev/null
+cmake --build build/tests -j "$jobs"
+(cd build/tests && ctest --output-on-failure -j "$jobs" --timeout 300)
+
+if [ -d tests/fuzz ]; then
+  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR_FUZZ=ON >/dev/null
+  cmake --build build/fuzz -j "$jobs"
+  (cd build/fuzz && ctest --output-on-failure)
+fi

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/calculator.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+
+namespace ui {
+
+class ParameterAlert;
+
+// Which reader of the engine a field uses.
+enum class FieldParser {
+    FourDigits,   // textToDouble: 4 significant digits, lifted
+    SevenDigits,  // textToDouble6: 7 significant digits, lifted
+    Signed,       // textToDoublePM: signed, unrounded
+};
+
+// Which prefix split a field shows its value with.
+enum class FieldNormalizer {
+    UpToMega,  // normalizeValue
+    UpToGiga,  // normalizeValue9
+};
+
+// One row of a screen's field table.
+struct ScaledFieldSpec {
+    int64_t segmentZeroExponent = 0;  // exponent of segment 0; each next segment adds 3
+    int64_t minExponent = 0;          // shown exponents are clamped to this range
+    int64_t maxExponent = 0;
+    FieldParser parser = FieldParser::FourDigits;
+    FieldNormalizer normalizer = FieldNormalizer::UpToMega;
+    bool subUnits = true;  // normalizeValue's sub-unit flag
+    // Decimals of the shown mantissa through qrtx_round3_float; nullopt shows "%g" of the
+    // unrounded quotient (a double), for the few plain fields.
+    std::optional<int64_t> decimals = 3;
+    std::map<int64_t, std::string> unitTexts;  // unit label by exponent
+
+    // Input clamps, applied by `read` in this order. A value strictly below `minimum` becomes
+    // `minimumReplacement` (or `minimum`), one strictly above `maximum` becomes `maximumReplacement`
+    // (or `maximum`); a non-empty message raises the parameter-error alert.
+    std::optional<double> minimum;
+    std::optional<double> minimumReplacement;
+    std::string minimumMessage;
+    std::optional<double> maximum;
+    std::optional<double> maximumReplacement;
+    std::string maximumMessage;
+};
+
+// One quantity of a calculator screen: value text field, multiplier segments and unit label,
+// and the screen's exponent variable for it. It refers to the screen's own outlets and variable,
+// so it is cheap to make wherever it is needed.
+class ScaledField {
+public:
+    ScaledField(const ScaledFieldSpec& spec, const std::shared_ptr<uikit::TextField>& text,
+                const std::shared_ptr<uikit::SegmentedControl>& multiplier,
+                const std::shared_ptr<uikit::Label>& unit, int64_t& exponent);
+
+    // 3 x selected segment + segment-0 exponent; also stored in the exponent variable.
+    int64_t exponentFromSegment() const;
+    // The reading step: the parser's value of the text with the segment's exponent, then the
+    // clamps (alerts through `alerts` when given).
+    double read(const Calculator& calculator, ParameterAlert* alerts = nullptr) const;
+    // The value as typed, without clamps.
+    double readUnclamped(const Calculator& calculator) const;
+    // The showing step: exponent from the normaliser clamped to the range, segment, text; the
+    // exponent variable follows, and so does the unit label.
+    void show(const Calculator& calculator, double value) const;
+    // Only the unit label, from the exponent variable; an exponent without a text leaves it.
+    void showUnit() const;
+    // The text that `show` would write for a value (for tests and plain fields).
+    std::string formatted(const Calculator& calculator, double value) const;
+
+    const ScaledFieldSpec& spec() const { return spec_; }
+    uikit::TextField& textField() const { return *text_; }
+    uikit::SegmentedControl& multiplier() const { return *multiplier_; }
+
+private:
+    const ScaledFieldSpec& spec_;
+    const std::shared_ptr<uikit::TextField>& text_;
+    const std::shared_ptr<uikit::SegmentedControl>& multiplier_;
+    const std::shared_ptr<uikit::Label>& unit_;
+    int64_t& exponent_;
+};
+
+}  // namespace ui
