@@ -1,0 +1,38 @@
+// The main of every test binary that needs a Qt application: one offscreen application for the
+// whole run, a throw-away home so that no test reads or writes the user's real settings, and
+// animations that finish at once so completions run in order.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/uikit/application.h"
+#include "platform/uikit/view.h"
+#include "tests/support/test_home.h"
+
+int main(int argc, char** argv) {
+    // gtest first, so that --gtest_list_tests (test discovery) needs no display at all.
+    ::testing::InitGoogleTest(&argc, argv);
+
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    std::error_code error;
+    const std::filesystem::path home = testsupport::makeTemporaryFolder("zelvor-tests-");
+    if (home.empty()) {
+        std::fprintf(stderr, "cannot make a temporary home for the tests\n");
+        return 1;
+    }
+    setenv("ZELVOR_HOME", home.c_str(), 1);
+
+    uikit::startHeadless(argc, argv);
+    uikit::View::setAnimationsCompleteImmediately(true);
+
+    const int result = RUN_ALL_TESTS();
+
+    std::filesystem::remove_all(home, error);
+    return result;
+}
