@@ -1,0 +1,169 @@
+#include "platform/foundation/bundle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/strings_table.h"
+#include "platform/foundation/user_defaults.h"
+
+#ifndef ZELVOR_BUNDLE_DIR
+#error "ZELVOR_BUNDLE_DIR must name the resource folder"
+#endif
+
+namespace foundation {
+
+namespace {
+
+constexpr const char* kSubfolders[] = {"", "images", "html", "plists", "strings"};
+
+// The language comes from a setting the user types; only a plain code may become part of a
+// path.
+bool isLanguageCode(std::string_view code) {
+    if (code.empty() || code.size() > 32) return false;
+    for (char c : code) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-';
+        if (!ok) return false;
+    }
+    return code.front() != '-';
+}
+
+// A relative name without "." or ".." components.
+bool staysInside(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const auto end = std::min(name.find('/', start), name.size());
+        const auto part = name.substr(start, end - start);
+        if (part == ".." || part == ".") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct Bundle::Impl {
+    mutable std::mutex mutex;
+    std::optional<std::string> path;
+    bool tableLoaded = false;
+    std::string language;
+    std::map<std::string, std::string, std::less<>> table;
+
+    const std::string& pathLocked() {
+        if (!path) {
+            const char* env = std::getenv("ZELVOR_BUNDLE");
+            const QString dir = env && *env ? QString::fromUtf8(env) : QStringLiteral(ZELVOR_BUNDLE_DIR);
+            path = QDir::cleanPath(QDir(dir).absolutePath()).toStdString();
+        }
+        return *path;
+    }
+
+    std::string tablePath(const std::string& lang) {
+        return joinPath(joinPath(joinPath(pathLocked(), "strings"), lang + ".lproj"), "Localizable.strings");
+    }
+
+    std::optional<std::map<std::string, std::string, std::less<>>> readTable(const std::string& lang) {
+        const auto bytes = FileManager::defaultManager().readFile(tablePath(lang));
+        if (!bytes) return std::nullopt;
+        auto parsed = parseStringsTable(*bytes);
+        if (!parsed) qWarning("String table for \"%s\" is malformed and not used", lang.c_str());
+        return parsed;
+    }
+
+    void loadTableLocked() {
+        if (tableLoaded) return;
+        tableLoaded = true;
+        table.clear();
+        std::vector<std::string> candidates;
+        if (auto languages = UserDefaults::standard().arrayForKey("AppleLanguages"); languages && !languages->empty()) {
+            if (const std::string* first = languages->front().asString(); first && isLanguageCode(*first)) {
+                candidates.push_back(*first);
+                const auto cut = first->find_first_of("-_");
+                if (cut != std::string::npos) candidates.push_back(first->substr(0, cut));
+            }
+        }
+        candidates.push_back("en");
+        for (const std::string& lang : candidates) {
+            if (auto parsed = readTable(lang)) {
+                language = lang;
+                table = std::move(*parsed);
+                return;
+            }
+        }
+        language = "en";
+    }
+};
+
+Bundle::Bundle() : impl_(std::make_unique<Impl>()) {}
+Bundle::~Bundle() = default;
+
+Bundle& Bundle::main() {
+    static Bundle bundle;
+    return bundle;
+}
+
+void Bundle::resetMainForTesting() {
+    Bundle& bundle = main();
+    std::lock_guard lock(bundle.impl_->mutex);
+    bundle.impl_->path.reset();
+    bundle.impl_->tableLoaded = false;
+}
+
+std::string Bundle::bundlePath() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->pathLocked();
+}
+
+std::optional<std::string> Bundle::pathForResource(std::string_view name, std::string_view type) const {
+    if (type.starts_with('.')) type.remove_prefix(1);
+    std::string fileName(name);
+    if (!type.empty()) fileName += "." + std::string(type);
+    if (!staysInside(fileName)) return std::nullopt;
+    const std::string root = bundlePath();
+    for (const char* folder : kSubfolders) {
+        const std::string candidate = joinPath(joinPath(root, folder), fileName);
+        const QFileInfo info(QString::fromStdString(candidate));
+        if (info.isFile()) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Bundle::contentsOfResource(std::string_view name, std::string_view type) const {
+    const auto path = pathForResource(name, type);
+    if (!path) return std::nullopt;
+    return FileManager::defaultManager().readFile(*path);
+}
+
+std::string Bundle::localizedString(std::string_view key) const {
+    std::lock_guard lock(impl_->mutex);
+    impl_->loadTableLocked();
+    auto it = impl_->table.find(key);
+    return it == impl_->table.end() ? std::string(key) : it->second;
+}
+
+std::string Bundle::preferredLanguage() const {
+    std::lock_guard lock(impl_->mutex);
+    impl_->loadTableLocked();
+    return impl_->language;
+}
+
+void Bundle::reloadStringTable() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->tableLoaded = false;
+}
+
+std::string localizedString(std::string_view key) { return Bundle::main().localizedString(key); }
+
+}  // namespace foundation

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace foundation {
+
+// The user's folders and whole-file reads and writes. Paths are UTF-8 strings.
+//
+// Home: when ZELVOR_HOME is set, Documents is $ZELVOR_HOME/Documents (tests use it for a fresh
+// home); otherwise $XDG_DATA_HOME (or ~/.local/share) + "/zelvor/Documents".
+class FileManager {
+public:
+    static FileManager& defaultManager();
+
+    // The Documents folder, made (with its parents) on first use.
+    std::string documentsDirectory() const;
+    // The user's document folders, first the Documents folder; absolute, without "~".
+    std::vector<std::string> documentDirectories() const;
+
+    bool fileExistsAtPath(const std::string& path) const;
+    bool isDirectory(const std::string& path) const;
+    bool createDirectory(const std::string& path, bool withIntermediateDirectories) const;
+    // Removes a file, or a folder with everything in it. False when nothing was there.
+    bool removeItem(const std::string& path) const;
+    std::optional<std::int64_t> fileSize(const std::string& path) const;
+    // Names in a folder, sorted; empty when it is no readable folder.
+    std::vector<std::string> contentsOfDirectory(const std::string& path) const;
+
+    std::optional<std::string> readFile(const std::string& path) const;
+    // Temporary file in the same folder, then rename: a reader sees the old or the new file
+    // whole. The folder must exist.
+    bool writeFileAtomically(const std::string& path, std::string_view bytes) const;
+
+    // nullopt when the file is missing or not valid UTF-8; a leading byte-order mark is dropped.
+    std::optional<std::string> readUtf8Text(const std::string& path) const;
+    bool writeUtf8TextAtomically(const std::string& path, std::string_view text) const;
+};
+
+// Appends a path component: one slash between the parts, runs of slashes collapsed, no
+// trailing slash except for "/" itself ("/tmp/" + "a" -> "/tmp/a", "" + "a" -> "a").
+std::string joinPath(std::string_view base, std::string_view component);
+
+// The last path component ("/a/b.png" -> "b.png", "/a/b/" -> "b").
+std::string lastPathComponent(std::string_view path);
+
+// True for a name that stays inside the folder it is joined to: not empty, not "." or "..",
+// without "/", "\\" or NUL. Names that come from outside (downloads) must pass it before they
+// become part of a path.
+bool isSafeFileName(std::string_view name);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+}  // namespace foundation

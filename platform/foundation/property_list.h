@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/value.h"
+
+namespace foundation {
+
+// Whole property lists, XML or binary on read, XML on write. A damaged, truncated or foreign
+// input reads as nullopt.
+class PropertyList {
+public:
+    static std::optional<Value> readFile(const std::string& path);
+    static std::optional<Value> fromBytes(std::string_view bytes);
+
+    // The root must be of that kind, as the platform's dictionary and array readers demand.
+    static std::optional<Value::Dictionary> readDictionary(const std::string& path);
+    static std::optional<Value::Array> readArray(const std::string& path);
+
+    // nullopt when the value cannot be a property list: a null anywhere in it, a string with a
+    // NUL character, or a date the format cannot hold.
+    static std::optional<std::string> toXml(const Value& value);
+    // Written atomically (temporary file in the same folder, then rename); false on failure,
+    // leaving any earlier file as it was.
+    static bool writeFile(const Value& value, const std::string& path);
+};
+
+}  // namespace foundation

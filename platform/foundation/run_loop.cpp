@@ -1,0 +1,90 @@
+#include "platform/foundation/run_loop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtGlobal>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace foundation {
+
+namespace {
+
+int delayInMilliseconds(double seconds) {
+    if (!(seconds > 0.0)) return 0;  // also NaN
+    const double ms = std::ceil(seconds * 1000.0);
+    return ms >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                       : static_cast<int>(ms);
+}
+
+bool onMainThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+void performOnMainThread(std::function<void()> action) {
+    if (!action) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        action();
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::move(action), Qt::QueuedConnection);
+}
+
+void performAfterDelay(double seconds, std::function<void()> action) {
+    if (!action) return;
+    const int ms = delayInMilliseconds(seconds);
+    auto start = [ms, action = std::move(action)]() mutable {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(action));
+    };
+    if (onMainThread()) start();
+    else performOnMainThread(std::move(start));
+}
+
+void performInBackground(std::function<void()> work) {
+    if (!work) return;
+    QThreadPool::globalInstance()->start([work = std::move(work)] {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            qWarning("Background work failed: %s", e.what());
+        } catch (...) {
+            qWarning("Background work failed");
+        }
+    });
+}
+
+bool processEventsUntil(const std::function<bool()>& condition, int timeoutMs) {
+    if (condition()) return true;
+    if (!QCoreApplication::instance()) return condition();
+    QDeadlineTimer deadline(timeoutMs < 0 ? 0 : timeoutMs);
+    // The tick wakes the wait below so the deadline is seen even when no event comes.
+    QTimer tick;
+    tick.start(5);
+    while (!condition()) {
+        if (deadline.hasExpired()) return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void processPendingEvents() {
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace foundation
