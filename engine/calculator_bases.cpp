@@ -23,8 +23,8 @@ uint64_t addDigit(uint64_t sum, int64_t digit, double weight) {
 uint64_t readInBase(const Calculator& calculator, const std::string& text, Classifier classify, int64_t base) {
   uint64_t sum = 0;
   double taken = 0;
-  for (std::size_t i = text.size(); i-- > 0;) {
-    const int64_t digit = (calculator.*classify)(std::string(1, text[i]));
+  for (std::size_t i = text.size(); i > 0; --i) {
+    const int64_t digit = (calculator.*classify)(std::string(1, text[i - 1]));
     if (digit < 0 || digit >= base) {
       continue;
     }
@@ -81,8 +81,8 @@ uint64_t Calculator::textToBin(const std::string& text) const {
   int64_t passOver = binaryDigits > kBinaryDigits ? binaryDigits - kBinaryDigits : 0;
   uint64_t sum = 0;
   double taken = 0;
-  for (std::size_t i = text.size(); i-- > 0;) {
-    const int64_t digit = charCheckB(std::string(1, text[i]));
+  for (std::size_t i = text.size(); i > 0; --i) {
+    const int64_t digit = charCheckB(std::string(1, text[i - 1]));
     if (digit < 0) {
       continue;
     }

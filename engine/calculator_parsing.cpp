@@ -22,8 +22,8 @@ double scanDecimal(const Calculator& calculator, const std::string& text, int64_
   int64_t digits = 0;
   int64_t taken = 0;
   int64_t marker = 1;  // 1 until a separator is seen, then minus the digits right of it
-  for (std::size_t i = text.size(); i-- > 0;) {
-    const int64_t cls = calculator.charCheck(std::string(1, text[i]));
+  for (std::size_t i = text.size(); i > 0; --i) {
+    const int64_t cls = calculator.charCheck(std::string(1, text[i - 1]));
     if (cls >= 0 && cls <= 9) {
       // A zero adds nothing; keeping 0 × 10^k out of the sum keeps 0 × ∞ (more than 308
       // digits) from making the sum NaN. The round trip through double stays as it was.
