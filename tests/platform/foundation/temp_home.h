@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/home.h"
+#include "tests/support/test_home.h"
 
 namespace foundation::testing {
 
@@ -35,10 +35,7 @@ private:
 // A fresh folder that is removed again, with its contents.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelvor-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
+    TempDir() : path_(testsupport::makeTemporaryFolder("zelvor-test-").string()) {}
     ~TempDir() {
         std::error_code ignored;
         if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
@@ -66,20 +63,11 @@ inline std::string readBytes(const std::string& path) {
 // Each test gets its own empty home (ZELVOR_HOME); the foundation singletons forget the old one.
 class TempHomeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(dir_.path().empty());
-        home_.emplace("ZELVOR_HOME", dir_.path());
-        foundation::resetHomeForTesting();
-    }
-    void TearDown() override {
-        home_.reset();
-        foundation::resetHomeForTesting();
-    }
-    const std::string& home() const { return dir_.path(); }
+    void SetUp() override { ASSERT_FALSE(home_.path().empty()); }
+    std::string home() const { return home_.path().string(); }
 
 private:
-    TempDir dir_;
-    std::optional<ScopedEnv> home_;
+    testsupport::TemporaryHome home_;
 };
 
 }  // namespace foundation::testing
