@@ -1,0 +1,113 @@
+#include "app/qrtx_main_for_review.h"
+
+#include <memory>
+
+#include "app/qrtx_others_list.h"
+#include "app/review_reminder.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/date.h"
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/uikit/application.h"
+
+namespace {
+
+// The datasheet caches of the two microcontroller catalogs, in this order.
+constexpr const char* kCatalogFolders[] = {"microchip8", "atmel8"};
+
+}  // namespace
+
+void QRTXMainForReview::viewDidLoad() {
+    TabBarController::viewDidLoad();
+
+    applyLanguageOverride();
+
+    const auto& files = foundation::FileManager::defaultManager();
+    paths = files.documentDirectories();
+    documentsDirectory = paths.empty() ? files.documentsDirectory() : paths.front();
+    filename = foundation::joinPath(documentsDirectory, "file.rev");
+
+    // The alert is not waited for: the start-up goes on while it is on screen.
+    if (ReviewReminder(filename).startCheck(foundation::today())) callReview();
+
+    // The controller may be gone by then (a test, a closed window): the call is then dropped.
+    std::weak_ptr<QRTXMainForReview> weakSelf = sharedAs<QRTXMainForReview>();
+    foundation::performAfterDelay(kNewsDelaySeconds, [weakSelf] {
+        if (const auto self = weakSelf.lock()) self->updateNews();
+    });
+
+    createCatalogFolders();
+}
+
+void QRTXMainForReview::applyLanguageOverride() {
+    auto& defaults = foundation::UserDefaults::standard();
+    if (defaults.integerForKey("lang_override") != 0) {
+        foundation::Value::Array languages;
+        if (const std::string* language = defaults.objectForKey("locale_manual").asString()) {
+            languages.emplace_back(*language);
+        }
+        defaults.setObject("AppleLanguages", foundation::Value(std::move(languages)));
+    } else {
+        defaults.removeObjectForKey("AppleLanguages");
+    }
+    defaults.synchronize();
+}
+
+void QRTXMainForReview::createCatalogFolders() {
+    const auto& files = foundation::FileManager::defaultManager();
+    for (const char* name : kCatalogFolders) {
+        // Whatever is already there, folder or file, is left as it is; a failure is not reported.
+        const std::string path = foundation::joinPath(files.documentsDirectory(), name);
+        if (!files.fileExistsAtPath(path)) files.createDirectory(path, false);
+    }
+}
+
+bool QRTXMainForReview::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait ||
+           orientation == uikit::InterfaceOrientation::PortraitUpsideDown;
+}
+
+void QRTXMainForReview::setMainList() {
+    mainList = others_list::load(documentsDirectory);
+    sects = others_list::sortedSectionKeys(mainList);
+}
+
+std::size_t QRTXMainForReview::numberOfNews() {
+    setMainList();
+    if (mainList.empty()) return 0;
+    return others_list::countNew(mainList, sects);
+}
+
+void QRTXMainForReview::updateNews() {
+    const std::size_t news = numberOfNews();
+    const auto items = tabBarItems();
+    if (items.size() <= kOtherAppsTabIndex || !items[kOtherAppsTabIndex]) return;
+    items[kOtherAppsTabIndex]->setBadgeValue(others_list::badgeText(news));
+}
+
+void QRTXMainForReview::callReview() {
+    using foundation::localizedString;
+    uikit::AlertView::make(localizedString("Reminder"), localizedString("Please write review for this app"),
+                           sharedAs<uikit::AlertViewDelegate>(), localizedString("No, thanks"),
+                           {localizedString("Yes, I will"), localizedString("Remind me later")})
+        ->show();
+}
+
+void QRTXMainForReview::alertViewClickedButtonAtIndex(uikit::AlertView* /*alertView*/, int64_t buttonIndex) {
+    const ReviewReminder reminder(filename);
+    switch (buttonIndex) {
+        case 0:  // "No, thanks"
+            reminder.end();
+            break;
+        case 1:  // "Yes, I will"
+            reminder.end();
+            uikit::Application::sharedApplication().openURL(ReviewReminder::reviewPageURL());
+            break;
+        case 2:  // "Remind me later"
+            reminder.remindLater(foundation::today());
+            break;
+        default:
+            break;
+    }
+}

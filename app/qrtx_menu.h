@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/table_view_controller.h"
+#include "resources/storyboards/menu_catalog.h"
+
+// The menu of one tab: a grouped table with one group per menu section that has entries; a tap
+// pushes the chosen scene on the tab's navigation controller.
+class QRTXMenu : public uikit::TableViewController {
+public:
+    explicit QRTXMenu(std::vector<storyboards::MenuSection> sections);
+
+    void viewDidLoad() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+
+    int64_t numberOfSectionsInTableView(uikit::TableView& table) override;
+    int64_t numberOfRowsInSection(uikit::TableView& table, int64_t section) override;
+    std::shared_ptr<uikit::TableViewCell> cellForRowAtIndexPath(uikit::TableView& table,
+                                                                const uikit::IndexPath& path) override;
+    std::optional<std::string> titleForHeaderInSection(uikit::TableView& table, int64_t section) override;
+    void didSelectRowAtIndexPath(uikit::TableView& table, const uikit::IndexPath& path) override;
+
+    // The English name of a section, the key of its header text.
+    static std::string sectionTitle(storyboards::MenuSection section);
+
+    struct Group {
+        storyboards::MenuSection section;
+        std::vector<storyboards::MenuEntry> entries;
+    };
+    // The groups shown: the sections with entries, in the order given.
+    const std::vector<Group>& groups() const { return groups_; }
+    // The scene made for a row (null for a row that does not exist or a scene that cannot be made).
+    std::shared_ptr<uikit::ViewController> sceneForRow(const uikit::IndexPath& path) const;
+
+private:
+    void loadGroups();
+    const storyboards::MenuEntry* entryAt(const uikit::IndexPath& path) const;
+
+    std::vector<storyboards::MenuSection> sections_;
+    std::vector<Group> groups_;
+};

@@ -1,0 +1,49 @@
+#include "app/qrtx_others_list.h"
+
+#include <algorithm>
+
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/property_list.h"
+
+namespace others_list {
+
+foundation::Value::Dictionary load(const std::string& documentsDirectory) {
+    const std::string downloaded = foundation::joinPath(documentsDirectory, kDownloadedListName);
+    if (foundation::FileManager::defaultManager().fileExistsAtPath(downloaded)) {
+        if (auto list = foundation::PropertyList::readDictionary(downloaded)) return std::move(*list);
+    }
+    if (const auto bundled = foundation::Bundle::main().pathForResource(kBundledListName, "plist")) {
+        if (auto list = foundation::PropertyList::readDictionary(*bundled)) return std::move(*list);
+    }
+    return {};
+}
+
+std::vector<std::string> sortedSectionKeys(const foundation::Value::Dictionary& list) {
+    std::vector<std::string> keys;
+    keys.reserve(list.size());
+    for (const auto& [key, section] : list) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::size_t countNew(const foundation::Value::Dictionary& list, const std::vector<std::string>& sections) {
+    std::size_t count = 0;
+    for (const std::string& key : sections) {
+        const auto found = list.find(key);
+        if (found == list.end() || !found->second.isDictionary()) continue;
+        const foundation::Value& sublist = found->second["sublist"];
+        if (!sublist.isArray()) continue;
+        for (const foundation::Value& item : *sublist.asArray()) {
+            if (item.isDictionary() && item["new"].boolValue()) ++count;
+        }
+    }
+    return count;
+}
+
+std::optional<std::string> badgeText(std::size_t count) {
+    if (count == 0) return std::nullopt;
+    return std::to_string(count);
+}
+
+}  // namespace others_list

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/value.h"
+
+// The other-applications list file: a dictionary of sections (sorted by key), each with a
+// "sublist" of entries; an entry's "new" marks it as not yet opened. Every read is
+// type-checked, so a damaged list is counted as far as it can be read and never crashes.
+namespace others_list {
+
+// The downloaded copy in Documents and the default that ships in the bundle.
+inline constexpr const char* kDownloadedListName = "qrtx_others_web.plist";
+inline constexpr const char* kBundledListName = "qrtx_others";
+
+// The Documents copy when it reads as a dictionary, else the bundle's default list; empty when
+// neither can be read.
+foundation::Value::Dictionary load(const std::string& documentsDirectory);
+// The section keys in ascending order.
+std::vector<std::string> sortedSectionKeys(const foundation::Value::Dictionary& list);
+// The number of entries flagged new. Sections that are no dictionary, sublists that are no
+// array and entries that are no dictionary count nothing.
+std::size_t countNew(const foundation::Value::Dictionary& list, const std::vector<std::string>& sections);
+// The tab badge for a count: its decimal text, or no badge at 0.
+std::optional<std::string> badgeText(std::size_t count);
+
+}  // namespace others_list

@@ -1,0 +1,94 @@
+#include "ui/scaled_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/foundation/format.h"
+#include "ui/parameter_alert.h"
+
+namespace ui {
+
+ScaledField::ScaledField(const ScaledFieldSpec& spec, const std::shared_ptr<uikit::TextField>& text,
+                         const std::shared_ptr<uikit::SegmentedControl>& multiplier,
+                         const std::shared_ptr<uikit::Label>& unit, int64_t& exponent)
+    : spec_(spec), text_(text), multiplier_(multiplier), unit_(unit), exponent_(exponent) {}
+
+int64_t ScaledField::exponentFromSegment() const {
+    // A field without a multiplier control (outlet not set) stays at segment 0.
+    const int64_t segment = multiplier_ ? multiplier_->selectedSegmentIndex() : 0;
+    exponent_ = 3 * segment + spec_.segmentZeroExponent;
+    return exponent_;
+}
+
+double ScaledField::readUnclamped(const Calculator& calculator) const {
+    const int64_t exponent = exponentFromSegment();
+    const std::string text = text_ ? text_->text() : std::string();
+    switch (spec_.parser) {
+        case FieldParser::SevenDigits: return calculator.textToDouble6(text, exponent);
+        case FieldParser::Signed: return calculator.textToDoublePM(text, exponent);
+        case FieldParser::FourDigits: break;
+    }
+    return calculator.textToDouble(text, exponent);
+}
+
+double ScaledField::read(const Calculator& calculator, ParameterAlert* alerts) const {
+    double value = readUnclamped(calculator);
+    // NaN passes no comparison; it is treated as below the lower limit so that it never goes on.
+    if (spec_.minimum && (value < *spec_.minimum || std::isnan(value))) {
+        value = spec_.minimumReplacement.value_or(*spec_.minimum);
+        if (alerts && !spec_.minimumMessage.empty()) alerts->show(spec_.minimumMessage);
+    }
+    if (spec_.maximum && value > *spec_.maximum) {
+        value = spec_.maximumReplacement.value_or(*spec_.maximum);
+        if (alerts && !spec_.maximumMessage.empty()) alerts->show(spec_.maximumMessage);
+    }
+    return value;
+}
+
+namespace {
+
+int64_t shownExponent(const ScaledFieldSpec& spec, const Calculator& calculator, double value) {
+    const _QRTXNormalize split = spec.normalizer == FieldNormalizer::UpToGiga
+                                     ? calculator.normalizeValue9(value, spec.subUnits)
+                                     : calculator.normalizeValue(value, spec.subUnits);
+    return std::clamp<int64_t>(split.exponent, spec.minExponent, std::max(spec.minExponent, spec.maxExponent));
+}
+
+std::string mantissaText(const ScaledFieldSpec& spec, const Calculator& calculator, double value, int64_t exponent) {
+    const double quotient = value / std::pow(10.0, static_cast<double>(exponent));
+    if (!std::isfinite(quotient)) return {};
+    if (!spec.decimals) return foundation::format("%g", quotient);
+    const double mantissa = calculator.qrtx_round3_float(quotient, *spec.decimals);
+    if (!std::isfinite(mantissa)) return {};
+    return foundation::format("%g", mantissa);
+}
+
+}  // namespace
+
+std::string ScaledField::formatted(const Calculator& calculator, double value) const {
+    if (!std::isfinite(value)) return {};
+    return mantissaText(spec_, calculator, value, shownExponent(spec_, calculator, value));
+}
+
+void ScaledField::show(const Calculator& calculator, double value) const {
+    // An infinite or NaN value has no place on the display: the text is left empty and the
+    // segment and exponent as they were.
+    if (!std::isfinite(value)) {
+        if (text_) text_->setText({});
+        showUnit();
+        return;
+    }
+    const int64_t exponent = shownExponent(spec_, calculator, value);
+    exponent_ = exponent;
+    if (multiplier_) multiplier_->setSelectedSegmentIndex((exponent - spec_.segmentZeroExponent) / 3);
+    if (text_) text_->setText(mantissaText(spec_, calculator, value, exponent));
+    showUnit();
+}
+
+void ScaledField::showUnit() const {
+    if (!unit_) return;
+    const auto found = spec_.unitTexts.find(exponent_);
+    if (found != spec_.unitTexts.end()) unit_->setText(found->second);
+}
+
+}  // namespace ui
