@@ -20,7 +20,8 @@ struct Color {
     static Color gray() { return {0.5, 0.5, 0.5, 1, {}}; }
     static Color lightGray() { return {2.0 / 3, 2.0 / 3, 2.0 / 3, 1, {}}; }
     static Color darkGray() { return {1.0 / 3, 1.0 / 3, 1.0 / 3, 1, {}}; }
-    static Color red() { return {1, 0, 0, 1, {}}; }
+    // Named redColor: `red` is the component.
+    static Color redColor() { return {1, 0, 0, 1, {}}; }
     static Color groupTableBackground() { return {0.937, 0.937, 0.957, 1, {}}; }
     // The application's tint: buttons, segments, switches, selections.
     static Color tint() { return {0, 122.0 / 255, 1, 1, {}}; }

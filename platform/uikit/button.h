@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/uikit/control.h"
@@ -28,9 +30,25 @@ public:
     void setImage(std::shared_ptr<Image> image, ControlState state = ControlState::Normal);
     std::shared_ptr<Image> imageForState(ControlState state) const;
     void setBackgroundImage(std::shared_ptr<Image> image, ControlState state = ControlState::Normal);
+    std::shared_ptr<Image> backgroundImageForState(ControlState state) const;
     void setTitleFont(const Font& font);
+    Font titleFont() const;
+    void setTintColor(const Color& color);
+    Color tintColor() const;
+    // The state drawn now: Disabled, Highlighted, Selected or Normal.
+    ControlState currentState() const;
+    std::string currentTitle() const;
     // The user's click: TouchDown, then TouchUpInside.
     void tap();
+
+private:
+    ButtonType type_;
+    std::map<ControlState, std::string> titles_;
+    std::map<ControlState, Color> titleColors_;
+    std::map<ControlState, std::shared_ptr<Image>> images_;
+    std::map<ControlState, std::shared_ptr<Image>> backgroundImages_;
+    Font font_ = Font::systemFont(15);
+    Color tint_ = Color::tint();
 };
 
 }  // namespace uikit

@@ -23,11 +23,26 @@ public:
     void setNumberOfLines(int lines);  // 0: as many as needed
     int numberOfLines() const;
     void setAdjustsFontSizeToFitWidth(bool adjusts);
+    bool adjustsFontSizeToFitWidth() const;
+    // Shown instead of the text colour while highlighted (a selected table cell's labels).
+    void setHighlightedTextColor(const Color& color);
+    Color highlightedTextColor() const;
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const;
+    // The size the text needs: one line, or wrapped to the current width when it may take more.
+    Size sizeThatFits() const;
     // Resizes the frame to fit the text, keeping the origin.
     void sizeToFit();
 
 private:
     std::string text_;
+    Font font_ = Font::systemFont(17);
+    Color textColor_ = Color::black();
+    Color highlightedTextColor_ = Color::whiteColor();
+    TextAlignment alignment_ = TextAlignment::Left;
+    int lines_ = 1;
+    bool adjusts_ = false;
+    bool highlighted_ = false;
 };
 
 }  // namespace uikit

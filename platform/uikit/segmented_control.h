@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/uikit/control.h"
+#include "platform/uikit/font.h"
 
 namespace uikit {
 
@@ -35,11 +36,24 @@ public:
     void setTintColor(const Color& color);
     Color tintColor() const;
     void setMomentary(bool momentary);
+    bool isMomentary() const;
+    void setFont(const Font& font);
+    Font font() const;
+
+    // The segment under a point of the bounds, or NoSegment.
+    int64_t segmentAtPoint(const Point& point) const;
+    // The segment the mouse holds down (drawn highlighted), or NoSegment.
+    int64_t pressedSegment() const;
+    void setPressedSegment(int64_t segment);
 
 private:
     std::vector<std::string> titles_;
     std::vector<bool> segmentEnabled_;
     int64_t selected_ = NoSegment;
+    int64_t pressed_ = NoSegment;
+    Color tint_ = Color::tint();
+    Font font_ = Font::systemFont(13);
+    bool momentary_ = false;
 };
 
 }  // namespace uikit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/uikit/control.h"
@@ -16,16 +17,21 @@ enum class KeyboardType { Default, NumbersAndPunctuation, NumberPad, DecimalPad,
 enum class ReturnKeyType { Default, Done, Go, Search, Next };
 
 // Events sent: EditingDidBegin when it becomes first responder, EditingChanged on each edit by
-// the user, EditingDidEndOnExit on Return, EditingDidEnd when it resigns.
+// the user, EditingDidEndOnExit on Return (then it resigns), EditingDidEnd when it resigns.
 class TextField : public Control {
 public:
     TextField();
     explicit TextField(const Rect& frame);
+    ~TextField() override;
 
     void setText(const std::string& text);  // from code: no filter, no event
     std::string text() const;
-    // Types text as the user would: filtered through the keyboard type, then EditingChanged.
+    // Types text as the user would: the field becomes first responder, then each character the
+    // keyboard type admits is inserted at the cursor with an EditingChanged. "\b" deletes the
+    // character before the cursor; "\n" presses Return (EditingDidEndOnExit, then it resigns).
     void typeText(const std::string& text);
+    // The user's Return key.
+    void pressReturn();
     void setPlaceholder(const std::string& placeholder);
     std::string placeholder() const;
     void setBorderStyle(TextBorderStyle style);
@@ -39,16 +45,26 @@ public:
     void setKeyboardType(KeyboardType type);
     KeyboardType keyboardType() const;
     void setReturnKeyType(ReturnKeyType type);
+    ReturnKeyType returnKeyType() const;
     void setClearButtonMode(bool whileEditing);
     void setEnabled(bool enabled) override;
+    void layoutSubviews() override;
 
     bool becomeFirstResponder();
     bool resignFirstResponder();  // sends EditingDidEnd when it was first responder
     bool isFirstResponder() const;
 
     // Whether the keyboard type admits a character typed at `position` of `current`.
+    // `position` counts characters (code points), not bytes.
     static bool keyboardAdmits(KeyboardType type, const std::string& current, std::size_t position,
                                char32_t character);
+    // The first responder among the text fields, or null.
+    static TextField* currentFirstResponder();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    friend struct State;
 };
 
 }  // namespace uikit

@@ -1,0 +1,69 @@
+#include "platform/uikit/control.h"
+
+#include <QWidget>
+
+#include "platform/uikit/detail/native_view.h"
+
+namespace uikit {
+
+void Control::addTarget(const std::shared_ptr<Responder>& target, std::string selector, ControlEvent event) {
+    targets_.push_back({target, std::move(selector), {}, event});
+}
+
+void Control::addTarget(Action action, ControlEvent event) {
+    if (action) {
+        targets_.push_back({{}, {}, std::move(action), event});
+    }
+}
+
+void Control::removeAllTargets() {
+    targets_.clear();
+}
+
+void Control::sendActionsForControlEvents(ControlEvent event) {
+    // A copy: an action may add or remove targets, or release this control's owner.
+    const auto keep = sharedAs<Control>();
+    const std::vector<Target> targets = targets_;
+    for (const Target& t : targets) {
+        if ((static_cast<unsigned>(t.event) & static_cast<unsigned>(event)) == 0) {
+            continue;
+        }
+        if (t.action) {
+            t.action(this);
+        } else if (auto target = t.target.lock()) {
+            target->performSelector(t.selector, this);
+        }
+    }
+}
+
+void Control::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (QWidget* w = native().widget()) {
+        w->setEnabled(enabled);
+        w->update();
+    }
+}
+
+bool Control::isEnabled() const {
+    return enabled_;
+}
+
+void Control::setSelected(bool selected) {
+    selected_ = selected;
+    setNeedsDisplay();
+}
+
+bool Control::isSelected() const {
+    return selected_;
+}
+
+void Control::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
+
+bool Control::isHighlighted() const {
+    return highlighted_;
+}
+
+}  // namespace uikit

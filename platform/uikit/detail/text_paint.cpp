@@ -1,0 +1,134 @@
+#include "platform/uikit/detail/text_paint.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace uikit::detail {
+
+namespace {
+
+Qt::Alignment horizontal(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::Center: return Qt::AlignHCenter;
+    case TextAlignment::Right: return Qt::AlignRight;
+    case TextAlignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QString oneLine(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+struct LaidOut {
+    std::vector<QString> lines;
+    double lineHeight = 0;
+    double width = 0;
+};
+
+// Breaks the text into lines of at most `width` (<= 0: only at newlines); the last kept line of
+// a text that goes on is cut with "…".
+LaidOut layoutLines(const QString& text, const QFont& font, double width, int maxLines) {
+    LaidOut out;
+    const QFontMetricsF metrics(font);
+    out.lineHeight = metrics.lineSpacing();
+    const double wrapWidth = width > 0 ? width : 1.0e7;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    bool cut = false;
+    for (const QString& paragraph : paragraphs) {
+        if (maxLines > 0 && static_cast<int>(out.lines.size()) >= maxLines) {
+            cut = true;
+            break;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setLineWidth(wrapWidth);
+            if (maxLines > 0 && static_cast<int>(out.lines.size()) >= maxLines) {
+                cut = true;
+                break;
+            }
+            out.lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        if (cut) {
+            break;
+        }
+        if (paragraph.isEmpty()) {
+            out.lines.emplace_back();
+        }
+    }
+    if (cut && !out.lines.empty()) {
+        out.lines.back() = metrics.elidedText(out.lines.back().trimmed() + QStringLiteral("…"), Qt::ElideRight, wrapWidth);
+    }
+    for (QString& l : out.lines) {
+        while (l.endsWith(QLatin1Char(' '))) {
+            l.chop(1);
+        }
+        out.width = std::max(out.width, metrics.horizontalAdvance(l));
+    }
+    return out;
+}
+
+}  // namespace
+
+void drawText(QPainter& painter, const QRectF& rect, const QString& text, const TextStyle& style) {
+    if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0) {
+        return;
+    }
+    painter.save();
+    painter.setPen(style.color);
+    const Qt::Alignment align = horizontal(style.alignment);
+    if (style.lines == 1) {
+        QFont font = style.font;
+        const QString line = oneLine(text);
+        if (style.shrinkToFit) {
+            const double full = font.pixelSize() > 0 ? font.pixelSize() : 17;
+            double size = full;
+            while (size > std::max(6.0, full / 2) && QFontMetricsF(font).horizontalAdvance(line) > rect.width()) {
+                size -= 0.5;
+                font.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
+            }
+        }
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        const QString shown = metrics.elidedText(line, Qt::ElideRight, rect.width());
+        painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    } else {
+        painter.setFont(style.font);
+        const LaidOut laid = layoutLines(text, style.font, rect.width(), style.lines);
+        const double total = laid.lineHeight * static_cast<double>(laid.lines.size());
+        double y = rect.top() + (rect.height() - total) / 2;
+        for (const QString& l : laid.lines) {
+            painter.drawText(QRectF(rect.left(), y, rect.width(), laid.lineHeight),
+                             static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), l);
+            y += laid.lineHeight;
+        }
+    }
+    painter.restore();
+}
+
+QSizeF measureText(const QString& text, const TextStyle& style, double width) {
+    const QFontMetricsF metrics(style.font);
+    if (style.lines == 1) {
+        return {std::ceil(metrics.horizontalAdvance(oneLine(text))), std::ceil(metrics.lineSpacing())};
+    }
+    const LaidOut laid = layoutLines(text, style.font, width, style.lines);
+    return {std::ceil(laid.width), std::ceil(laid.lineHeight * static_cast<double>(std::max<std::size_t>(1, laid.lines.size())))};
+}
+
+}  // namespace uikit::detail

@@ -1,0 +1,31 @@
+#pragma once
+
+// Text drawing shared by labels, buttons, cells and controls. Included only by sources of platform/.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include "platform/uikit/font.h"
+
+class QPainter;
+
+namespace uikit::detail {
+
+struct TextStyle {
+    QFont font;
+    QColor color;
+    TextAlignment alignment = TextAlignment::Left;
+    int lines = 1;                // 0: as many as needed
+    bool shrinkToFit = false;     // one line: the font shrinks (to half its size) before the text is cut
+};
+
+// Draws the text in the rectangle, vertically centred; a text that does not fit ends in "…".
+void drawText(QPainter& painter, const QRectF& rect, const QString& text, const TextStyle& style);
+// The size the text takes: one line, or wrapped at `width` (<= 0: no limit) with at most
+// style.lines lines.
+QSizeF measureText(const QString& text, const TextStyle& style, double width);
+
+}  // namespace uikit::detail

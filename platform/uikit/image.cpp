@@ -1,0 +1,203 @@
+#include "platform/uikit/image.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/detail/image_data.h"
+
+namespace uikit {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return s;
+}
+
+// "name@2x.png" -> 2, "name@3x" -> 3, anything else -> 1.
+double scaleOfName(const std::string& name) {
+    const std::string base = QFileInfo(QString::fromStdString(name)).completeBaseName().toStdString();
+    const std::string plain = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
+    for (const std::string& s : {base, plain}) {
+        if (endsWith(s, "@2x")) {
+            return 2;
+        }
+        if (endsWith(s, "@3x")) {
+            return 3;
+        }
+    }
+    return 1;
+}
+
+// Renders an SVG at `scale` pixels per point of its own size.
+QImage renderSvg(QSvgRenderer& renderer, double scale) {
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QSizeF size = renderer.defaultSize();
+    if (size.isEmpty()) {
+        size = renderer.viewBoxF().size();
+    }
+    if (size.isEmpty() || size.width() * scale > 8192 || size.height() * scale > 8192) {
+        return {};
+    }
+    QImage image((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size * scale));
+    return image;
+}
+
+std::shared_ptr<Image> fromImage(QImage image, double scale, std::string name) {
+    if (image.isNull()) {
+        return nullptr;
+    }
+    auto data = std::make_shared<detail::ImageData>();
+    data->image = std::move(image);
+    data->scale = scale > 0 ? scale : 1;
+    data->name = std::move(name);
+    return std::make_shared<Image>(std::move(data));
+}
+
+std::shared_ptr<Image> loadFile(const std::string& path, double svgScale, std::string name) {
+    const QString file = QString::fromStdString(path);
+    if (lower(path).ends_with(".svg")) {
+        QSvgRenderer renderer(file);
+        return fromImage(renderSvg(renderer, svgScale), svgScale, std::move(name));
+    }
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return fromImage(reader.read(), scaleOfName(path), std::move(name));
+}
+
+struct Candidate {
+    std::string file;
+    double svgScale;
+};
+
+// The files that may stand behind a picture name, in the order they are tried.
+std::vector<Candidate> candidates(const std::string& name) {
+    const double asked = scaleOfName(name);
+    const std::string ext = lower(QFileInfo(QString::fromStdString(name)).suffix().toStdString());
+    if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "svg" || ext == "gif") {
+        std::vector<Candidate> list{{name, asked}};
+        if (ext != "svg") {
+            // "name@2x.png" drawn from "name@2x.svg" or "name.svg".
+            const std::string stem = name.substr(0, name.size() - ext.size() - 1);
+            list.push_back({stem + ".svg", asked});
+            if (endsWith(stem, "@2x") || endsWith(stem, "@3x")) {
+                list.push_back({stem.substr(0, stem.size() - 3) + ".svg", asked});
+            }
+        }
+        return list;
+    }
+    std::vector<Candidate> list{{name, asked}, {name + ".png", asked}, {name + "@2x.png", 2}, {name + ".jpg", asked},
+                                {name + ".jpeg", asked}, {name + ".svg", asked}};
+    if (endsWith(name, "@2x") || endsWith(name, "@3x")) {
+        list.push_back({name.substr(0, name.size() - 3) + ".svg", asked});
+    }
+    return list;
+}
+
+std::mutex& cacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, std::shared_ptr<Image>>& cache() {
+    static std::map<std::string, std::shared_ptr<Image>> c;
+    return c;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Image::imageNamed(const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    const foundation::Bundle& bundle = foundation::Bundle::main();
+    // Keyed by the bundle too: tests move the bundle between cases.
+    const std::string key = bundle.bundlePath() + '\n' + name;
+    {
+        std::lock_guard lock(cacheMutex());
+        if (auto it = cache().find(key); it != cache().end()) {
+            return it->second;
+        }
+    }
+    std::shared_ptr<Image> image;
+    for (const Candidate& c : candidates(name)) {
+        const auto path = bundle.pathForResource(c.file, "");
+        if (path && QFileInfo(QString::fromStdString(*path)).isFile()) {
+            image = loadFile(*path, c.svgScale, name);
+            if (image) {
+                break;
+            }
+        }
+    }
+    if (image) {
+        std::lock_guard lock(cacheMutex());
+        cache()[key] = image;
+    }
+    return image;
+}
+
+std::shared_ptr<Image> Image::imageWithContentsOfFile(const std::string& path) {
+    if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile()) {
+        return nullptr;
+    }
+    return loadFile(path, scaleOfName(path), {});
+}
+
+std::shared_ptr<Image> Image::imageWithData(const std::string& bytes, double scale) {
+    if (bytes.empty()) {
+        return nullptr;
+    }
+    const double s = scale > 0 && scale <= 8 ? scale : 1;
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QImage image = QImage::fromData(data);
+    if (image.isNull()) {
+        QSvgRenderer renderer(data);
+        image = renderSvg(renderer, s);
+    }
+    return fromImage(std::move(image), s, {});
+}
+
+graphics::Size Image::size() const {
+    const double s = data_->scale > 0 ? data_->scale : 1;
+    return {data_->image.width() / s, data_->image.height() / s};
+}
+
+double Image::scale() const {
+    return data_->scale;
+}
+
+const std::string& Image::name() const {
+    return data_->name;
+}
+
+Image::Image(std::shared_ptr<detail::ImageData> data) : data_(data ? std::move(data) : std::make_shared<detail::ImageData>()) {}
+
+const detail::ImageData& Image::data() const {
+    return *data_;
+}
+
+}  // namespace uikit

@@ -1,0 +1,128 @@
+#include "platform/uikit/label.h"
+
+#include <QPainter>
+
+#include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/text_paint.h"
+
+namespace uikit {
+
+namespace {
+
+class LabelWidget : public detail::ViewWidget {
+protected:
+    void paintContent(QPainter& painter) override {
+        auto* label = native() ? dynamic_cast<Label*>(native()->view()) : nullptr;
+        if (!label) {
+            return;
+        }
+        detail::TextStyle style;
+        style.font = detail::toQFont(label->font());
+        style.color = detail::toQColor(label->isHighlighted() ? label->highlightedTextColor() : label->textColor());
+        style.alignment = label->textAlignment();
+        style.lines = label->numberOfLines();
+        style.shrinkToFit = label->adjustsFontSizeToFitWidth();
+        detail::drawText(painter, QRectF(rect()), QString::fromStdString(label->text()), style);
+        ViewWidget::paintContent(painter);
+    }
+};
+
+}  // namespace
+
+Label::Label() : Label(Rect{}) {}
+
+Label::Label(const Rect& frame) : View(std::make_unique<detail::NativeView>(new LabelWidget), frame) {
+    setUserInteractionEnabled(false);  // labels let clicks through to what is behind them
+}
+
+void Label::setText(const std::string& text) {
+    if (text_ != text) {
+        text_ = text;
+        setNeedsDisplay();
+    }
+}
+
+const std::string& Label::text() const {
+    return text_;
+}
+
+void Label::setFont(const Font& font) {
+    font_ = font;
+    setNeedsDisplay();
+}
+
+Font Label::font() const {
+    return font_;
+}
+
+void Label::setTextColor(const Color& color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+Color Label::textColor() const {
+    return textColor_;
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    setNeedsDisplay();
+}
+
+TextAlignment Label::textAlignment() const {
+    return alignment_;
+}
+
+void Label::setNumberOfLines(int lines) {
+    lines_ = lines < 0 ? 0 : lines;
+    setNeedsDisplay();
+}
+
+int Label::numberOfLines() const {
+    return lines_;
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    adjusts_ = adjusts;
+    setNeedsDisplay();
+}
+
+bool Label::adjustsFontSizeToFitWidth() const {
+    return adjusts_;
+}
+
+void Label::setHighlightedTextColor(const Color& color) {
+    highlightedTextColor_ = color;
+    setNeedsDisplay();
+}
+
+Color Label::highlightedTextColor() const {
+    return highlightedTextColor_;
+}
+
+void Label::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
+
+bool Label::isHighlighted() const {
+    return highlighted_;
+}
+
+Size Label::sizeThatFits() const {
+    detail::TextStyle style;
+    style.font = detail::toQFont(font_);
+    style.lines = lines_;
+    const QSizeF s = detail::measureText(QString::fromStdString(text_), style, frame().width);
+    return {s.width(), s.height()};
+}
+
+void Label::sizeToFit() {
+    const Size s = sizeThatFits();
+    Rect f = frame();
+    f.width = s.width;
+    f.height = s.height;
+    setFrame(f);
+}
+
+}  // namespace uikit
