@@ -13,6 +13,7 @@ public:
     ImageView();
     explicit ImageView(const Rect& frame);
     explicit ImageView(std::shared_ptr<Image> image);
+    ~ImageView() override;
 
     void setImage(std::shared_ptr<Image> image);
     std::shared_ptr<Image> image() const;
@@ -26,7 +27,10 @@ public:
     bool isAnimating() const;
 
 private:
+    struct Animation;
+    void show(const std::shared_ptr<Image>& image);
     std::shared_ptr<Image> image_;
+    std::unique_ptr<Animation> animation_;
 };
 
 }  // namespace uikit
