@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
 
 namespace foundation {
 
@@ -38,7 +39,17 @@ void performOnMainThread(std::function<void()> action) {
         action();
         return;
     }
-    QMetaObject::invokeMethod(app, std::move(action), Qt::QueuedConnection);
+    // Qt may destroy the queued functor on the posting thread (whichever side drops its last
+    // reference), so the action is taken out and released inside the call, on the main thread.
+    auto holder = std::make_shared<std::function<void()>>(std::move(action));
+    QMetaObject::invokeMethod(
+        app,
+        [holder] {
+            std::function<void()> run = std::move(*holder);
+            *holder = nullptr;
+            run();
+        },
+        Qt::QueuedConnection);
 }
 
 void performAfterDelay(double seconds, std::function<void()> action) {
