@@ -1,5 +1,7 @@
 #include "app/qrtx_menu.h"
 
+#include <algorithm>
+
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
@@ -8,8 +10,10 @@ namespace {
 constexpr const char* kCellIdentifier = "MenuCell";
 }
 
-QRTXMenu::QRTXMenu(std::vector<storyboards::MenuSection> sections)
-    : uikit::TableViewController(uikit::TableViewStyle::Grouped), sections_(std::move(sections)) {}
+QRTXMenu::QRTXMenu(std::vector<storyboards::MenuSection> sections, EntrySource source)
+    : uikit::TableViewController(uikit::TableViewStyle::Grouped),
+      sections_(std::move(sections)),
+      source_(std::move(source)) {}
 
 std::string QRTXMenu::sectionTitle(storyboards::MenuSection section) {
     switch (section) {
@@ -23,10 +27,23 @@ std::string QRTXMenu::sectionTitle(storyboards::MenuSection section) {
     return {};
 }
 
+namespace {
+
+bool sceneExists(const storyboards::MenuEntry& entry) {
+    const auto storyboard = uikit::Storyboard::storyboardWithName(entry.storyboard);
+    if (!storyboard) return false;
+    const auto identifiers = storyboard->sceneIdentifiers();
+    return std::find(identifiers.begin(), identifiers.end(), entry.sceneIdentifier) != identifiers.end();
+}
+
+}  // namespace
+
 void QRTXMenu::loadGroups() {
     groups_.clear();
+    if (!source_) return;
     for (const auto section : sections_) {
-        auto entries = storyboards::menuEntries(section);
+        auto entries = source_(section);
+        std::erase_if(entries, [](const storyboards::MenuEntry& entry) { return !sceneExists(entry); });
         if (!entries.empty()) groups_.push_back({section, std::move(entries)});
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +11,13 @@
 #include "resources/storyboards/menu_catalog.h"
 
 // The menu of one tab: a grouped table with one group per menu section that has entries; a tap
-// pushes the chosen scene on the tab's navigation controller.
+// pushes the chosen scene on the tab's navigation controller. Only entries whose scene is
+// registered are listed, so a menu shows the screens that are built.
 class QRTXMenu : public uikit::TableViewController {
 public:
-    explicit QRTXMenu(std::vector<storyboards::MenuSection> sections);
+    using EntrySource = std::function<std::vector<storyboards::MenuEntry>(storyboards::MenuSection)>;
+
+    explicit QRTXMenu(std::vector<storyboards::MenuSection> sections, EntrySource source = &storyboards::menuEntries);
 
     void viewDidLoad() override;
     bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
@@ -42,5 +46,6 @@ private:
     const storyboards::MenuEntry* entryAt(const uikit::IndexPath& path) const;
 
     std::vector<storyboards::MenuSection> sections_;
+    EntrySource source_;
     std::vector<Group> groups_;
 };

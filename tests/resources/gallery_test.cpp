@@ -1,0 +1,147 @@
+// Every registered storyboard scene and nib, made, loaded and drawn offscreen, for the phone and
+// the pad: a scene that cannot be made, or leaves an outlet unconnected, fails here. The pictures
+// land under <build>/test-output/gallery/<idiom>/ for a look by eye.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/device.h"
+#include "platform/uikit/navigation_controller.h"
+#include "platform/uikit/storyboard.h"
+#include "platform/uikit/tab_bar_controller.h"
+#include "platform/uikit/view_controller.h"
+#include "tests/support/test_home.h"
+
+namespace {
+
+struct Idiom {
+    const char* name;
+    uikit::UserInterfaceIdiom idiom;
+    double scale;
+};
+
+const Idiom kIdioms[] = {{"phone", uikit::UserInterfaceIdiom::Phone, 2}, {"pad", uikit::UserInterfaceIdiom::Pad, 1}};
+
+std::filesystem::path galleryFolder(const Idiom& idiom) {
+    return std::filesystem::path(ZELVOR_TEST_OUTPUT_DIR) / "gallery" / idiom.name;
+}
+
+std::string fileNameFor(std::string name) {
+    for (char& c : name) {
+        if (c == '/' || c == '\\' || c == ' ') c = '_';
+    }
+    return name + ".png";
+}
+
+// The controller and every controller it contains, for the outlet check.
+void collect(const std::shared_ptr<uikit::ViewController>& controller,
+             std::vector<std::shared_ptr<uikit::ViewController>>& all) {
+    if (!controller) return;
+    for (const auto& seen : all) {
+        if (seen == controller) return;
+    }
+    all.push_back(controller);
+    if (const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(controller)) {
+        for (const auto& child : navigation->viewControllers()) collect(child, all);
+    }
+    if (const auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(controller)) {
+        for (const auto& child : tabs->viewControllers()) collect(child, all);
+    }
+    for (const auto& child : controller->childViewControllers()) collect(child, all);
+}
+
+void expectOutletsConnected(const std::shared_ptr<uikit::ViewController>& controller, const std::string& what) {
+    std::vector<std::shared_ptr<uikit::ViewController>> all;
+    collect(controller, all);
+    for (const auto& each : all) {
+        for (const auto& outlet : each->unconnectedOutlets()) ADD_FAILURE() << what << ": outlet " << outlet << " is not connected";
+    }
+}
+
+// A screen is shown as the application shows it: containers fill the device; other screens sit
+// under a navigation bar.
+std::shared_ptr<uikit::ViewController> framed(const std::shared_ptr<uikit::ViewController>& scene) {
+    const bool container = std::dynamic_pointer_cast<uikit::NavigationController>(scene) ||
+                           std::dynamic_pointer_cast<uikit::TabBarController>(scene);
+    if (container) return scene;
+    return std::make_shared<uikit::NavigationController>(scene);
+}
+
+bool render(const std::shared_ptr<uikit::ViewController>& shown, const std::filesystem::path& file, double scale) {
+    const auto view = shown->view();
+    view->setFrame(uikit::Screen::mainScreen().bounds());
+    view->layoutSubviews();
+    return view->renderToPng(file.string(), scale);
+}
+
+class Gallery : public ::testing::TestWithParam<Idiom> {
+protected:
+    void SetUp() override {
+        uikit::Device::current().setUserInterfaceIdiom(GetParam().idiom);
+        uikit::AlertView::discardAllForTesting();
+        std::error_code error;
+        std::filesystem::create_directories(galleryFolder(GetParam()), error);
+        ASSERT_FALSE(error) << error.message();
+    }
+    void TearDown() override {
+        uikit::AlertView::discardAllForTesting();
+        uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Phone);
+    }
+
+    testsupport::TemporaryHome home_;
+};
+
+TEST_P(Gallery, EveryStoryboardScene) {
+    const auto names = uikit::Storyboard::storyboardNames();
+    ASSERT_FALSE(names.empty());
+    std::size_t drawn = 0;
+    for (const auto& name : names) {
+        const auto storyboard = uikit::Storyboard::storyboardWithName(name);
+        ASSERT_TRUE(storyboard) << name;
+        for (const auto& identifier : storyboard->sceneIdentifiers()) {
+            const std::string what = name + "-" + identifier;
+            SCOPED_TRACE(what);
+            const auto scene = storyboard->instantiateViewControllerWithIdentifier(identifier);
+            if (!scene) {
+                ADD_FAILURE() << what << " cannot be made";
+                continue;
+            }
+            const auto shown = framed(scene);
+            scene->view();
+            const auto file = galleryFolder(GetParam()) / fileNameFor(what);
+            EXPECT_TRUE(render(shown, file, GetParam().scale)) << what << " cannot be drawn";
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+            expectOutletsConnected(scene, what);
+            uikit::AlertView::discardAllForTesting();
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 0u);
+}
+
+TEST_P(Gallery, EveryNib) {
+    for (const auto& name : uikit::Nib::nibNames()) {
+        const std::string what = "nib-" + name;
+        SCOPED_TRACE(what);
+        const auto owner = std::make_shared<uikit::ViewController>(name);
+        const auto view = owner->view();
+        if (!view) {
+            ADD_FAILURE() << what << " cannot be made";
+            continue;
+        }
+        const auto file = galleryFolder(GetParam()) / fileNameFor(what);
+        EXPECT_TRUE(render(framed(owner), file, GetParam().scale)) << what << " cannot be drawn";
+        expectOutletsConnected(owner, what);
+        uikit::AlertView::discardAllForTesting();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, Gallery, ::testing::ValuesIn(kIdioms),
+                         [](const ::testing::TestParamInfo<Idiom>& p) { return std::string(p.param.name); });
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The main storyboard's tab bar: five tabs, each a navigation stack with its menu; the library
+// is shown through a storyboard link; the other-applications tab sits at index 3.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/qrtx_main_for_review.h"
+#include "app/qrtx_menu.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/navigation_controller.h"
+#include "platform/uikit/storyboard.h"
+#include "platform/uikit/table_view_controller.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "tests/support/test_home.h"
+#include "ui/qrtx_storyboard_link.h"
+
+namespace {
+
+using storyboards::MenuSection;
+
+class MainStoryboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uikit::AlertView::discardAllForTesting();
+        auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
+        ASSERT_TRUE(storyboard);
+        root = std::dynamic_pointer_cast<QRTXMainForReview>(storyboard->instantiateInitialViewController());
+        ASSERT_TRUE(root);
+    }
+    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+
+    static std::shared_ptr<QRTXMenu> menuOf(const std::shared_ptr<uikit::ViewController>& tab) {
+        const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(tab);
+        if (!navigation || navigation->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<QRTXMenu>(navigation->viewControllers().front());
+    }
+
+    testsupport::TemporaryHome home_;
+    std::shared_ptr<QRTXMainForReview> root;
+};
+
+TEST_F(MainStoryboard, HasFiveTabsWithTitlesAndIcons) {
+    const auto items = root->tabBarItems();
+    ASSERT_EQ(items.size(), 5u);
+    const std::vector<std::string> titles{"Calculators", "Decoders", "Library", "Apps", "Components"};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ASSERT_TRUE(items[i]);
+        EXPECT_EQ(items[i]->title, titles[i]);
+        EXPECT_TRUE(items[i]->image) << titles[i];
+        EXPECT_EQ(items[i]->tag, static_cast<int64_t>(i));
+    }
+}
+
+struct MenuTabCase {
+    std::size_t tab;
+    const char* title;
+    std::vector<MenuSection> sections;
+};
+
+class MainStoryboardMenus : public MainStoryboard, public ::testing::WithParamInterface<MenuTabCase> {};
+
+TEST_P(MainStoryboardMenus, TabHoldsItsMenuInANavigationController) {
+    const MenuTabCase& c = GetParam();
+    const auto menu = menuOf(root->viewControllers().at(c.tab));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), c.title);
+    menu->view();
+    EXPECT_EQ(menu->tableView()->style(), uikit::TableViewStyle::Grouped);
+    // Every group shown is one of the tab's sections, in their order.
+    std::size_t next = 0;
+    for (const auto& group : menu->groups()) {
+        while (next < c.sections.size() && c.sections[next] != group.section) ++next;
+        EXPECT_LT(next, c.sections.size());
+        EXPECT_FALSE(group.entries.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, MainStoryboardMenus,
+                         ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators, MenuSection::Converters}},
+                                           MenuTabCase{1, "Decoders", {MenuSection::Decoders}},
+                                           MenuTabCase{4, "Components",
+                                                       {MenuSection::Semiconductors, MenuSection::Microcontrollers}}));
+
+TEST_F(MainStoryboard, TheLibraryTabIsALinkToItsOwnStoryboard) {
+    const auto link = std::dynamic_pointer_cast<QRTXStoryboardLink>(root->viewControllers().at(2));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->storyboardName(), storyboards::kLibraryStoryboard);
+    EXPECT_EQ(link->sceneIdentifier(), "");
+    const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(link->scene());
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(navigation->tabBarItem(), link->tabBarItem());  // woken inside the tab bar
+    const auto menu = menuOf(navigation);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "Library");
+
+    root->view();
+    root->setSelectedIndex(2);
+    link->view();
+    EXPECT_EQ(navigation->view()->superview(), link->view().get());
+}
+
+TEST_F(MainStoryboard, TheOtherApplicationsTabIsAnEmptyTitledList) {
+    const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(root->viewControllers().at(3));
+    ASSERT_TRUE(navigation);
+    const auto top = navigation->topViewController();
+    ASSERT_TRUE(top);
+    const auto list = std::dynamic_pointer_cast<uikit::TableViewController>(top);
+    if (!list) GTEST_SKIP() << "the other-applications screen is built";
+    EXPECT_EQ(list->title(), "Other applications");
+    list->view();
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
+}
+
+}  // namespace

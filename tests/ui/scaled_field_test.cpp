@@ -1,0 +1,223 @@
+#include "ui/scaled_field.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/alert_view.h"
+#include "ui/parameter_alert.h"
+
+namespace {
+
+// A resistance field as the parallel-resistors screen has it: segments mΩ, Ω, kΩ, MΩ.
+const ui::ScaledFieldSpec kResistance{
+    .segmentZeroExponent = -3,
+    .minExponent = -3,
+    .maxExponent = 6,
+    .parser = ui::FieldParser::FourDigits,
+    .normalizer = ui::FieldNormalizer::UpToMega,
+    .subUnits = true,
+    .decimals = 3,
+    .unitTexts = {{-3, "m\u03A9"}, {0, "\u03A9"}, {3, "k\u03A9"}, {6, "M\u03A9"}},
+    .minimum = 1e-6,
+    .minimumMessage = "R1 can't be ZERO",
+};
+
+// The same field shown plain: "%g" of the unrounded quotient.
+const ui::ScaledFieldSpec kPlainResistance = [] {
+    ui::ScaledFieldSpec spec = kResistance;
+    spec.decimals = std::nullopt;
+    return spec;
+}();
+
+// A voltage field with an upper limit: V and kV only.
+const ui::ScaledFieldSpec kVoltage{
+    .segmentZeroExponent = 0,
+    .minExponent = 0,
+    .maxExponent = 3,
+    .subUnits = false,
+    .unitTexts = {{0, "V"}, {3, "kV"}},
+    .maximum = 30,
+    .maximumMessage = "Vin can't be more than 30V!",
+};
+
+// Limits whose replacement for a low value lies above the upper limit show the order: lower
+// limit first, then the upper one.
+const ui::ScaledFieldSpec kCrossedLimits{
+    .segmentZeroExponent = 0,
+    .minExponent = 0,
+    .maxExponent = 3,
+    .unitTexts = {{0, "V"}, {3, "kV"}},
+    .minimum = 10,
+    .minimumReplacement = 50,
+    .minimumMessage = "low",
+    .maximum = 40,
+    .maximumMessage = "high",
+};
+
+class ScaledFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override { uikit::AlertView::discardAllForTesting(); }
+    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+
+    ui::ScaledField field(const ui::ScaledFieldSpec& spec) { return ui::ScaledField(spec, text, segments, unit, exponent); }
+
+    static std::vector<std::string> alertMessages() {
+        std::vector<std::string> messages;
+        for (const auto& alert : uikit::AlertView::pendingAlerts()) {
+            EXPECT_EQ(alert->title(), "Error in parameters");
+            messages.push_back(alert->message());
+        }
+        return messages;
+    }
+
+    Calculator calculator;
+    std::shared_ptr<uikit::TextField> text = std::make_shared<uikit::TextField>();
+    std::shared_ptr<uikit::SegmentedControl> segments =
+        std::make_shared<uikit::SegmentedControl>(std::vector<std::string>{"m\u03A9", "\u03A9", "k\u03A9", "M\u03A9"});
+    std::shared_ptr<uikit::Label> unit = std::make_shared<uikit::Label>();
+    int64_t exponent = 99;
+    ui::ParameterAlert alerts{std::weak_ptr<uikit::AlertViewDelegate>()};
+};
+
+// Typed text and segment in; after the reading and showing steps: text, segment, exponent, unit
+// label and the alerts raised.
+struct ReadShowCase {
+    const char* name;
+    const ui::ScaledFieldSpec* spec;
+    const char* typed;
+    int64_t segment;
+    double value;  // read
+    const char* shown;
+    int64_t shownSegment;
+    int64_t shownExponent;
+    const char* unitText;
+    std::vector<std::string> alerts;
+};
+
+class ScaledFieldReadShow : public ScaledFieldTest, public ::testing::WithParamInterface<ReadShowCase> {};
+
+TEST_P(ScaledFieldReadShow, ReadsClampsAndShows) {
+    const ReadShowCase& c = GetParam();
+    text->setText(c.typed);
+    segments->setSelectedSegmentIndex(c.segment);
+    const ui::ScaledField f = field(*c.spec);
+    const double value = f.read(calculator, &alerts);
+    EXPECT_NEAR(value, c.value, std::abs(c.value) * 1e-6);
+    f.show(calculator, value);
+    EXPECT_EQ(text->text(), c.shown);
+    EXPECT_EQ(segments->selectedSegmentIndex(), c.shownSegment);
+    EXPECT_EQ(exponent, c.shownExponent);
+    EXPECT_EQ(unit->text(), c.unitText);
+    EXPECT_EQ(alertMessages(), c.alerts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScaledFieldReadShow,
+    ::testing::Values(
+        ReadShowCase{"OhmsBecomeKiloohms", &kResistance, "4700", 1, 4700, "4.7", 2, 3, "k\u03A9", {}},
+        ReadShowCase{"KiloohmsStay", &kResistance, "4.7", 2, 4700, "4.7", 2, 3, "k\u03A9", {}},
+        ReadShowCase{"ZeroIsReplacedAndReported", &kResistance, "0", 1, 1e-6, "0.001", 0, -3, "m\u03A9",
+                     {"R1 can't be ZERO"}},
+        ReadShowCase{"EmptyIsReplacedAndReported", &kResistance, "", 2, 1e-6, "0.001", 0, -3, "m\u03A9",
+                     {"R1 can't be ZERO"}},
+        ReadShowCase{"OneMilliohm", &kResistance, "1", 0, 1e-3, "1", 0, -3, "m\u03A9", {}},
+        ReadShowCase{"MegaohmsAboveTheTopSegment", &kResistance, "2000", 3, 2e9, "2000", 3, 6, "M\u03A9", {}},
+        ReadShowCase{"FourDigitsKept", &kResistance, "1234567", 1, 1.235e6, "1.235", 3, 6, "M\u03A9", {}},
+        ReadShowCase{"PlainShowsTheDouble", &kPlainResistance, "1234.5", 1, 1234.5, "1.2345", 2, 3, "k\u03A9", {}},
+        ReadShowCase{"UpperLimit", &kVoltage, "45", 0, 30, "30", 0, 0, "V", {"Vin can't be more than 30V!"}},
+        ReadShowCase{"UpperLimitFromKilovolts", &kVoltage, "1", 1, 30, "30", 0, 0, "V",
+                     {"Vin can't be more than 30V!"}},
+        ReadShowCase{"WithinLimits", &kVoltage, "12", 0, 12, "12", 0, 0, "V", {}},
+        ReadShowCase{"LowerLimitThenUpper", &kCrossedLimits, "5", 0, 40, "40", 0, 0, "V", {"low", "high"}}),
+    [](const ::testing::TestParamInfo<ReadShowCase>& p) { return std::string(p.param.name); });
+
+TEST_F(ScaledFieldTest, ReadingTakesTheExponentOfTheSegment) {
+    text->setText("2.2");
+    segments->setSelectedSegmentIndex(2);
+    const ui::ScaledField f = field(kResistance);
+    EXPECT_EQ(f.exponentFromSegment(), 3);
+    EXPECT_EQ(exponent, 3);
+    EXPECT_NEAR(f.readUnclamped(calculator), 2200, 1e-3);
+}
+
+TEST_F(ScaledFieldTest, ReadingWithoutAlertsClampsSilently) {
+    text->setText("0");
+    segments->setSelectedSegmentIndex(1);
+    EXPECT_DOUBLE_EQ(field(kResistance).read(calculator), 1e-6);
+    EXPECT_TRUE(alertMessages().empty());
+}
+
+// Shown values: a computed result goes through the showing step alone.
+struct ShowCase {
+    double value;
+    const char* shown;
+    int64_t segment;
+    const char* unitText;
+};
+
+class ScaledFieldShow : public ScaledFieldTest, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ScaledFieldShow, PicksSegmentTextAndUnit) {
+    const ShowCase& c = GetParam();
+    const ui::ScaledField f = field(kResistance);
+    f.show(calculator, c.value);
+    EXPECT_EQ(text->text(), c.shown);
+    EXPECT_EQ(f.formatted(calculator, c.value), c.shown);
+    EXPECT_EQ(segments->selectedSegmentIndex(), c.segment);
+    EXPECT_EQ(exponent, 3 * c.segment - 3);
+    EXPECT_EQ(unit->text(), c.unitText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ScaledFieldShow,
+                         ::testing::Values(ShowCase{2e9, "2000", 3, "M\u03A9"}, ShowCase{5e-4, "0.5", 0, "m\u03A9"},
+                                           ShowCase{9.9e3, "9.9", 2, "k\u03A9"}, ShowCase{99, "99", 1, "\u03A9"},
+                                           ShowCase{1e-6, "0.001", 0, "m\u03A9"},
+                                           ShowCase{3.3e6, "3.3", 3, "M\u03A9"},
+                                           ShowCase{2351.5, "2.352", 2, "k\u03A9"}));
+
+// Nothing infinite or undefined reaches the display: the text is left empty and the segment,
+// exponent and unit stay as they were.
+class ScaledFieldNonFinite : public ScaledFieldTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ScaledFieldNonFinite, LeavesTheTextEmpty) {
+    const ui::ScaledField f = field(kResistance);
+    f.show(calculator, 4700);
+    f.show(calculator, GetParam());
+    EXPECT_EQ(text->text(), "");
+    EXPECT_EQ(f.formatted(calculator, GetParam()), "");
+    EXPECT_EQ(segments->selectedSegmentIndex(), 2);
+    EXPECT_EQ(exponent, 3);
+    EXPECT_EQ(unit->text(), "k\u03A9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ScaledFieldNonFinite,
+                         ::testing::Values(std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity(),
+                                           std::numeric_limits<double>::quiet_NaN()));
+
+TEST_F(ScaledFieldTest, AHugeFiniteValueShowsNoInfinity) {
+    const ui::ScaledField f = field(kResistance);
+    f.show(calculator, 1e300);
+    EXPECT_EQ(text->text().find("inf"), std::string::npos);
+    EXPECT_EQ(text->text().find("nan"), std::string::npos);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 3);
+}
+
+TEST_F(ScaledFieldTest, UnitLabelFollowsTheExponentVariable) {
+    const ui::ScaledField f = field(kResistance);
+    exponent = 0;
+    f.showUnit();
+    EXPECT_EQ(unit->text(), "\u03A9");
+    unit->setText("kept");
+    exponent = 9;  // no text for it
+    f.showUnit();
+    EXPECT_EQ(unit->text(), "kept");
+}
+
+}  // namespace
