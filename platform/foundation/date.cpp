@@ -203,10 +203,12 @@ std::chrono::year_month_day localCalendarDate(const Date& date) {
 std::chrono::year_month_day today() { return localCalendarDate(Date::now()); }
 
 std::chrono::year_month_day addingDays(const std::chrono::year_month_day& date, int days) {
+    if (!date.ok()) return date;
     return std::chrono::year_month_day{std::chrono::sys_days{date} + std::chrono::days{days}};
 }
 
 int daysBetween(const std::chrono::year_month_day& from, const std::chrono::year_month_day& to) {
+    if (!from.ok() || !to.ok()) return 0;
     return static_cast<int>((std::chrono::sys_days{to} - std::chrono::sys_days{from}).count());
 }
 

@@ -57,7 +57,9 @@ private:
 };
 
 // Calendar arithmetic on local calendar dates: the day count between two dates does not move
-// when a daylight-saving change lies between them.
+// when a daylight-saving change lies between them. An invalid date (!ok(), as
+// localCalendarDate gives for a time no calendar holds) is passed through by addingDays and
+// counts 0 days in daysBetween.
 std::chrono::year_month_day localCalendarDate(const Date& date);
 std::chrono::year_month_day today();
 std::chrono::year_month_day addingDays(const std::chrono::year_month_day& date, int days);

@@ -81,7 +81,8 @@ std::vector<std::string> FileManager::contentsOfDirectory(const std::string& pat
 std::optional<std::string> FileManager::readFile(const std::string& path) const {
     if (path.empty()) return std::nullopt;
     QFile file(q(path));
-    if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Regular files only: a device or a pipe could be read without end.
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.size() > kMaxReadSize) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;

@@ -111,6 +111,8 @@ TEST_F(DateTest, DatesThatNoCalendarHoldsFormatAsNothing) {
     EXPECT_EQ(f.stringFromDate(Date(std::numeric_limits<double>::infinity())), "");
     EXPECT_EQ(f.stringFromDate(Date(1e300)), "");
     EXPECT_FALSE(localCalendarDate(Date(-1e300)).ok());
+    EXPECT_FALSE(addingDays(localCalendarDate(Date(std::nan(""))), 5).ok());
+    EXPECT_EQ(daysBetween(localCalendarDate(Date(std::nan(""))), 2016y / January / 1d), 0);
 }
 
 TEST_F(DateTest, CalendarDaysIgnoreDaylightSaving) {

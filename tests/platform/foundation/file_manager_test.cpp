@@ -59,6 +59,7 @@ TEST_F(FileManagerTest, WritesAndReadsWholeFiles) {
     EXPECT_EQ(fm.readFile(path + ".missing"), std::nullopt);
     EXPECT_EQ(fm.fileSize(path + ".missing"), std::nullopt);
     EXPECT_EQ(fm.readFile(fm.documentsDirectory()), std::nullopt);  // a folder is no file
+    EXPECT_EQ(fm.readFile("/dev/zero"), std::nullopt);              // nor is a device
 }
 
 TEST_F(FileManagerTest, AtomicWriteLeavesNoTemporaryFilesAndKeepsOldOnFailure) {
