@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include <filesystem>
 #include <memory>
 
-#include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/testing.h"
 #include "platform/uikit/label.h"
 
 namespace {
 
 using uikit::Rect;
 using uikit::View;
+namespace probe = uikit::testing;
 
 TEST(ViewTree, SuperviewOwnsSubviewsAndWidgetsFollow) {
     auto root = std::make_shared<View>(Rect{0, 0, 320, 480});
@@ -21,8 +20,8 @@ TEST(ViewTree, SuperviewOwnsSubviewsAndWidgetsFollow) {
     root->addSubview(child);
     EXPECT_EQ(child->superview(), root.get());
     ASSERT_EQ(root->subviews().size(), 1u);
-    EXPECT_EQ(child->native().widget()->parentWidget(), root->native().widget());
-    EXPECT_EQ(child->native().widget()->geometry(), QRect(10, 20, 100, 50));
+    EXPECT_TRUE(probe::widgetParentIs(*child, root.get()));
+    EXPECT_EQ(probe::widgetGeometry(*child), (Rect{10, 20, 100, 50}));
     EXPECT_TRUE(child->isDescendantOf(root.get()));
     EXPECT_FALSE(root->isDescendantOf(child.get()));
 }
@@ -34,18 +33,15 @@ TEST(ViewTree, RemovedViewKeepsItsWidgetAndCanBeShownAgain) {
     auto grandchild = std::make_shared<View>(Rect{1, 1, 5, 5});
     child->addSubview(grandchild);
     root->addSubview(child);
-    QWidget* widget = child->native().widget();
-
     child->removeFromSuperview();
     EXPECT_EQ(child->superview(), nullptr);
     EXPECT_TRUE(root->subviews().empty());
-    EXPECT_EQ(widget->parentWidget(), nullptr);
-    EXPECT_EQ(child->native().widget(), widget);
-    EXPECT_EQ(grandchild->native().widget()->parentWidget(), widget);
+    EXPECT_TRUE(probe::widgetParentIs(*child, nullptr));
+    EXPECT_TRUE(probe::widgetParentIs(*grandchild, child.get()));
 
     other->addSubview(child);
-    EXPECT_EQ(widget->parentWidget(), other->native().widget());
-    EXPECT_FALSE(widget->isHidden());
+    EXPECT_TRUE(probe::widgetParentIs(*child, other.get()));
+    EXPECT_TRUE(probe::widgetShown(*child));
 }
 
 TEST(ViewTree, DestroyingSuperviewLeavesReferencedChildIntact) {
@@ -57,14 +53,13 @@ TEST(ViewTree, DestroyingSuperviewLeavesReferencedChildIntact) {
         root->addSubview(child);
     }
     EXPECT_EQ(child->superview(), nullptr);
-    ASSERT_NE(child->native().widget(), nullptr);
-    EXPECT_EQ(child->native().widget()->parentWidget(), nullptr);
+    EXPECT_TRUE(probe::widgetParentIs(*child, nullptr));
     EXPECT_EQ(grandchild->superview(), child.get());
     // Using the child again after its old superview is gone must be safe.
     auto again = std::make_shared<View>(Rect{0, 0, 50, 50});
     again->addSubview(child);
     child->setFrame({1, 2, 3, 4});
-    EXPECT_EQ(child->native().widget()->geometry(), QRect(1, 2, 3, 4));
+    EXPECT_EQ(probe::widgetGeometry(*child), (Rect{1, 2, 3, 4}));
 }
 
 TEST(ViewTree, AddingToAnotherSuperviewMovesTheView) {
@@ -119,21 +114,21 @@ TEST(ViewProperties, HiddenAndAlphaDecideWhatIsShown) {
     auto root = std::make_shared<View>(Rect{0, 0, 100, 100});
     auto child = std::make_shared<View>(Rect{0, 0, 10, 10});
     root->addSubview(child);
-    EXPECT_FALSE(child->native().widget()->isHidden());
+    EXPECT_TRUE(probe::widgetShown(*child));
     child->setHidden(true);
     EXPECT_TRUE(child->isHidden());
-    EXPECT_TRUE(child->native().widget()->isHidden());
+    EXPECT_FALSE(probe::widgetShown(*child));
     child->setHidden(false);
     child->setAlpha(0);
     EXPECT_EQ(child->alpha(), 0);
     EXPECT_FALSE(child->isHidden());
-    EXPECT_TRUE(child->native().widget()->isHidden());
+    EXPECT_FALSE(probe::widgetShown(*child));
     child->setAlpha(7);  // clamped
     EXPECT_EQ(child->alpha(), 1);
-    EXPECT_FALSE(child->native().widget()->isHidden());
+    EXPECT_TRUE(probe::widgetShown(*child));
     // A parentless view never shows itself as a window of its own.
     auto lone = std::make_shared<View>(Rect{0, 0, 10, 10});
-    EXPECT_FALSE(lone->native().widget()->isVisible());
+    EXPECT_FALSE(probe::widgetVisible(*lone));
 }
 
 struct AutoresizeCase {
@@ -176,9 +171,9 @@ TEST(ViewGeometry, CenterAndBounds) {
 TEST(ViewGeometry, NonFiniteFramesDoNotReachTheWidget) {
     View v;
     v.setFrame({std::numeric_limits<double>::quiet_NaN(), 1e300, -5, std::numeric_limits<double>::infinity()});
-    const QRect g = v.native().widget()->geometry();
-    EXPECT_GE(g.width(), 0);
-    EXPECT_GE(g.height(), 0);
+    const Rect g = probe::widgetGeometry(v);
+    EXPECT_GE(g.width, 0);
+    EXPECT_GE(g.height, 0);
 }
 
 TEST(ViewRendering, RendersBackgroundAndSubviewsToPng) {
@@ -189,10 +184,9 @@ TEST(ViewRendering, RendersBackgroundAndSubviewsToPng) {
     root->addSubview(child);
     const auto path = std::filesystem::temp_directory_path() / "zelvor_view_render_test.png";
     ASSERT_TRUE(root->renderToPng(path.string(), 2));
-    QImage image(QString::fromStdString(path.string()));
-    ASSERT_EQ(image.size(), QSize(80, 40));
-    EXPECT_EQ(QColor(image.pixel(10, 20)), QColor(255, 0, 0));
-    EXPECT_EQ(QColor(image.pixel(70, 20)), QColor(0, 0, 255));
+    EXPECT_EQ(probe::pngSize(path.string()), (uikit::Size{80, 40}));
+    EXPECT_EQ(probe::pngPixel(path.string(), 10, 20), uikit::Color::rgba(1, 0, 0));
+    EXPECT_EQ(probe::pngPixel(path.string(), 70, 20), uikit::Color::rgba(0, 0, 1));
     std::filesystem::remove(path);
 }
 

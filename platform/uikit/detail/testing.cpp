@@ -1,0 +1,149 @@
+#include "platform/uikit/detail/testing.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/text_field.h"
+
+namespace uikit::testing {
+
+namespace {
+
+// The deepest widget under the point that takes mouse events, and the point in its coordinates.
+QWidget* target(View& view, const Point& point, QPoint& local) {
+    QWidget* root = view.native().widget();
+    const QPoint p(detail::toPixels(point.x), detail::toPixels(point.y));
+    QWidget* w = root->childAt(p);
+    while (w && w->testAttribute(Qt::WA_TransparentForMouseEvents) && w != root) {
+        w = w->parentWidget();
+    }
+    if (!w) {
+        w = root;
+    }
+    local = w->mapFrom(root, p);
+    return w;
+}
+
+void sendMouse(View& view, const Point& point, QEvent::Type type) {
+    QPoint local;
+    QWidget* w = target(view, point, local);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), w->mapToGlobal(QPointF(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+QWidget* keyTarget(View& view) {
+    QWidget* root = view.native().widget();
+    if (QWidget* f = root->focusWidget(); f && root->isAncestorOf(f)) {
+        return f;
+    }
+    if (auto* edit = root->findChild<QLineEdit*>()) {
+        return edit;
+    }
+    return root;
+}
+
+}  // namespace
+
+bool widgetParentIs(const View& view, const View* parent) {
+    const QWidget* w = view.native().widget();
+    if (!w) {
+        return false;
+    }
+    return parent ? w->parentWidget() == parent->native().widget() : w->parentWidget() == nullptr;
+}
+
+Rect widgetGeometry(const View& view) {
+    const QRect g = view.native().widget()->geometry();
+    return {double(g.x()), double(g.y()), double(g.width()), double(g.height())};
+}
+
+bool widgetShown(const View& view) {
+    return !view.native().widget()->isHidden();
+}
+
+bool widgetVisible(const View& view) {
+    return view.native().widget()->isVisible();
+}
+
+void click(View& view, const Point& point) {
+    press(view, point);
+    release(view, point);
+}
+
+void press(View& view, const Point& point) {
+    sendMouse(view, point, QEvent::MouseButtonPress);
+}
+
+void release(View& view, const Point& point) {
+    sendMouse(view, point, QEvent::MouseButtonRelease);
+}
+
+void wheel(View& view, const Point& point, int notches) {
+    QPoint local;
+    QWidget* w = target(view, point, local);
+    QWheelEvent event(QPointF(local), w->mapToGlobal(QPointF(local)), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+
+void keyClick(View& view, Key key) {
+    int code = Qt::Key_unknown;
+    QString text;
+    switch (key) {
+    case Key::Up: code = Qt::Key_Up; break;
+    case Key::Down: code = Qt::Key_Down; break;
+    case Key::Left: code = Qt::Key_Left; break;
+    case Key::Right: code = Qt::Key_Right; break;
+    case Key::Return: code = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case Key::Backspace: code = Qt::Key_Backspace; text = QStringLiteral("\b"); break;
+    case Key::Tab: code = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+    }
+    QWidget* w = keyTarget(view);
+    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+}
+
+void keyClicks(View& view, const std::string& text) {
+    QWidget* w = keyTarget(view);
+    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+        const QString s = QString::fromUcs4(&c, 1);
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, s);
+        QApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, s);
+        QApplication::sendEvent(w, &up);
+    }
+}
+
+void insertIntoLineEdit(TextField& field, const std::string& text) {
+    if (auto* edit = field.native().widget()->findChild<QLineEdit*>()) {
+        edit->insert(QString::fromStdString(text));
+    }
+}
+
+std::optional<Size> pngSize(const std::string& path) {
+    const QImage image(QString::fromStdString(path));
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return Size{double(image.width()), double(image.height())};
+}
+
+std::optional<Color> pngPixel(const std::string& path, int x, int y) {
+    const QImage image(QString::fromStdString(path));
+    if (image.isNull() || !image.valid(x, y)) {
+        return std::nullopt;
+    }
+    const QColor c = image.pixelColor(x, y);
+    return Color::rgba(c.redF(), c.greenF(), c.blueF(), c.alphaF());
+}
+
+}  // namespace uikit::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+// Looks behind the views for tests, without Qt in the test's includes: the widget tree, and the
+// real input paths (mouse, keys, wheel) of the widgets.
+
+#include <optional>
+#include <string>
+
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+#include "platform/uikit/view.h"
+
+namespace uikit { class TextField; }
+
+namespace uikit::testing {
+
+// Whether the view's widget is a child widget of `parent`'s (null: has no parent widget).
+bool widgetParentIs(const View& view, const View* parent);
+// The widget's geometry in its parent, in pixels at scale 1.
+Rect widgetGeometry(const View& view);
+// Whether the widget is shown when its parent is (not hidden by the view's state).
+bool widgetShown(const View& view);
+// Whether the widget is visible on a screen (a parentless view never is unless it is a window).
+bool widgetVisible(const View& view);
+
+// The user's mouse click (press and release) at a point of the view's bounds; the event goes to
+// the deepest widget there, as a real click does.
+void click(View& view, const Point& point);
+void press(View& view, const Point& point);
+void release(View& view, const Point& point);
+// Wheel notches over a point of the view (positive: away from the user, scrolling up).
+void wheel(View& view, const Point& point, int notches);
+// Keys to the view's widget (or the focus widget inside it): text, or a named key.
+enum class Key { Up, Down, Left, Right, Return, Backspace, Tab };
+void keyClick(View& view, Key key);
+void keyClicks(View& view, const std::string& text);
+// Inserts text into the field's line edit as a paste or input method would.
+void insertIntoLineEdit(TextField& field, const std::string& text);
+
+// The size in pixels of a PNG file, and the colour of one pixel; nullopt when unreadable.
+std::optional<Size> pngSize(const std::string& path);
+std::optional<Color> pngPixel(const std::string& path, int x, int y);
+
+}  // namespace uikit::testing

@@ -1,0 +1,96 @@
+#include "platform/uikit/segmented_control.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using uikit::SegmentedControl;
+
+class Segments : public testing::Test {
+protected:
+    void SetUp() override {
+        control = std::make_shared<SegmentedControl>(uikit::Rect{0, 0, 300, 29}, std::vector<std::string>{"a", "b", "c"});
+        control->addTarget([this](uikit::Responder*) { ++changes; }, uikit::ControlEvent::ValueChanged);
+    }
+    std::shared_ptr<SegmentedControl> control;
+    int changes = 0;
+};
+
+TEST_F(Segments, OutOfRangeSelectionSelectsNothing) {
+    control->setSelectedSegmentIndex(1);
+    control->setSelectedSegmentIndex(3);
+    EXPECT_EQ(control->selectedSegmentIndex(), SegmentedControl::NoSegment);
+    control->setSelectedSegmentIndex(-7);
+    EXPECT_EQ(control->selectedSegmentIndex(), SegmentedControl::NoSegment);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Segments, InsertingBeforeTheSelectionKeepsTheSameSegmentSelected) {
+    control->setSelectedSegmentIndex(1);
+    control->insertSegmentWithTitle("x", 0, false);
+    EXPECT_EQ(control->numberOfSegments(), 4u);
+    EXPECT_EQ(control->selectedSegmentIndex(), 2);
+    EXPECT_EQ(control->titleForSegmentAtIndex(2), "b");
+    control->insertSegmentWithTitle("end", 99, false);  // past the end: appended
+    EXPECT_EQ(control->titleForSegmentAtIndex(4), "end");
+    EXPECT_EQ(control->selectedSegmentIndex(), 2);
+}
+
+TEST_F(Segments, RemovingSegmentsKeepsTheSelectionSane) {
+    control->setSelectedSegmentIndex(2);
+    control->removeSegmentAtIndex(0, false);
+    EXPECT_EQ(control->selectedSegmentIndex(), 1);
+    EXPECT_EQ(control->titleForSegmentAtIndex(1), "c");
+    control->removeSegmentAtIndex(1, false);  // the selected one
+    EXPECT_EQ(control->selectedSegmentIndex(), SegmentedControl::NoSegment);
+    control->removeSegmentAtIndex(5, false);  // no such segment
+    EXPECT_EQ(control->numberOfSegments(), 1u);
+    control->setSelectedSegmentIndex(0);
+    control->removeAllSegments();
+    EXPECT_EQ(control->selectedSegmentIndex(), SegmentedControl::NoSegment);
+    EXPECT_EQ(control->titleForSegmentAtIndex(0), "");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Segments, TapSelectsAndSendsOnceUnlessDisabled) {
+    control->tapSegment(2);
+    EXPECT_EQ(control->selectedSegmentIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    control->tapSegment(2);  // already selected: nothing changes, nothing is sent
+    EXPECT_EQ(changes, 1);
+    control->setEnabled(false, 0);
+    control->tapSegment(0);
+    EXPECT_EQ(control->selectedSegmentIndex(), 2);
+    control->setEnabled(false);
+    control->tapSegment(1);
+    EXPECT_EQ(control->selectedSegmentIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    control->tapSegment(9);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Segments, RetitlingAtRunTime) {
+    control->setTitle("kΩ", 1);
+    EXPECT_EQ(control->titleForSegmentAtIndex(1), "kΩ");
+    control->setTitle("ignored", 3);
+    EXPECT_EQ(control->numberOfSegments(), 3u);
+}
+
+TEST_F(Segments, MomentaryControlSendsEveryTap) {
+    control->setMomentary(true);
+    control->tapSegment(0);
+    control->tapSegment(0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Segments, PointsMapToSegments) {
+    EXPECT_EQ(control->segmentAtPoint({10, 10}), 0);
+    EXPECT_EQ(control->segmentAtPoint({150, 10}), 1);
+    EXPECT_EQ(control->segmentAtPoint({299, 10}), 2);
+    EXPECT_EQ(control->segmentAtPoint({301, 10}), SegmentedControl::NoSegment);
+}
+
+}  // namespace
