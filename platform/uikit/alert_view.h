@@ -10,6 +10,11 @@ namespace uikit {
 
 class AlertView;
 
+namespace detail {
+// Lays the alert at the head of the queue on the key window (also when a window becomes key).
+void presentPendingAlert();
+}  // namespace detail
+
 class AlertViewDelegate {
 public:
     virtual ~AlertViewDelegate() = default;
@@ -55,6 +60,7 @@ public:
     static void discardAllForTesting();
 
 private:
+    friend void detail::presentPendingAlert();
     struct State;
     std::unique_ptr<State> state_;
 };

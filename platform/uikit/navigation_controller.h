@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/uikit/view_controller.h"
@@ -28,14 +29,32 @@ public:
     // Refreshes the bar from the top controller's navigation item.
     void updateNavigationBar();
 
+    // What the bar shows now (tests, the gallery): the centred title, and the back button's
+    // title without its chevron, empty when there is no back button.
+    std::string navigationBarTitle() const;
+    std::string backButtonTitle() const;
+    std::shared_ptr<View> navigationBar() const;
+    // The user's tap on the back button: pops the top screen, animated.
+    void tapBackButton();
+
     void loadView() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
+protected:
+    // Called once a push, pop or replacement of the stack has finished.
+    virtual void stackDidChange() {}
+
 private:
     struct Bar;
+    void transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to, int direction,
+                    bool animated, std::vector<std::shared_ptr<ViewController>> leaving,
+                    std::vector<std::shared_ptr<ViewController>> arriving);
+    void settle();
+    void layoutContent();
+    Rect contentFrame() const;
     std::shared_ptr<Bar> bar_;
     std::vector<std::shared_ptr<ViewController>> stack_;
     bool barHidden_ = false;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/view_controller.h"
 
 namespace uikit {
@@ -24,6 +26,15 @@ public:
     std::vector<std::shared_ptr<TabBarItem>> tabBarItems() const;
     // The user's tap on a visible tab (0 to 4).
     void tapTab(std::size_t visibleIndex);
+    // selectedIndex() while the "More" list itself is shown.
+    static constexpr std::size_t kMoreListIndex = static_cast<std::size_t>(-1);
+    // The navigation controller of the "More" tab; null with five tabs or fewer.
+    std::shared_ptr<NavigationController> moreNavigationController() const;
+    // Rebuilds the bar from the items (titles, pictures, badges).
+    void updateTabBar();
+    std::shared_ptr<View> tabBar() const;
+    // Captions of the tabs shown in the bar, "More" included.
+    std::vector<std::string> visibleTabTitles() const;
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
@@ -32,7 +43,12 @@ public:
     void viewDidDisappear(bool animated) override;
 
 private:
+    friend class MoreListController;
     struct State;
+    void showTab(std::size_t controllerIndex, bool viaMore);
+    void showFromMore(std::size_t controllerIndex);
+    void layoutContent();
+    void returnBorrowedControllers();
     std::unique_ptr<State> state_;
 };
 

@@ -60,8 +60,11 @@ public:
     NavigationItem& navigationItem();
     std::shared_ptr<TabBarItem> tabBarItem();
     void setTabBarItem(std::shared_ptr<TabBarItem> item);
+    // "Edit" / "Done" in the navigation bar; its tap toggles editing through setEditing.
     std::shared_ptr<BarButtonItem> editButtonItem();
     bool hasEditButtonItem() const;
+    // Sets `editing` and the edit button's title and style; subclasses extend it.
+    virtual void setEditing(bool isEditing, bool animated);
 
     NavigationController* navigationController() const;  // nearest enclosing one
     TabBarController* tabBarController() const;
@@ -97,9 +100,12 @@ public:
     // Outlets, declared by each screen so that a missing storyboard connection is found.
     std::vector<std::string> unconnectedOutlets() const;
 
-    // Sends the appearance calls to this controller and the children it shows.
+    // Sends the appearance calls to this controller and the children it shows. A transition
+    // to where the controller already is (appearing while shown) sends nothing.
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
+    // Between viewWillAppear and viewWillDisappear.
+    bool isAppearing() const;
 
 protected:
     template <class T>

@@ -17,12 +17,17 @@ public:
     std::shared_ptr<ViewController> rootViewController() const;
     // Shows the window on the desktop (offscreen under QT_QPA_PLATFORM=offscreen).
     void makeKeyAndVisible();
-    // The topmost view over the root's: where alerts and modal screens are laid.
+    // The topmost view over the root's: where alerts and modal screens are laid. Hidden while
+    // it holds nothing, so it never takes the clicks meant for the screen.
     std::shared_ptr<View> overlayLayer();
+    bool isKeyAndVisible() const;
+    // The window menu's "Settings…" entry (also Ctrl+,).
+    void openSettings();
 
 private:
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlay_;
+    bool visible_ = false;
 };
 
 }  // namespace uikit

@@ -1,15 +1,12 @@
 #include "tests/support/test_home.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
 #include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/foundation/home.h"
+#include "platform/foundation/run_loop.h"
 
 namespace testsupport {
 
@@ -43,10 +40,7 @@ TemporaryHome::~TemporaryHome() {
 }
 
 void runEventLoopFor(int milliseconds) {
-    if (!QCoreApplication::instance()) return;
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds < 0 ? 0 : milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    foundation::processEventsUntil([] { return false; }, milliseconds < 0 ? 0 : milliseconds);
 }
 
 }  // namespace testsupport

@@ -1,0 +1,151 @@
+#include "platform/uikit/application.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/property_list.h"
+#include "platform/uikit/device.h"
+#include "platform/uikit/storyboard.h"
+
+namespace uikit {
+
+namespace {
+
+std::map<std::string, ApplicationDelegateFactory, std::less<>>& delegateClasses() {
+    static std::map<std::string, ApplicationDelegateFactory, std::less<>> classes;
+    return classes;
+}
+
+std::mutex& delegateMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Qt keeps a reference to argc for the application's whole life.
+int& storedArgc() {
+    static int argc = 0;
+    return argc;
+}
+
+void ensureQtApplication(int& argc, char** argv) {
+    if (QCoreApplication::instance()) return;
+    // Held for the life of the process; Qt's objects may be used until exit.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    QCoreApplication::setApplicationName(QStringLiteral("zelvor"));
+}
+
+}  // namespace
+
+void registerApplicationDelegateClass(const std::string& className, ApplicationDelegateFactory factory) {
+    std::lock_guard lock(delegateMutex());
+    delegateClasses()[className] = std::move(factory);
+}
+
+int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
+                    const std::string& delegateClassName) {
+    storedArgc() = argc;
+    ensureQtApplication(storedArgc(), argv);
+    applyDeviceArguments(argc, argv);
+    if (!principalClassName.empty() && principalClassName != "UIApplication") {
+        std::fprintf(stderr, "uikit: application class \"%s\" is not known; the default one is used\n",
+                     principalClassName.c_str());
+    }
+
+    ApplicationDelegateFactory factory;
+    {
+        std::lock_guard lock(delegateMutex());
+        auto it = delegateClasses().find(delegateClassName);
+        if (it != delegateClasses().end()) factory = it->second;
+    }
+    auto delegate = factory ? factory() : nullptr;
+    if (!delegate) {
+        std::fprintf(stderr, "uikit: no application delegate class \"%s\"\n", delegateClassName.c_str());
+        return EXIT_FAILURE;
+    }
+    Application& application = Application::sharedApplication();
+    application.delegate_ = delegate;
+
+    const std::string infoPath = foundation::joinPath(foundation::Bundle::main().bundlePath(), "Info.plist");
+    const auto info = foundation::PropertyList::readDictionary(infoPath);
+    if (!info) std::fprintf(stderr, "uikit: cannot read %s\n", infoPath.c_str());
+    std::string storyboardName;
+    if (info) {
+        auto it = info->find("UIMainStoryboardFile");
+        if (it != info->end() && it->second.isString()) storyboardName = *it->second.asString();
+    }
+    if (!storyboardName.empty()) {
+        auto storyboard = Storyboard::storyboardWithName(storyboardName);
+        auto root = storyboard ? storyboard->instantiateInitialViewController() : nullptr;
+        if (!root) {
+            std::fprintf(stderr, "uikit: the main storyboard \"%s\" has no initial screen\n", storyboardName.c_str());
+            return EXIT_FAILURE;
+        }
+        auto window = std::make_shared<Window>(Screen::mainScreen().bounds());
+        window->setRootViewController(root);
+        delegate->window = window;
+    }
+
+    delegate->didFinishLaunchingWithOptions(application);
+    if (delegate->window) delegate->window->makeKeyAndVisible();
+    delegate->applicationDidBecomeActive(application);
+
+    std::weak_ptr<ApplicationDelegate> weakDelegate = delegate;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [weakDelegate] {
+        if (auto d = weakDelegate.lock()) {
+            d->applicationWillResignActive(Application::sharedApplication());
+            d->applicationWillTerminate(Application::sharedApplication());
+        }
+    });
+    return QApplication::exec();
+}
+
+Application& Application::sharedApplication() {
+    static Application application;
+    return application;
+}
+
+bool Application::openURL(const std::string& url) {
+    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    // Only web pages leave the application; other schemes could start arbitrary programs.
+    if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        parsed.host().isEmpty()) {
+        std::fprintf(stderr, "uikit: not opening \"%s\": only http and https addresses are opened\n", url.c_str());
+        return false;
+    }
+    if (openHandler_) return openHandler_(url);
+    return QDesktopServices::openUrl(parsed);
+}
+
+void Application::setIdleTimerDisabled(bool disabled) { idleTimerDisabled_ = disabled; }
+
+bool Application::isIdleTimerDisabled() const { return idleTimerDisabled_; }
+
+std::shared_ptr<Window> Application::keyWindow() const { return keyWindow_; }
+
+void Application::setKeyWindow(std::shared_ptr<Window> window) { keyWindow_ = std::move(window); }
+
+ApplicationDelegate* Application::delegate() const { return delegate_.get(); }
+
+void Application::setOpenURLHandler(std::function<bool(const std::string&)> handler) {
+    openHandler_ = std::move(handler);
+}
+
+void startHeadless(int& argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ensureQtApplication(argc, argv);
+    applyDeviceArguments(argc, argv);
+}
+
+}  // namespace uikit

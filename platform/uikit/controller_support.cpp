@@ -1,0 +1,77 @@
+#include "platform/uikit/controller_support.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/uikit/detail/image_data.h"
+#include "platform/uikit/detail/native_view.h"
+
+namespace uikit::support {
+
+double textWidth(const std::string& text, const Font& font) {
+    const QFontMetricsF metrics(detail::toQFont(font));
+    return std::ceil(metrics.horizontalAdvance(QString::fromStdString(text)));
+}
+
+double lineHeight(const Font& font) {
+    const QFontMetricsF metrics(detail::toQFont(font));
+    return std::ceil(metrics.height());
+}
+
+double wrappedTextHeight(const std::string& text, const Font& font, double width) {
+    if (text.empty()) return 0;
+    const QFontMetricsF metrics(detail::toQFont(font));
+    const double w = std::isfinite(width) && width > 1 ? width : 1;
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, w, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
+                                            QString::fromStdString(text));
+    return std::ceil(box.height());
+}
+
+namespace {
+
+std::shared_ptr<Image> fromQImage(const QImage& picture, double scale) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return nullptr;
+    return Image::imageWithData(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), scale);
+}
+
+}  // namespace
+
+std::shared_ptr<Image> tintedImage(const std::shared_ptr<Image>& image, const graphics::Color& color) {
+    if (!image) return nullptr;
+    const QImage& source = detail::qImage(*image);
+    if (source.isNull()) return image;
+    QImage tinted = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&tinted);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(tinted.rect(), detail::toQColor(color));
+    }
+    auto result = fromQImage(tinted, image->scale());
+    return result ? result : image;
+}
+
+std::shared_ptr<Image> moreTabIcon() {
+    constexpr int kScale = 2;
+    QImage picture(30 * kScale, 30 * kScale, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (int i = 0; i < 3; ++i) {
+            painter.drawEllipse(QPointF((7.0 + 8.0 * i) * kScale, 15.0 * kScale), 2.5 * kScale, 2.5 * kScale);
+        }
+    }
+    return fromQImage(picture, kScale);
+}
+
+}  // namespace uikit::support

@@ -1,0 +1,96 @@
+#include "platform/uikit/window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/application.h"
+#include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/settings_pane.h"
+
+namespace uikit {
+
+Window::Window(const Rect& frame) : View(frame) {
+    setBackgroundColor(Color::whiteColor());
+    setClipsToBounds(true);
+    overlay_ = std::make_shared<View>(bounds());
+    overlay_->setBackgroundColor(Color::clear());
+    overlay_->setHidden(true);
+    addSubview(overlay_);
+
+    if (QWidget* w = native().widget()) {
+        w->setWindowTitle(QStringLiteral("Zelvor"));
+        // Shaped like the device: the content never stretches into a desktop form.
+        w->setFixedSize(detail::toQRect(Rect{0, 0, frame.width, frame.height}).size());
+        // The menu is the window's context menu, so the window stays the device's size.
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* settings = new QAction(QStringLiteral("Settings\u2026"), w);
+        settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+        settings->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(settings, &QAction::triggered, w, [this] { openSettings(); });
+        w->addAction(settings);
+        auto* quit = new QAction(QStringLiteral("Quit"), w);
+        quit->setShortcut(QKeySequence::Quit);
+        quit->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(quit, &QAction::triggered, w, [] { QCoreApplication::quit(); });
+        w->addAction(quit);
+    }
+}
+
+Window::~Window() = default;
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+    if (controller == root_) return;
+    auto old = root_;
+    if (old && visible_) old->beginAppearanceTransition(false, false);
+    if (old && old->isViewLoaded() && old->view()->superview() == this) old->view()->removeFromSuperview();
+    root_ = std::move(controller);
+    if (root_) {
+        if (visible_) root_->beginAppearanceTransition(true, false);
+        auto rootView = root_->view();
+        insertSubview(rootView, 0);
+        rootView->setFrame(bounds());
+        bringSubviewToFront(overlay_.get());
+    }
+    if (old && visible_) old->endAppearanceTransition();
+    if (root_ && visible_) root_->endAppearanceTransition();
+}
+
+std::shared_ptr<ViewController> Window::rootViewController() const { return root_; }
+
+void Window::makeKeyAndVisible() {
+    native().setTopLevelAllowed(true);
+    if (QWidget* w = native().widget()) {
+        if (!visible_) {
+            // Centred on the desktop the first time it shows.
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+            }
+        }
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    if (auto self = sharedAs<Window>()) Application::sharedApplication().setKeyWindow(self);
+    if (!visible_) {
+        visible_ = true;
+        if (root_) {
+            root_->beginAppearanceTransition(true, false);
+            root_->endAppearanceTransition();
+        }
+    }
+    detail::presentPendingAlert();
+}
+
+std::shared_ptr<View> Window::overlayLayer() { return overlay_; }
+
+bool Window::isKeyAndVisible() const { return visible_; }
+
+void Window::openSettings() { SettingsPane::show(); }
+
+}  // namespace uikit
