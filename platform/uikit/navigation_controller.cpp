@@ -272,15 +272,16 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     for (auto& c : arriving) addChildViewController(c);
     for (auto& c : leaving) c->willMoveToParentViewController(nullptr);
 
+    // The arriving screen loads first (its viewDidLoad), then the appearance calls begin.
+    const bool onScreen = isViewLoaded();
+    std::shared_ptr<View> fromView = from && from->isViewLoaded() ? from->view() : nullptr;
+    std::shared_ptr<View> toView = onScreen && to ? to->view() : nullptr;
+
     const bool appearance = bar_->shown && from != to;
     if (appearance && from) from->beginAppearanceTransition(false, animated);
     if (appearance && to) to->beginAppearanceTransition(true, animated);
 
-    const bool onScreen = isViewLoaded();
-    std::shared_ptr<View> fromView = from && from->isViewLoaded() ? from->view() : nullptr;
-    std::shared_ptr<View> toView;
-    if (onScreen && to) {
-        toView = to->view();
+    if (toView) {
         auto container = view();
         if (toView->superview() != container.get()) {
             // Popping, the screen coming back waits underneath the one leaving.
@@ -395,10 +396,18 @@ void NavigationController::updateNavigationBar() {
         std::string text = prevItem.backBarButtonItem && !prevItem.backBarButtonItem->title.empty()
                                ? prevItem.backBarButtonItem->title
                                : prevItem.title;
-        // A title too long to leave the centre free falls back to "Back", as on the phone.
+        // A back title that leaves no room for the title and the right buttons becomes "Back",
+        // as on the phone.
         const double width = isViewLoaded() ? view()->bounds().width : Screen::mainScreen().bounds().width;
-        const double room = (width - support::textWidth(item.title, kTitleFont)) / 2 - kEdge - kItemGap;
-        if (text.empty() || support::textWidth("\u2039 " + text, kItemFont) > room) text = "Back";
+        double used = 2 * kEdge + support::textWidth(item.title, kTitleFont) + 2 * kItemGap;
+        for (const auto& right : item.rightBarButtonItems) {
+            if (!right) continue;
+            const double w = right->customView ? right->customView->frame().width
+                             : right->width > 0 ? right->width
+                                                : support::textWidth(right->title, kItemFont) + 4;
+            used += w + kItemGap;
+        }
+        if (text.empty() || used + support::textWidth("\u2039 " + text, kItemFont) + 4 > width) text = "Back";
         back = text;
     }
     std::weak_ptr<Bar> alive = bar_;

@@ -73,8 +73,11 @@ void Window::makeKeyAndVisible() {
             }
         }
         w->show();
-        w->raise();
-        w->activateWindow();
+        // The offscreen platform (tests) has no window stacking to change.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            w->raise();
+            w->activateWindow();
+        }
     }
     if (auto self = sharedAs<Window>()) Application::sharedApplication().setKeyWindow(self);
     if (!visible_) {

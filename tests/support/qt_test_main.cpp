@@ -14,7 +14,13 @@
 #include "platform/uikit/view.h"
 #include "tests/support/test_home.h"
 
+// Defined in sanitizer_defaults.cpp; referenced here so the linker takes that file out of the
+// support library (nothing else refers to it).
+extern "C" const char* __lsan_default_suppressions();
+
 int main(int argc, char** argv) {
+    const char* (*volatile suppressions)() = &__lsan_default_suppressions;
+    (void)suppressions;
     // gtest first, so that --gtest_list_tests (test discovery) needs no display at all.
     ::testing::InitGoogleTest(&argc, argv);
 
