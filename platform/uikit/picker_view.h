@@ -56,9 +56,13 @@ public:
     // The user's choice: selects and calls didSelectRow.
     void userSelectRow(int64_t row, int64_t component);
 
+    void layoutSubviews() override;
+    void layoutIfNeeded() override;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
+    friend struct State;
 };
 
 }  // namespace uikit

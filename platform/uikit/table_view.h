@@ -1,9 +1,11 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
@@ -15,6 +17,7 @@ struct IndexPath {
     int64_t section = 0;
     int64_t row = 0;
     friend bool operator==(const IndexPath&, const IndexPath&) = default;
+    friend auto operator<=>(const IndexPath&, const IndexPath&) = default;  // section, then row
 };
 
 enum class TableViewStyle { Plain, Grouped };
@@ -22,9 +25,12 @@ enum class TableViewCellStyle { Default, Value1, Value2, Subtitle };
 enum class TableViewCellAccessoryType { None, DisclosureIndicator, DetailDisclosureButton, Checkmark };
 enum class TableViewCellSelectionStyle { None, Blue, Gray };
 
+class TableView;
+
 class TableViewCell : public View {
 public:
     TableViewCell(TableViewCellStyle style, std::string reuseIdentifier);
+    ~TableViewCell() override;
 
     const std::string& reuseIdentifier() const;
     TableViewCellStyle style() const;
@@ -36,9 +42,31 @@ public:
     void setAccessoryType(TableViewCellAccessoryType type);
     TableViewCellAccessoryType accessoryType() const;
     void setSelectionStyle(TableViewCellSelectionStyle style);
+    TableViewCellSelectionStyle selectionStyle() const;
+    void setSelected(bool selected, bool animated = false);
+    bool isSelected() const;
     virtual void prepareForReuse();
+    void layoutSubviews() override;
+
+    // Where the cell is shown: its table (null while it is not) and its row.
+    TableView* tableView() const;
+    IndexPath indexPath() const;
+
+    // Its place in a grouped section, for the rounded corners.
+    enum class GroupPosition { None, Single, Top, Middle, Bottom };
+    GroupPosition groupPosition() const;
+    // Pressed with the mouse: drawn selected until released.
+    bool isPressed() const;
+    void setPressed(bool pressed);
 
 private:
+    friend class TableView;
+    TableView* table_ = nullptr;
+    IndexPath path_;
+    GroupPosition position_ = GroupPosition::None;
+    TableViewCellSelectionStyle selectionStyle_ = TableViewCellSelectionStyle::Blue;
+    bool selected_ = false;
+    bool pressed_ = false;
     TableViewCellStyle style_;
     std::string reuseIdentifier_;
     std::shared_ptr<Label> textLabel_;
@@ -94,9 +122,22 @@ public:
     void tapAccessoryButton(const IndexPath& path);
     void scrollToRowAtIndexPath(const IndexPath& path, bool animated);
 
+    // Scrolling: the offset of the visible part from the top of the rows.
+    void setContentOffset(const Point& offset);
+    Point contentOffset() const;
+    Size contentSize() const;
+    std::vector<std::shared_ptr<TableViewCell>> visibleCells();
+    std::vector<IndexPath> indexPathsForVisibleRows();
+    // The rectangle of a row in the table's content (before the offset), or nullopt.
+    std::optional<Rect> rectForRowAtIndexPath(const IndexPath& path);
+
+    void layoutSubviews() override;
+    void layoutIfNeeded() override;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
+    friend struct State;
 };
 
 }  // namespace uikit

@@ -358,6 +358,12 @@ void View::setNeedsDisplay() {
 
 void View::layoutSubviews() {}
 
+void View::layoutIfNeeded() {
+    for (const auto& sub : std::vector<std::shared_ptr<View>>(subviews_)) {
+        sub->layoutIfNeeded();
+    }
+}
+
 void View::didMoveToSuperview() {}
 
 void View::animate(double duration, AnimationCurve curve, const std::function<void()>& changes,
@@ -411,6 +417,7 @@ bool View::renderToPng(const std::string& path, double scale) const {
     if (g.width() <= 0 || g.height() <= 0) {
         return false;
     }
+    const_cast<View*>(this)->layoutIfNeeded();
     QImage image(QSize(detail::toPixels(g.width() * scale), detail::toPixels(g.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);

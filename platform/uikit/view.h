@@ -86,6 +86,8 @@ public:
     virtual void drawRect(graphics::Context& context, const Rect& rect);
     void setNeedsDisplay();
     virtual void layoutSubviews();
+    // Brings pending layout up to date (tables and pickers make their rows), here and below.
+    virtual void layoutIfNeeded();
 
     // Animates the property changes made inside `changes` (frame, alpha, background colour).
     static void animate(double duration, AnimationCurve curve, const std::function<void()>& changes,
