@@ -1,0 +1,122 @@
+#include "decoders/band_scene_layout.h"
+
+#include <algorithm>
+
+#include "decoders/band_colors.h"
+#include "decoders/component_shading.h"
+#include "platform/uikit/image.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/pad.h"
+
+namespace decoders::layout {
+
+namespace {
+
+// A bare piece of body before a tolerance band, as on real parts.
+constexpr double kToleranceGap = 14;
+constexpr double kPickerHeight = 216;
+
+graphics::Color valueColour() { return graphics::Color::black(); }
+graphics::Color nonTypicalColour() { return graphics::Color::rgba(0.80, 0.12, 0.10); }
+graphics::Color typicalColour() { return graphics::Color::rgba(0.05, 0.50, 0.15); }
+
+std::shared_ptr<uikit::ImageView> addImage(uikit::View& root, const uikit::Rect& frame) {
+    auto view = std::make_shared<uikit::ImageView>(frame);
+    view->setContentMode(uikit::ContentMode::ScaleToFill);
+    root.addSubview(view);
+    return view;
+}
+
+std::shared_ptr<uikit::Label> addLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
+                                       const graphics::Color& colour, const std::string& text) {
+    auto label = std::make_shared<uikit::Label>(frame);
+    label->setFont(font);
+    label->setTextColor(colour);
+    label->setTextAlignment(uikit::TextAlignment::Center);
+    label->setBackgroundColor(graphics::Color::clear());
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setText(text);
+    root.addSubview(label);
+    return label;
+}
+
+}  // namespace
+
+double scale() { return ui::isPad() ? 2 : 1; }
+
+Rows rows() {
+    if (ui::isPad()) return {48, 172, 226, 330};
+    return {16, 78, 112, 176};
+}
+
+Resistor addResistor(uikit::View& root, double top, bool withEdge, int middles, int gapBefore) {
+    const double s = scale();
+    const bool gap = gapBefore >= 0 && gapBefore < middles;
+    const double width = ResistorBodyView::widthFor(middles, gap ? kToleranceGap * s : 0, s);
+    const double left = std::max(0.0, (root.bounds().width - width) / 2);
+    Resistor resistor;
+    resistor.body = std::make_shared<ResistorBodyView>(
+        uikit::Rect{left, top, width, shading::kResistor_cap_height * s}, s);
+    root.addSubview(resistor.body);
+    if (withEdge) {
+        resistor.edge = addImage(root, {left, top, resistor.body->edgeWidth(), resistor.body->capHeight()});
+    }
+    double x = left + resistor.body->edgeWidth();
+    for (int i = 0; i < middles; ++i) {
+        if (gap && i == gapBefore) x += kToleranceGap * s;
+        resistor.middles.push_back(addImage(
+            root, {x, top + resistor.body->bodyTop(), resistor.body->middleWidth(), resistor.body->bodyHeight()}));
+        x += resistor.body->middleWidth();
+    }
+    return resistor;
+}
+
+std::vector<std::shared_ptr<uikit::ImageView>> addInductor(uikit::View& root, double top) {
+    using namespace shading;
+    const double s = scale();
+    const double widths[] = {kInductor_edge_width, kInductor_mid_width, kInductor_mid_width, kInductor_edge_width};
+    double total = 0;
+    for (double w : widths) total += w * s;
+    double x = std::max(0.0, (root.bounds().width - total) / 2);
+    std::vector<std::shared_ptr<uikit::ImageView>> sections;
+    for (double w : widths) {
+        sections.push_back(addImage(root, {x, top, w * s, kInductor_height * s}));
+        x += w * s;
+    }
+    return sections;
+}
+
+void setPicture(uikit::ImageView& view, const std::optional<std::string>& name) { showBandPicture(&view, name); }
+
+Verdicts addVerdicts(uikit::View& root, const std::string& valueText) {
+    const bool pad = ui::isPad();
+    const double width = root.bounds().width - 2 * storyboards::kit::kMargin;
+    const Rows r = rows();
+    const double line = pad ? 36 : 24;
+    Verdicts v;
+    v.value = addLabel(root, {storyboards::kit::kMargin, r.value, width, pad ? 44.0 : 30.0},
+                       uikit::Font::boldSystemFont(pad ? 34 : 22), valueColour(), valueText);
+    v.nonTypical = addLabel(root, {storyboards::kit::kMargin, r.verdict, width, line},
+                            uikit::Font::systemFont(pad ? 26 : 17), nonTypicalColour(), "");
+    v.typical = addLabel(root, {storyboards::kit::kMargin, r.verdict + line + 2, width, line},
+                         uikit::Font::systemFont(pad ? 26 : 17), typicalColour(), "");
+    return v;
+}
+
+std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,
+                                             uikit::PickerViewDelegate* delegate) {
+    auto picker = std::make_shared<uikit::PickerView>();
+    picker->setShowsSelectionIndicator(true);
+    picker->setDataSource(dataSource);
+    picker->setDelegate(delegate);
+    // As wide as the screen's columns, with a margin on each side.
+    double width = 2 * storyboards::kit::kMargin;
+    const int64_t columns = dataSource ? dataSource->numberOfComponentsInPickerView(*picker) : 0;
+    for (int64_t c = 0; c < columns; ++c) width += delegate ? delegate->widthForComponent(*picker, c) : 0;
+    width = std::min(root.bounds().width, width);
+    picker->setFrame({(root.bounds().width - width) / 2, top, width, kPickerHeight});
+    root.addSubview(picker);
+    return picker;
+}
+
+}  // namespace decoders::layout

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "decoders/resistor_body_view.h"
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/picker_view.h"
+#include "platform/uikit/view.h"
+
+// The layout the colour-band scenes share: a part drawn from band pictures side by side at the
+// top, the value and the two verdict lines under it, the band picker below.
+namespace decoders::layout {
+
+// 1 on a phone, 2 on a pad: the band pictures are drawn at these sizes.
+double scale();
+
+// Vertical places of the scene's rows.
+struct Rows {
+    double part;     // top of the part's picture
+    double value;    // the value label
+    double verdict;  // the non-typical label; the typical label follows
+    double picker;
+};
+Rows rows();
+
+struct Resistor {
+    std::shared_ptr<ResistorBodyView> body;
+    std::shared_ptr<uikit::ImageView> edge;                  // the first band on the left cap, if asked
+    std::vector<std::shared_ptr<uikit::ImageView>> middles;  // left to right
+};
+
+// A resistor centred across `root` at `top`: `middles` middle sections on the body, a bare piece
+// of body before the middle section `gapBefore` (none when it is out of range), and an edge
+// section on the left cap when `withEdge` is set.
+Resistor addResistor(uikit::View& root, double top, bool withEdge, int middles, int gapBefore);
+
+// The four sections of an axial inductor, left to right, centred across `root` at `top`.
+std::vector<std::shared_ptr<uikit::ImageView>> addInductor(uikit::View& root, double top);
+
+// Shows a band picture by its phone name (the pad prefix is added on a pad).
+void setPicture(uikit::ImageView& view, const std::optional<std::string>& name);
+
+struct Verdicts {
+    std::shared_ptr<uikit::Label> value;
+    std::shared_ptr<uikit::Label> nonTypical;
+    std::shared_ptr<uikit::Label> typical;
+};
+// The value label with its start text and the two verdict labels, centred.
+Verdicts addVerdicts(uikit::View& root, const std::string& valueText);
+
+// A picker as wide as the columns its data source and delegate (the screen) give, centred.
+std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,
+                                             uikit::PickerViewDelegate* delegate);
+
+}  // namespace decoders::layout

@@ -1,0 +1,232 @@
+#include "decoders/qrtx_axial_inductors.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "decoders/band_colors.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+#include "ui/pad.h"
+
+namespace {
+
+constexpr int64_t kColumns = 4;
+constexpr double kPhoneColumnWidth = 72;
+constexpr double kPadColumnWidth = 96;
+
+struct Tolerance {
+    float percent;
+    int32_t colour;
+    int32_t series;  // ESeriesIndex
+};
+
+// Rows of the tolerance column, top to bottom.
+constexpr std::array<Tolerance, 7> kTolerances{{
+    {20.0f, 0, E6},
+    {1.0f, 1, E24},
+    {2.0f, 2, E24},
+    {3.0f, 3, E24},
+    {4.0f, 4, E24},
+    {5.0f, decoders::kGold, E24},
+    {10.0f, decoders::kSilver, E12},
+}};
+
+// The multiplier column: black to yellow, then gold and silver.
+constexpr std::array<int32_t, 7> kMultiplierCodes{0, 1, 2, 3, 4, decoders::kGold, decoders::kSilver};
+
+const char* colourName(int64_t code) {
+    static constexpr std::array<const char*, 10> names{"black", "brown", "red",    "orange", "yellow",
+                                                       "green", "blue",  "violet", "gray",   "white"};
+    if (code >= 0 && code <= 9) return names[static_cast<std::size_t>(code)];
+    if (code == decoders::kGold) return "gold";
+    if (code == decoders::kSilver) return "silver";
+    return nullptr;
+}
+
+std::optional<std::string> pictureName(const char* prefix, const char* colour) {
+    if (!colour) return std::nullopt;
+    return std::string(prefix) + colour + ".png";
+}
+
+// Band 1 and 2 pictures exist for black to white, band 3 for the multipliers offered.
+std::optional<std::string> bandPicture(int64_t key, int32_t position) {
+    switch (position) {
+    case 1:
+    case 2:
+        return key >= 0 && key <= 9 ? pictureName(position == 1 ? "axial_el_" : "axial_l_", colourName(key))
+                                    : std::nullopt;
+    case 3:
+        for (int32_t code : kMultiplierCodes) {
+            if (code == key) return pictureName("axial_r_", colourName(key));
+        }
+        return std::nullopt;
+    case 4:
+        for (const Tolerance& t : kTolerances) {
+            if (static_cast<int64_t>(t.percent) == key) return pictureName("axial_er_", colourName(t.colour));
+        }
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QRTXAxialInductors::QRTXAxialInductors() {
+    outlet("imageAxialInductors1", imageAxialInductors1);
+    outlet("imageAxialInductors2", imageAxialInductors2);
+    outlet("imageAxialInductors3", imageAxialInductors3);
+    outlet("imageAxialInductors4", imageAxialInductors4);
+    outlet("labelAxialInductorsMain", labelAxialInductorsMain);
+    outlet("labelAxialInductorsNonTypical", labelAxialInductorsNonTypical);
+    outlet("labelAxialInductorsTypical", labelAxialInductorsTypical);
+    outlet("pickerColor4", pickerColor4);
+}
+
+QRTXAxialInductors::~QRTXAxialInductors() { decoders::detachPicker(pickerColor4.get()); }
+
+void QRTXAxialInductors::viewDidLoad() {
+    ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    axial_accuracy = 5;
+    if (labelAxialInductorsNonTypical) labelAxialInductorsNonTypical->setText("");
+    if (labelAxialInductorsTypical) labelAxialInductorsTypical->setText("");
+    axial4 = {1, 0, 0};
+    colors1 = decoders::swatchColumn(decoders::digitCodes(1));
+    colors2 = decoders::swatchColumn(decoders::digitCodes(decoders::kBlack));
+    colors3 = decoders::swatchColumn({kMultiplierCodes.begin(), kMultiplierCodes.end()});
+    std::vector<int32_t> toleranceColours;
+    for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
+    colors4 = decoders::swatchColumn(toleranceColours);
+    if (pickerColor4) {
+        pickerColor4->reloadAllComponents();
+        pickerColor4->selectRow(0, 0, false);
+        pickerColor4->selectRow(0, 1, false);
+        pickerColor4->selectRow(0, 2, false);
+        pickerColor4->selectRow(5, 3, false);  // gold, the start tolerance
+    }
+}
+
+void QRTXAxialInductors::viewDidUnload() {
+    decoders::detachPicker(pickerColor4.get());
+    imageAxialInductors1.reset();
+    imageAxialInductors2.reset();
+    imageAxialInductors3.reset();
+    imageAxialInductors4.reset();
+    labelAxialInductorsMain.reset();
+    labelAxialInductorsNonTypical.reset();
+    labelAxialInductorsTypical.reset();
+    pickerColor4.reset();
+    ViewController::viewDidUnload();
+}
+
+bool QRTXAxialInductors::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+std::vector<graphics::Color>* QRTXAxialInductors::column(int64_t component) {
+    switch (component) {
+    case 0: return &colors1;
+    case 1: return &colors2;
+    case 2: return &colors3;
+    case 3: return &colors4;
+    default: return nullptr;
+    }
+}
+
+int64_t QRTXAxialInductors::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+
+int64_t QRTXAxialInductors::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
+    const auto* list = column(component);
+    return list ? static_cast<int64_t>(list->size()) : 0;
+}
+
+double QRTXAxialInductors::widthForComponent(uikit::PickerView&, int64_t) {
+    return ui::isPad() ? kPadColumnWidth : kPhoneColumnWidth;
+}
+
+std::shared_ptr<uikit::View> QRTXAxialInductors::viewForRow(uikit::PickerView& picker, int64_t row,
+                                                            int64_t component,
+                                                            const std::shared_ptr<uikit::View>& reusing) {
+    const auto* list = column(component);
+    if (!list) return reusing;
+    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+                                rowHeightForComponent(picker, component), reusing);
+}
+
+void QRTXAxialInductors::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
+    const auto* list = column(component);
+    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    switch (component) {
+    case 0:
+        axial4.line1 = static_cast<int32_t>(row + 1);
+        axialInductors_loadimage(axial4.line1, 1);
+        break;
+    case 1:
+        axial4.line2 = static_cast<int32_t>(row);
+        axialInductors_loadimage(axial4.line2, 2);
+        break;
+    case 2:
+        axial4.line3 = kMultiplierCodes[static_cast<std::size_t>(row)];
+        axialInductors_loadimage(axial4.line3, 3);
+        break;
+    case 3:
+        axial_accuracy = kTolerances[static_cast<std::size_t>(row)].percent;
+        axialInductors_loadimage(static_cast<int64_t>(axial_accuracy), 4);
+        break;
+    default:
+        break;
+    }
+    axialInductors_interface(axial4);
+}
+
+void QRTXAxialInductors::axialInductors_loadimage(int64_t key, int32_t position) {
+    uikit::ImageView* view = nullptr;
+    switch (position) {
+    case 1: view = imageAxialInductors1.get(); break;
+    case 2: view = imageAxialInductors2.get(); break;
+    case 3: view = imageAxialInductors3.get(); break;
+    case 4: view = imageAxialInductors4.get(); break;
+    default: return;
+    }
+    decoders::showBandPicture(view, bandPicture(key, position));
+}
+
+void QRTXAxialInductors::axialInductors_interface(_QRTXCode3 code) {
+    if (!calculator) calculator = std::make_unique<Calculator>();
+    // The bands read microhenries; the value is wanted in henries.
+    const _QRTXCode3 henries{code.line1, code.line2, code.line3 - 6};
+    const auto value = static_cast<float>(calculator->colors3lines_calc(henries));
+    const _QRTXNormalize n = calculator->normalizeValue(value, true);
+    std::string text = foundation::format("%g", n.mantissa);
+    if (n.exponent == -9) {
+        text += "n";
+    } else if (n.exponent == -6) {
+        text += "µ";
+    } else if (n.exponent == -3) {
+        text += "m";
+    }
+
+    bool typical = false;
+    if (axial_accuracy < 10) {
+        typical = calculator->accuracy_check(henries, E24);
+    } else if (axial_accuracy == 10) {
+        typical = calculator->accuracy_check(henries, E12);
+    } else if (axial_accuracy == 20) {
+        typical = calculator->accuracy_check(henries, E6);
+    }
+    if (labelAxialInductorsTypical && labelAxialInductorsNonTypical) {
+        if (typical) {
+            labelAxialInductorsNonTypical->setText("");
+            labelAxialInductorsTypical->setText(
+                foundation::format("%@ %@H", foundation::localizedString("Typical "), text));
+        } else {
+            labelAxialInductorsNonTypical->setText(foundation::localizedString("Non typical "));
+            labelAxialInductorsTypical->setText("");
+        }
+    }
+    if (labelAxialInductorsMain) {
+        labelAxialInductorsMain->setText(text + foundation::format("H ±%g%%", static_cast<double>(axial_accuracy)));
+    }
+}

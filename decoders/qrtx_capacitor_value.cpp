@@ -1,0 +1,148 @@
+#include "decoders/qrtx_capacitor_value.h"
+
+#include <array>
+#include <cmath>
+
+#include "decoders/band_colors.h"
+#include "platform/foundation/format.h"
+
+namespace {
+
+constexpr int64_t kColumns = 4;
+constexpr double kColumnWidth = 72;
+
+struct ToleranceLetter {
+    const char* letter;
+    const char* text;
+};
+
+constexpr std::array<ToleranceLetter, 13> kLetters{{
+    {"B", " ±0.1pF"},
+    {"C", " ±0.25pF"},
+    {"D", " ±0.5pF"},
+    {"E", " ±0.5%"},
+    {"F", " ±1%"},
+    {"G", " ±2%"},
+    {"H", " ±3%"},
+    {"J", " ±5%"},
+    {"K", " ±10%"},
+    {"M", " ±20%"},
+    {"N", " ±30%"},
+    {"P", " +100% -0%"},
+    {"Z", " +80% -20%"},
+}};
+
+// Unit texts by exponent, from pico to milli.
+const char* unitText(int32_t exponent) {
+    switch (exponent) {
+    case -12: return " pF";
+    case -9: return " nF";
+    case -6: return " µF";
+    case -3: return " mF";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+QRTXCapacitorValue::QRTXCapacitorValue() {
+    outlet("picker1", picker1);
+    outlet("labelMid", labelMid);
+    outlet("labelUp", labelUp);
+    outlet("labelDown", labelDown);
+}
+
+QRTXCapacitorValue::~QRTXCapacitorValue() { decoders::detachPicker(picker1.get()); }
+
+void QRTXCapacitorValue::viewDidLoad() {
+    ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    d0.clear();
+    d1.clear();
+    d2.clear();
+    d3.clear();
+    for (int i = 1; i <= 9; ++i) d0.push_back(std::to_string(i));
+    for (int i = 0; i <= 9; ++i) d1.push_back(std::to_string(i));
+    d2 = d1;
+    for (const ToleranceLetter& l : kLetters) d3.emplace_back(l.letter);
+    c0 = 1;
+    c1 = 0;
+    c2 = 0;
+    c3 = 0;
+    if (picker1) {
+        picker1->reloadAllComponents();
+        for (int64_t column = 0; column < kColumns; ++column) picker1->selectRow(0, column, false);
+    }
+    interfacePrepare();
+}
+
+void QRTXCapacitorValue::viewDidUnload() {
+    decoders::detachPicker(picker1.get());
+    picker1.reset();
+    labelMid.reset();
+    labelUp.reset();
+    labelDown.reset();
+    ViewController::viewDidUnload();
+}
+
+bool QRTXCapacitorValue::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+const std::vector<std::string>* QRTXCapacitorValue::titles(int64_t component) const {
+    switch (component) {
+    case 0: return &d0;
+    case 1: return &d1;
+    case 2: return &d2;
+    case 3: return &d3;
+    default: return nullptr;
+    }
+}
+
+int64_t QRTXCapacitorValue::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+
+int64_t QRTXCapacitorValue::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
+    const auto* list = titles(component);
+    return list ? static_cast<int64_t>(list->size()) : 0;
+}
+
+double QRTXCapacitorValue::widthForComponent(uikit::PickerView&, int64_t) { return kColumnWidth; }
+
+std::string QRTXCapacitorValue::titleForRow(uikit::PickerView&, int64_t row, int64_t component) {
+    const auto* list = titles(component);
+    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return {};
+    return (*list)[static_cast<std::size_t>(row)];
+}
+
+void QRTXCapacitorValue::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
+    const auto* list = titles(component);
+    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    switch (component) {
+    case 0: c0 = row + 1; break;
+    case 1: c1 = row; break;
+    // Rows 8 and 9 are the multipliers 0.1 and 0.01.
+    case 2: c2 = row < 8 ? row : 7 - row; break;
+    case 3: c3 = row; break;
+    default: break;
+    }
+    interfacePrepare();
+}
+
+void QRTXCapacitorValue::interfacePrepare() {
+    if (!calculator) calculator = std::make_unique<Calculator>();
+    // The code reads picofarads.
+    c = static_cast<double>(10 * c0 + c1) * std::pow(10.0, static_cast<double>(c2 - 12));
+    const int32_t e = calculator->normalizeValue(c, true).exponent;
+    const std::string tolerance =
+        c3 >= 0 && c3 < static_cast<int64_t>(kLetters.size()) ? kLetters[static_cast<std::size_t>(c3)].text : "";
+    if (labelMid) {
+        labelMid->setText(foundation::format("%g", c / std::pow(10.0, e)) + unitText(e) + tolerance);
+    }
+    if (labelUp) {
+        labelUp->setHidden(e == -12);
+        labelUp->setText(foundation::format("%g", c / std::pow(10.0, e - 3)) + unitText(e - 3) + tolerance);
+    }
+    if (labelDown) {
+        labelDown->setText(foundation::format("%g", c / std::pow(10.0, e + 3)) + unitText(e + 3) + tolerance);
+    }
+}

@@ -1,0 +1,140 @@
+#include "decoders/qrtx_resistor_color_code3.h"
+
+#include "decoders/band_colors.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+
+namespace {
+
+constexpr int64_t kColumns = 3;
+constexpr double kColumnWidth = 96;  // phone and pad alike
+
+}  // namespace
+
+QRTXResistorColorCode3::QRTXResistorColorCode3() {
+    outlet("imageLines1", imageLines1);
+    outlet("imageLines2", imageLines2);
+    outlet("imageLines3", imageLines3);
+    outlet("labelResistorColors3_value", labelResistorColors3_value);
+    outlet("labelResistorColors3NonTypical", labelResistorColors3NonTypical);
+    outlet("labelResistor3TypicalValue", labelResistor3TypicalValue);
+    outlet("pickerColor3", pickerColor3);
+}
+
+QRTXResistorColorCode3::~QRTXResistorColorCode3() { decoders::detachPicker(pickerColor3.get()); }
+
+void QRTXResistorColorCode3::viewDidLoad() {
+    calculator = std::make_unique<Calculator>();
+    if (labelResistor3TypicalValue) labelResistor3TypicalValue->setText("");
+    if (labelResistorColors3NonTypical) labelResistorColors3NonTypical->setText("");
+    ViewController::viewDidLoad();
+    colors1 = decoders::swatchColumn(decoders::digitCodes(decoders::kBlack));
+    colors2 = colors1;
+    colors3 = decoders::swatchColumn(decoders::multiplierCodes());
+    if (pickerColor3) {
+        pickerColor3->reloadAllComponents();
+        for (int64_t c = 0; c < kColumns; ++c) pickerColor3->selectRow(0, c, false);
+    }
+}
+
+void QRTXResistorColorCode3::viewDidUnload() {
+    decoders::detachPicker(pickerColor3.get());
+    imageLines1.reset();
+    imageLines2.reset();
+    imageLines3.reset();
+    labelResistorColors3_value.reset();
+    labelResistorColors3NonTypical.reset();
+    labelResistor3TypicalValue.reset();
+    pickerColor3.reset();
+    ViewController::viewDidUnload();
+}
+
+bool QRTXResistorColorCode3::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+std::vector<graphics::Color>* QRTXResistorColorCode3::column(int64_t component) {
+    switch (component) {
+    case 0: return &colors1;
+    case 1: return &colors2;
+    case 2: return &colors3;
+    default: return nullptr;
+    }
+}
+
+int64_t QRTXResistorColorCode3::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+
+int64_t QRTXResistorColorCode3::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
+    const auto* list = column(component);
+    return list ? static_cast<int64_t>(list->size()) : 0;
+}
+
+double QRTXResistorColorCode3::widthForComponent(uikit::PickerView&, int64_t) { return kColumnWidth; }
+
+std::shared_ptr<uikit::View> QRTXResistorColorCode3::viewForRow(uikit::PickerView& picker, int64_t row,
+                                                                int64_t component,
+                                                                const std::shared_ptr<uikit::View>& reusing) {
+    const auto* list = column(component);
+    if (!list) return reusing;
+    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+                                rowHeightForComponent(picker, component), reusing);
+}
+
+void QRTXResistorColorCode3::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
+    const auto* list = column(component);
+    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    switch (component) {
+    case 0:
+        rcode3.line1 = static_cast<int32_t>(row);
+        resistorColors3lines_loadimage(rcode3.line1, 1);
+        break;
+    case 1:
+        rcode3.line2 = static_cast<int32_t>(row);
+        resistorColors3lines_loadimage(rcode3.line2, 2);
+        break;
+    case 2:
+        rcode3.line3 = decoders::multiplierOfRow(row);
+        resistorColors3lines_loadimage(rcode3.line3, 3);
+        break;
+    default:
+        break;
+    }
+    resistorColors3_interface(rcode3);
+}
+
+void QRTXResistorColorCode3::resistorColors3lines_loadimage(int32_t code, int32_t position) {
+    uikit::ImageView* view = nullptr;
+    switch (position) {
+    case 1: view = imageLines1.get(); break;
+    case 2: view = imageLines2.get(); break;
+    case 3: view = imageLines3.get(); break;
+    default: return;
+    }
+    decoders::showBandPicture(view, decoders::middleBandPicture(code));
+}
+
+void QRTXResistorColorCode3::resistorColors3_interface(_QRTXCode3 code) {
+    if (!calculator) calculator = std::make_unique<Calculator>();
+    const auto value = static_cast<float>(calculator->colors3lines_calc(code));
+    const std::string shown = foundation::format("%@Ω ±20%%", decoders::resistanceText(*calculator, value));
+    if (labelResistor3TypicalValue && labelResistorColors3NonTypical) {
+        if (calculator->accuracy_check(code, E6)) {
+            decoders::showTypical(*labelResistor3TypicalValue, *labelResistorColors3NonTypical, "Typical for E6",
+                                  shown);
+        } else {
+            labelResistorColors3NonTypical->setText(foundation::localizedString("Non typical for E6"));
+            // Read from the other end, the multiplier band comes first.
+            const _QRTXCode3 reversed = calculator->reverse_code3(code);
+            if (decoders::readsAsMarking({reversed.line1, reversed.line2}) &&
+                calculator->accuracy_check(reversed, E6)) {
+                const auto reversedValue = static_cast<float>(calculator->colors3lines_calc(reversed));
+                labelResistor3TypicalValue->setText(
+                    foundation::format("%@ %@Ω", foundation::localizedString("Reverse typical for E6"),
+                                       decoders::resistanceText(*calculator, reversedValue)));
+            } else {
+                labelResistor3TypicalValue->setText("");
+            }
+        }
+    }
+    if (labelResistorColors3_value) labelResistorColors3_value->setText(shown);
+}

@@ -1,0 +1,204 @@
+#include "decoders/qrtx_resistor_color_code5.h"
+
+#include <array>
+
+#include "decoders/band_colors.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+#include "ui/pad.h"
+
+namespace {
+
+constexpr int64_t kColumns = 5;
+constexpr double kPhoneColumnWidth = 57.6;
+constexpr double kPadColumnWidth = 96;
+
+struct Tolerance {
+    float percent;
+    int32_t colour;
+    int32_t series;  // ESeriesIndex, or -1: tolerances this close make every value a typical one
+    const char* text;
+};
+
+// Rows of the tolerance column, top to bottom.
+constexpr std::array<Tolerance, 6> kTolerances{{
+    {1.0f, 1, E96, " ±1% (E96)"},
+    {2.0f, 2, E48, " ±2% (E48)"},
+    {0.5f, 5, E192, " ±0.5% (E192)"},
+    {0.25f, 6, -1, " ±0.25%"},
+    {0.1f, 7, -1, " ±0.1%"},
+    {0.05f, 8, -1, " ±0.05%"},
+}};
+
+const Tolerance* toleranceOf(float percent) {
+    for (const Tolerance& t : kTolerances) {
+        if (t.percent == percent) return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QRTXResistorColorCode5::QRTXResistorColorCode5() {
+    outlet("imageResistorColors5_1line", imageResistorColors5_1line);
+    outlet("imageResistorColors5_2line", imageResistorColors5_2line);
+    outlet("imageResistorColors5_3line", imageResistorColors5_3line);
+    outlet("imageResistorColors5_4line", imageResistorColors5_4line);
+    outlet("imageResistorColors5_5line", imageResistorColors5_5line);
+    outlet("labelResistorColors5_value", labelResistorColors5_value);
+    outlet("labelResistorColors5NonTypical", labelResistorColors5NonTypical);
+    outlet("labelResistorColors5TypicalValue", labelResistorColors5TypicalValue);
+    outlet("pickerColor5", pickerColor5);
+}
+
+QRTXResistorColorCode5::~QRTXResistorColorCode5() { decoders::detachPicker(pickerColor5.get()); }
+
+void QRTXResistorColorCode5::viewDidLoad() {
+    ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    if (labelResistorColors5NonTypical) labelResistorColors5NonTypical->setText("");
+    if (labelResistorColors5TypicalValue) labelResistorColors5TypicalValue->setText("");
+    r_mult5 = 0;
+    r_accuracy5 = 1;
+    rcode5 = {1, 0, 0};
+    colors1 = decoders::swatchColumn(decoders::digitCodes(1));
+    colors2 = decoders::swatchColumn(decoders::digitCodes(decoders::kBlack));
+    colors3 = colors2;
+    colors4 = decoders::swatchColumn(decoders::multiplierCodes());
+    std::vector<int32_t> toleranceColours;
+    for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
+    colors5 = decoders::swatchColumn(toleranceColours);
+    if (pickerColor5) {
+        pickerColor5->reloadAllComponents();
+        for (int64_t c = 0; c < kColumns; ++c) pickerColor5->selectRow(0, c, false);
+    }
+}
+
+void QRTXResistorColorCode5::viewDidUnload() {
+    decoders::detachPicker(pickerColor5.get());
+    imageResistorColors5_1line.reset();
+    imageResistorColors5_2line.reset();
+    imageResistorColors5_3line.reset();
+    imageResistorColors5_4line.reset();
+    imageResistorColors5_5line.reset();
+    labelResistorColors5_value.reset();
+    labelResistorColors5NonTypical.reset();
+    labelResistorColors5TypicalValue.reset();
+    pickerColor5.reset();
+    ViewController::viewDidUnload();
+}
+
+bool QRTXResistorColorCode5::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+std::vector<graphics::Color>* QRTXResistorColorCode5::column(int64_t component) {
+    switch (component) {
+    case 0: return &colors1;
+    case 1: return &colors2;
+    case 2: return &colors3;
+    case 3: return &colors4;
+    case 4: return &colors5;
+    default: return nullptr;
+    }
+}
+
+int64_t QRTXResistorColorCode5::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+
+int64_t QRTXResistorColorCode5::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
+    const auto* list = column(component);
+    return list ? static_cast<int64_t>(list->size()) : 0;
+}
+
+double QRTXResistorColorCode5::widthForComponent(uikit::PickerView&, int64_t) {
+    return ui::isPad() ? kPadColumnWidth : kPhoneColumnWidth;
+}
+
+std::shared_ptr<uikit::View> QRTXResistorColorCode5::viewForRow(uikit::PickerView& picker, int64_t row,
+                                                                int64_t component,
+                                                                const std::shared_ptr<uikit::View>& reusing) {
+    const auto* list = column(component);
+    if (!list) return reusing;
+    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+                                rowHeightForComponent(picker, component), reusing);
+}
+
+void QRTXResistorColorCode5::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
+    const auto* list = column(component);
+    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    switch (component) {
+    case 0:
+        rcode5.line1 = static_cast<int32_t>(row + 1);
+        resistorColors5lines_loadimage(rcode5.line1, 1);
+        break;
+    case 1:
+        rcode5.line2 = static_cast<int32_t>(row);
+        resistorColors5lines_loadimage(rcode5.line2, 2);
+        break;
+    case 2:
+        rcode5.line3 = static_cast<int32_t>(row);
+        resistorColors5lines_loadimage(rcode5.line3, 3);
+        break;
+    case 3:
+        r_mult5 = decoders::multiplierOfRow(row);
+        resistorColors5lines_loadimage(static_cast<int32_t>(r_mult5), 4);
+        break;
+    case 4: {
+        const Tolerance& t = kTolerances[static_cast<std::size_t>(row)];
+        r_accuracy5 = t.percent;
+        resistorColors5lines_loadimage(t.colour, 5);
+        break;
+    }
+    default:
+        break;
+    }
+    resistorColors5_interface(rcode5, static_cast<int32_t>(r_mult5));
+}
+
+void QRTXResistorColorCode5::resistorColors5lines_loadimage(int32_t code, int32_t position) {
+    switch (position) {
+    case 1: decoders::showBandPicture(imageResistorColors5_1line.get(), decoders::edgeBandPicture(code)); break;
+    case 2: decoders::showBandPicture(imageResistorColors5_2line.get(), decoders::middleBandPicture(code)); break;
+    case 3: decoders::showBandPicture(imageResistorColors5_3line.get(), decoders::middleBandPicture(code)); break;
+    case 4: decoders::showBandPicture(imageResistorColors5_4line.get(), decoders::middleBandPicture(code)); break;
+    case 5: decoders::showBandPicture(imageResistorColors5_5line.get(), decoders::middleBandPicture(code)); break;
+    default: break;
+    }
+}
+
+void QRTXResistorColorCode5::resistorColors5_interface(_QRTXCode3 digits, int32_t multiplier) {
+    if (!calculator) calculator = std::make_unique<Calculator>();
+    const auto value = static_cast<float>(calculator->colors5lines_calc(digits, multiplier));
+    std::string shown = foundation::format("%@Ω", decoders::resistanceText(*calculator, value));
+
+    const Tolerance* t = toleranceOf(r_accuracy5);
+    bool typical = false;
+    if (t) {
+        typical = t->series < 0 || calculator->accuracy_check(digits, t->series);
+        shown += t->text;
+    }
+    if (labelResistorColors5TypicalValue && labelResistorColors5NonTypical) {
+        if (typical) {
+            decoders::showTypical(*labelResistorColors5TypicalValue, *labelResistorColors5NonTypical, "Typical ",
+                                  shown);
+        } else {
+            labelResistorColors5NonTypical->setText(foundation::localizedString("Non typical "));
+            const _QRTXCode5 bands{digits.line1, digits.line2, digits.line3, multiplier, t ? t->colour : 0};
+            const _QRTXCode5 reversed = calculator->reverse_code5(bands);
+            const _QRTXCode3 reversedDigits{reversed.digit1, reversed.digit2, reversed.digit3};
+            const bool counts = t && t->series >= 0 &&
+                                decoders::readsAsMarking({reversed.digit1, reversed.digit2, reversed.digit3}) &&
+                                calculator->accuracy_check(reversedDigits, t->series);
+            if (counts) {
+                const auto reversedValue =
+                    static_cast<float>(calculator->colors5lines_calc(reversedDigits, reversed.multiplier));
+                labelResistorColors5TypicalValue->setText(
+                    foundation::format("%@ %@Ω", foundation::localizedString("Reverse typical "),
+                                       decoders::resistanceText(*calculator, reversedValue)));
+            } else {
+                labelResistorColors5TypicalValue->setText("");
+            }
+        }
+    }
+    if (labelResistorColors5_value) labelResistorColors5_value->setText(shown);
+}

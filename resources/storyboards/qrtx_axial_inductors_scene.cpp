@@ -1,0 +1,47 @@
+#include <memory>
+
+#include "decoders/band_scene_layout.h"
+#include "decoders/qrtx_axial_inductors.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/scene_kit.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = decoders::layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXAxialInductors>();
+    auto view = kit::makeScreenView();
+    const layout::Rows rows = layout::rows();
+
+    // Brown, black, black, gold: the bands the picker starts on.
+    auto sections = layout::addInductor(*view, rows.part);
+    layout::setPicture(*sections[0], "axial_el_brown.png");
+    layout::setPicture(*sections[1], "axial_l_black.png");
+    layout::setPicture(*sections[2], "axial_r_black.png");
+    layout::setPicture(*sections[3], "axial_er_gold.png");
+    screen->imageAxialInductors1 = sections[0];
+    screen->imageAxialInductors2 = sections[1];
+    screen->imageAxialInductors3 = sections[2];
+    screen->imageAxialInductors4 = sections[3];
+
+    auto verdicts = layout::addVerdicts(*view, "10µH ±5%");
+    screen->labelAxialInductorsMain = verdicts.value;
+    screen->labelAxialInductorsNonTypical = verdicts.nonTypical;
+    screen->labelAxialInductorsTypical = verdicts.typical;
+
+    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+
+    screen->setTitle(foundation::localizedString("Axial inductors"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXAxialInductors", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "Axial inductors",
+                                               storyboards::kMainStoryboard, "QRTXAxialInductors", 60}};
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <memory>
+
+#include "decoders/qrtx_capacitor_value.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/pad.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+
+std::shared_ptr<uikit::Label> addLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
+                                       const graphics::Color& colour) {
+    auto label = std::make_shared<uikit::Label>(frame);
+    label->setFont(font);
+    label->setTextColor(colour);
+    label->setTextAlignment(uikit::TextAlignment::Center);
+    label->setBackgroundColor(graphics::Color::clear());
+    label->setAdjustsFontSizeToFitWidth(true);
+    root.addSubview(label);
+    return label;
+}
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXCapacitorValue>();
+    auto view = kit::makeScreenView();
+    const bool pad = ui::isPad();
+    const double width = kit::contentWidth() - 2 * kit::kMargin;
+    const double side = pad ? 36 : 24;  // the next smaller and larger units
+    const double main = pad ? 48 : 34;
+    double y = pad ? 48 : 16;
+
+    screen->labelUp = addLabel(*view, {kit::kMargin, y, width, side}, uikit::Font::systemFont(pad ? 26 : 17),
+                               graphics::Color::darkGray());
+    y += side + 4;
+    screen->labelMid = addLabel(*view, {kit::kMargin, y, width, main}, uikit::Font::boldSystemFont(pad ? 40 : 26),
+                                graphics::Color::black());
+    y += main + 4;
+    screen->labelDown = addLabel(*view, {kit::kMargin, y, width, side}, uikit::Font::systemFont(pad ? 26 : 17),
+                                 graphics::Color::darkGray());
+    y += side + (pad ? 40 : 20);
+
+    view->addSubview(kit::makeCaption({kit::kMargin, y, width, 20},
+                                      foundation::localizedString("Digit, digit, multiplier, tolerance")));
+    y += 24;
+
+    auto picker = std::make_shared<uikit::PickerView>();
+    picker->setShowsSelectionIndicator(true);
+    picker->setDataSource(screen.get());
+    picker->setDelegate(screen.get());
+    const double pickerWidth = 4 * 72 + 2 * kit::kMargin;
+    picker->setFrame({(kit::contentWidth() - pickerWidth) / 2, y, pickerWidth, 216});
+    view->addSubview(picker);
+    screen->picker1 = picker;
+
+    screen->setTitle(foundation::localizedString("Capacitor code"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXCapacitorValue", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "Capacitor code",
+                                               storyboards::kMainStoryboard, "QRTXCapacitorValue", 70}};
+
+}  // namespace

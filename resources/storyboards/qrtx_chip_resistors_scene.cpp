@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <memory>
+
+#include "decoders/qrtx_chip_resistors.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/pad.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+
+// A chip resistor seen from above: a black body between two tinned terminals, the code on top.
+std::shared_ptr<uikit::Label> addChip(uikit::View& root, const uikit::Rect& frame) {
+    const double terminal = frame.width * 0.14;
+    for (double tx : {frame.x, frame.maxX() - terminal}) {
+        auto end = std::make_shared<uikit::View>(uikit::Rect{tx, frame.y, terminal, frame.height});
+        end->setBackgroundColor(graphics::Color::rgba(0.78, 0.79, 0.81));
+        end->setCornerRadius(3);
+        root.addSubview(end);
+    }
+    auto body = std::make_shared<uikit::View>(
+        uikit::Rect{frame.x + terminal - 2, frame.y + 2, frame.width - 2 * terminal + 4, frame.height - 4});
+    body->setBackgroundColor(graphics::Color::rgba(0.10, 0.10, 0.11));
+    body->setCornerRadius(2);
+    root.addSubview(body);
+    auto code = std::make_shared<uikit::Label>(body->frame());
+    code->setFont(uikit::Font::boldSystemFont(frame.height * 0.5));
+    code->setTextColor(graphics::Color::white(0.96, 1));
+    code->setBackgroundColor(graphics::Color::clear());
+    code->setTextAlignment(uikit::TextAlignment::Center);
+    code->setAdjustsFontSizeToFitWidth(true);
+    root.addSubview(code);
+    return code;
+}
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXChipResistors>();
+    auto view = kit::makeScreenView();
+    const bool pad = ui::isPad();
+    const double columnWidth = std::min(kit::contentWidth() - 2 * kit::kMargin, 460.0);
+    const double x = (kit::contentWidth() - columnWidth) / 2;
+    const double row = kit::kRowHeight;
+    double y = pad ? 40 : 12;
+
+    view->addSubview(kit::makeCaption({x, y, columnWidth, 20}, foundation::localizedString("Code on the resistor")));
+    y += 24;
+    auto field = std::make_shared<uikit::TextField>(uikit::Rect{x, y, columnWidth, row});
+    field->setBorderStyle(uikit::TextBorderStyle::RoundedRect);
+    field->setBackgroundColor(graphics::Color::whiteColor());
+    field->setKeyboardType(uikit::KeyboardType::ASCII);
+    field->setTextAlignment(uikit::TextAlignment::Center);
+    field->setFont(uikit::Font::systemFont(17));
+    field->setPlaceholder(foundation::localizedString("103, 4R7, 01C, 1002"));
+    kit::connectEditing(*field, screen, "codeEnterInterface:");
+    view->addSubview(field);
+    screen->textFieldCode = field;
+    y += row + 8;
+
+    auto decode = kit::makeButton({x, y, columnWidth, row}, foundation::localizedString("Decode"));
+    kit::connect(*decode, screen, "codeEnterInterface:", uikit::ControlEvent::TouchUpInside);
+    view->addSubview(decode);
+    y += row + (pad ? 40 : 20);
+
+    const double chipWidth = pad ? 360 : 200;
+    const double chipHeight = pad ? 160 : 88;
+    screen->labelChipResistorBig = addChip(*view, {(kit::contentWidth() - chipWidth) / 2, y, chipWidth, chipHeight});
+    y += chipHeight + (pad ? 40 : 20);
+
+    auto result = std::make_shared<uikit::Label>(uikit::Rect{x, y, columnWidth, pad ? 44.0 : 30.0});
+    result->setFont(uikit::Font::boldSystemFont(pad ? 34 : 22));
+    result->setTextAlignment(uikit::TextAlignment::Center);
+    result->setBackgroundColor(graphics::Color::clear());
+    result->setAdjustsFontSizeToFitWidth(true);
+    view->addSubview(result);
+    screen->labelChipResistorResult = result;
+
+    screen->setTitle(foundation::localizedString("SMD resistors"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXChipResistors", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "SMD resistors",
+                                               storyboards::kMainStoryboard, "QRTXChipResistors", 50}};
+
+}  // namespace

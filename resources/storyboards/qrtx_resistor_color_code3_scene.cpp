@@ -1,0 +1,44 @@
+#include <memory>
+
+#include "decoders/band_colors.h"
+#include "decoders/band_scene_layout.h"
+#include "decoders/qrtx_resistor_color_code3.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/scene_kit.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = decoders::layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXResistorColorCode3>();
+    auto view = kit::makeScreenView();
+    const layout::Rows rows = layout::rows();
+
+    // Black, black, black: the bands the picker starts on.
+    auto resistor = layout::addResistor(*view, rows.part, false, 3, -1);
+    for (const auto& band : resistor.middles) layout::setPicture(*band, decoders::middleBandPicture(0));
+    screen->imageLines1 = resistor.middles[0];
+    screen->imageLines2 = resistor.middles[1];
+    screen->imageLines3 = resistor.middles[2];
+
+    auto verdicts = layout::addVerdicts(*view, "0Ω ±20%");
+    screen->labelResistorColors3_value = verdicts.value;
+    screen->labelResistorColors3NonTypical = verdicts.nonTypical;
+    screen->labelResistor3TypicalValue = verdicts.typical;
+
+    screen->pickerColor3 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+
+    screen->setTitle(foundation::localizedString("3 bands resistor"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXResistorColorCode3", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "3 bands resistor",
+                                               storyboards::kMainStoryboard, "QRTXResistorColorCode3", 10}};
+
+}  // namespace

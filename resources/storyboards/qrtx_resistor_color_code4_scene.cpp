@@ -1,0 +1,46 @@
+#include <memory>
+
+#include "decoders/band_colors.h"
+#include "decoders/band_scene_layout.h"
+#include "decoders/qrtx_resistor_color_code4.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/scene_kit.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = decoders::layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXResistorColorCode4>();
+    auto view = kit::makeScreenView();
+    const layout::Rows rows = layout::rows();
+
+    // Black, black, black, gold: the bands the picker starts on.
+    auto resistor = layout::addResistor(*view, rows.part, false, 4, 3);
+    for (int i = 0; i < 3; ++i) layout::setPicture(*resistor.middles[i], decoders::middleBandPicture(0));
+    layout::setPicture(*resistor.middles[3], decoders::middleBandPicture(decoders::kGold));
+    screen->imageResistorColors4_1line = resistor.middles[0];
+    screen->imageResistorColors4_2line = resistor.middles[1];
+    screen->imageResistorColors4_3line = resistor.middles[2];
+    screen->imageResistorColors4_4line = resistor.middles[3];
+
+    auto verdicts = layout::addVerdicts(*view, "0Ω ±5% (E24)");
+    screen->labelResistorColors4_value = verdicts.value;
+    screen->labelResistorColors4NonTypical = verdicts.nonTypical;
+    screen->labelResistorColors4TypicalValue = verdicts.typical;
+
+    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+
+    screen->setTitle(foundation::localizedString("4 bands resistor"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXResistorColorCode4", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "4 bands resistor",
+                                               storyboards::kMainStoryboard, "QRTXResistorColorCode4", 20}};
+
+}  // namespace

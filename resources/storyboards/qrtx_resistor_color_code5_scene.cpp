@@ -1,0 +1,50 @@
+#include <memory>
+
+#include "decoders/band_colors.h"
+#include "decoders/band_scene_layout.h"
+#include "decoders/qrtx_resistor_color_code5.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/scene_kit.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = decoders::layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXResistorColorCode5>();
+    auto view = kit::makeScreenView();
+    const layout::Rows rows = layout::rows();
+
+    // Brown, black, black, black, brown: the bands the picker starts on.
+    auto resistor = layout::addResistor(*view, rows.part, true, 4, 3);
+    layout::setPicture(*resistor.edge, decoders::edgeBandPicture(1));
+    layout::setPicture(*resistor.middles[0], decoders::middleBandPicture(0));
+    layout::setPicture(*resistor.middles[1], decoders::middleBandPicture(0));
+    layout::setPicture(*resistor.middles[2], decoders::middleBandPicture(0));
+    layout::setPicture(*resistor.middles[3], decoders::middleBandPicture(1));
+    screen->imageResistorColors5_1line = resistor.edge;
+    screen->imageResistorColors5_2line = resistor.middles[0];
+    screen->imageResistorColors5_3line = resistor.middles[1];
+    screen->imageResistorColors5_4line = resistor.middles[2];
+    screen->imageResistorColors5_5line = resistor.middles[3];
+
+    auto verdicts = layout::addVerdicts(*view, "100Ω ±1% (E96)");
+    screen->labelResistorColors5_value = verdicts.value;
+    screen->labelResistorColors5NonTypical = verdicts.nonTypical;
+    screen->labelResistorColors5TypicalValue = verdicts.typical;
+
+    screen->pickerColor5 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+
+    screen->setTitle(foundation::localizedString("5 bands resistor"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXResistorColorCode5", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "5 bands resistor",
+                                               storyboards::kMainStoryboard, "QRTXResistorColorCode5", 30}};
+
+}  // namespace
