@@ -282,7 +282,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     if (appearance && to) to->beginAppearanceTransition(true, animated);
 
     if (toView) {
-        auto container = view();
+        auto container = loadedView();
         if (toView->superview() != container.get()) {
             // Popping, the screen coming back waits underneath the one leaving.
             if (direction < 0) {
@@ -347,7 +347,7 @@ void NavigationController::settle() {
         if (!v) continue;
         if (v == topView) {
             kept.push_back(v);
-        } else if (isViewLoaded() && v->superview() == view().get()) {
+        } else if (isViewLoaded() && v->superview() == loadedView().get()) {
             v->removeFromSuperview();
         }
     }
@@ -356,15 +356,14 @@ void NavigationController::settle() {
 }
 
 Rect NavigationController::contentFrame() const {
-    auto* self = const_cast<NavigationController*>(this);
-    const Rect bounds = isViewLoaded() ? self->view()->bounds() : Screen::mainScreen().bounds();
+    const Rect bounds = isViewLoaded() ? loadedView()->bounds() : Screen::mainScreen().bounds();
     if (barHidden_) return bounds;
     return {0, kBarHeight, bounds.width, std::max(0.0, bounds.height - kBarHeight)};
 }
 
 void NavigationController::layoutContent() {
     if (!isViewLoaded()) return;
-    auto container = view();
+    auto container = loadedView();
     const Rect bounds = container->bounds();
     bar_->bar->setHidden(barHidden_);
     bar_->bar->setFrame({0, 0, bounds.width, kBarHeight});
@@ -398,7 +397,7 @@ void NavigationController::updateNavigationBar() {
                                : prevItem.title;
         // A back title that leaves no room for the title and the right buttons becomes "Back",
         // as on the phone.
-        const double width = isViewLoaded() ? view()->bounds().width : Screen::mainScreen().bounds().width;
+        const double width = isViewLoaded() ? loadedView()->bounds().width : Screen::mainScreen().bounds().width;
         double used = 2 * kEdge + support::textWidth(item.title, kTitleFont) + 2 * kItemGap;
         for (const auto& right : item.rightBarButtonItems) {
             if (!right) continue;

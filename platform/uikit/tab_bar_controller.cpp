@@ -280,9 +280,9 @@ void TabBarController::showTab(std::size_t controllerIndex, bool viaMore) {
     if (appearance && next) next->beginAppearanceTransition(true, false);
     s.displayed = next;
     if (isViewLoaded()) {
-        if (previous && previous->isViewLoaded() && previous->view()->superview() == view().get())
+        if (previous && previous->isViewLoaded() && previous->view()->superview() == loadedView().get())
             previous->view()->removeFromSuperview();
-        if (next) view()->addSubview(next->view());
+        if (next) loadedView()->addSubview(next->view());
         layoutContent();
     }
     if (appearance && previous) previous->endAppearanceTransition();
@@ -342,7 +342,7 @@ void TabBarController::returnBorrowedControllers() {
 void TabBarController::layoutContent() {
     if (!isViewLoaded()) return;
     auto& s = *state_;
-    auto container = view();
+    auto container = loadedView();
     const Rect bounds = container->bounds();
     const double contentHeight = std::max(0.0, bounds.height - kTabBarHeight);
     s.bar->setFrame({0, contentHeight, bounds.width, kTabBarHeight});

@@ -86,6 +86,8 @@ std::shared_ptr<View> ViewController::view() {
 
 bool ViewController::isViewLoaded() const { return state_->view != nullptr; }
 
+std::shared_ptr<View> ViewController::loadedView() const { return state_->view; }
+
 void ViewController::setView(std::shared_ptr<View> newView) {
     if (newView == state_->view) return;
     state_->view = std::move(newView);

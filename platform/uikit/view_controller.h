@@ -120,6 +120,9 @@ private:
         std::string name;
         std::function<bool()> connected;
     };
+    // The view as it stands, without loading it or calling viewDidLoad (for the containers'
+    // own layout while they load).
+    std::shared_ptr<View> loadedView() const;
     struct State;
     std::unique_ptr<State> state_;
     std::vector<Outlet> outlets_;

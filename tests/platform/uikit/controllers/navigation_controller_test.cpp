@@ -196,4 +196,24 @@ TEST_F(NavigationTest, HiddenBarGivesTheWholeViewToTheScreen) {
     EXPECT_EQ(root->view()->frame(), (uikit::Rect{0, 0, 320, 519}));
 }
 
+// A subclass's viewDidLoad runs once the container's view is complete.
+class CheckingNavigation : public uikit::NavigationController {
+public:
+    using NavigationController::NavigationController;
+    int loads = 0;
+    bool topPlaced = false;
+    void viewDidLoad() override {
+        ++loads;
+        topPlaced = topViewController()->view()->superview() == view().get();
+    }
+};
+
+TEST(NavigationSubclass, ViewDidLoadRunsOnceAfterTheViewIsBuilt) {
+    auto nav = std::make_shared<CheckingNavigation>(std::make_shared<uikit::ViewController>());
+    nav->view();
+    nav->view();
+    EXPECT_EQ(nav->loads, 1);
+    EXPECT_TRUE(nav->topPlaced);
+}
+
 }  // namespace

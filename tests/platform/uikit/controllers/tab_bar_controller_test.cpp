@@ -219,4 +219,23 @@ TEST_F(TabBarTest, TabBarItemOutlivingItsTabBarIsSafe) {
     EXPECT_EQ(screen->tabBarItem()->badgeValue(), std::optional<std::string>("1"));
 }
 
+class CheckingTabBar : public uikit::TabBarController {
+public:
+    int loads = 0;
+    bool barPlaced = false;
+    void viewDidLoad() override {
+        ++loads;
+        barPlaced = tabBar()->superview() == view().get();
+    }
+};
+
+TEST(TabBarSubclass, ViewDidLoadRunsOnceAfterTheViewIsBuilt) {
+    auto tabs = std::make_shared<CheckingTabBar>();
+    tabs->setViewControllers({std::make_shared<uikit::ViewController>()});
+    tabs->view();
+    tabs->view();
+    EXPECT_EQ(tabs->loads, 1);
+    EXPECT_TRUE(tabs->barPlaced);
+}
+
 }  // namespace
