@@ -70,16 +70,30 @@ struct Bundle::Impl {
         return *path;
     }
 
-    std::string tablePath(const std::string& lang) {
-        return joinPath(joinPath(joinPath(pathLocked(), "strings"), lang + ".lproj"), "Localizable.strings");
-    }
-
+    // The default table of a language is its Localizable.strings together with every other
+    // ".strings" file of the same folder, so that parts of the application can keep their texts
+    // in files of their own. Files are read in name order and Localizable.strings last, so its
+    // entries win. A malformed file is left out; nullopt when no file could be read.
     std::optional<std::map<std::string, std::string, std::less<>>> readTable(const std::string& lang) {
-        const auto bytes = FileManager::defaultManager().readFile(tablePath(lang));
-        if (!bytes) return std::nullopt;
-        auto parsed = parseStringsTable(*bytes);
-        if (!parsed) qWarning("String table for \"%s\" is malformed and not used", lang.c_str());
-        return parsed;
+        const std::string folder = joinPath(joinPath(pathLocked(), "strings"), lang + ".lproj");
+        const FileManager& files = FileManager::defaultManager();
+        std::vector<std::string> names;
+        for (const std::string& name : files.contentsOfDirectory(folder))
+            if (name.ends_with(".strings") && name != "Localizable.strings") names.push_back(name);
+        names.push_back("Localizable.strings");
+        std::optional<std::map<std::string, std::string, std::less<>>> merged;
+        for (const std::string& name : names) {
+            const auto bytes = files.readFile(joinPath(folder, name));
+            if (!bytes) continue;
+            auto parsed = parseStringsTable(*bytes);
+            if (!parsed) {
+                qWarning("String table %s/%s is malformed and not used", folder.c_str(), name.c_str());
+                continue;
+            }
+            if (!merged) merged.emplace();
+            for (auto& [key, value] : *parsed) merged->insert_or_assign(key, std::move(value));
+        }
+        return merged;
     }
 
     void loadTableLocked() {

@@ -24,9 +24,11 @@ public:
     // The file's bytes, read whole.
     std::optional<std::string> contentsOfResource(std::string_view name, std::string_view type) const;
 
-    // The default string table, strings/<lang>.lproj/Localizable.strings. The language is the
-    // first entry of the user default "AppleLanguages" when a table exists for it (or for its
-    // language part, "de" for "de-AT"), else "en". A missing key answers the key itself.
+    // The default string table: strings/<lang>.lproj/Localizable.strings, merged with the other
+    // ".strings" files of that folder (Localizable.strings wins; a malformed file is left out).
+    // The language is the first entry of the user default "AppleLanguages" when a table exists
+    // for it (or for its language part, "de" for "de-AT"), else "en". A missing key answers the
+    // key itself.
     std::string localizedString(std::string_view key) const;
     std::string preferredLanguage() const;
     // Loads the table again (after a change of "AppleLanguages" or of the files).

@@ -108,6 +108,16 @@ TEST_F(BundleTest, DamagedTableIsNotUsed) {
     EXPECT_EQ(localizedString("Reminder"), "Reminder");
 }
 
+TEST_F(BundleTest, OtherStringsFilesOfTheFolderJoinTheTable) {
+    writeBytes(bundle_ / "strings/de.lproj/passive.strings", "\"Load RL\" = \"Last RL\"; \"Reminder\" = \"x\";");
+    writeBytes(bundle_ / "strings/de.lproj/broken.strings", "\"OK\" = ");
+    writeBytes(bundle_ / "strings/de.lproj/notes.txt", "\"OK\" = \"no\";");
+    setLanguages({Value("de")});
+    EXPECT_EQ(localizedString("Load RL"), "Last RL");
+    EXPECT_EQ(localizedString("Reminder"), "Erinnerung");  // Localizable.strings wins
+    EXPECT_EQ(localizedString("OK"), "OK");
+}
+
 TEST_F(BundleTest, TableIsLoadedOnceUntilReloaded) {
     EXPECT_EQ(localizedString("Reminder"), "Reminder");
     writeBytes(bundle_ / "strings/en.lproj/Localizable.strings", "\"Reminder\" = \"Reminder!\";");
@@ -116,16 +126,20 @@ TEST_F(BundleTest, TableIsLoadedOnceUntilReloaded) {
     EXPECT_EQ(localizedString("Reminder"), "Reminder!");
 }
 
-TEST(BundleDefault, IsTheSourceResourceFolderWithAReadableEnglishTable) {
+TEST(BundleDefault, IsTheSourceResourceFolderWithReadableStringTables) {
     ScopedEnv noBundle("ZELVOR_BUNDLE", std::nullopt);
     Bundle::resetMainForTesting();
     EXPECT_EQ(Bundle::main().bundlePath(), ZELVOR_BUNDLE_DIR);
-    // A malformed shipped table would silently turn every text back into its key.
-    const auto table = FileManager::defaultManager().readFile(std::string(ZELVOR_BUNDLE_DIR) +
-                                                              "/strings/en.lproj/Localizable.strings");
-    ASSERT_TRUE(table);
-    EXPECT_TRUE(parseStringsTable(*table));
     Bundle::resetMainForTesting();
+    // A malformed shipped file would silently turn its texts back into their keys.
+    const std::filesystem::path strings = std::filesystem::path(ZELVOR_BUNDLE_DIR) / "strings";
+    EXPECT_TRUE(std::filesystem::exists(strings / "en.lproj/Localizable.strings"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(strings)) {
+        if (entry.path().extension() != ".strings") continue;
+        const auto bytes = FileManager::defaultManager().readFile(entry.path().string());
+        ASSERT_TRUE(bytes) << entry.path();
+        EXPECT_TRUE(parseStringsTable(*bytes)) << entry.path();
+    }
 }
 
 }  // namespace
