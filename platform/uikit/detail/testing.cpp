@@ -88,9 +88,19 @@ void release(View& view, const Point& point) {
 void wheel(View& view, const Point& point, int notches) {
     QPoint local;
     QWidget* w = target(view, point, local);
-    QWheelEvent event(QPointF(local), w->mapToGlobal(QPointF(local)), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &event);
+    // Qt passes only spontaneous wheel events up to the parents, as it does a real wheel's; a
+    // synthesized one is handed up here the same way.
+    QPoint p = local;
+    for (QWidget* receiver = w; receiver; receiver = receiver->parentWidget()) {
+        QWheelEvent event(QPointF(p), receiver->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setAccepted(false);
+        QApplication::sendEvent(receiver, &event);
+        if (event.isAccepted() || receiver == view.native().widget()) {
+            break;
+        }
+        p += receiver->pos();
+    }
 }
 
 void keyClick(View& view, Key key) {
