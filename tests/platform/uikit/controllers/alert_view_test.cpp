@@ -117,12 +117,25 @@ TEST_F(AlertTest, AlertShownFromTheDelegateQueuesBehindTheWaitingOne) {
 }
 
 TEST_F(AlertTest, DelegateReleasedGetsNoCall) {
-    auto alert = uikit::AlertView::make("Title", "", delegate, "OK");
-    alert->show();
-    std::weak_ptr<RecordingDelegate> watch = delegate;
-    delegate.reset();
+    // Counts into storage that outlives the delegate, so a call after release would show.
+    struct CountingDelegate : uikit::AlertViewDelegate {
+        explicit CountingDelegate(std::shared_ptr<int> c) : calls(std::move(c)) {}
+        std::shared_ptr<int> calls;
+        void alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) override { ++*calls; }
+    };
+    auto calls = std::make_shared<int>(0);
+    auto counting = std::make_shared<CountingDelegate>(calls);
+    auto kept = uikit::AlertView::make("Kept", "", counting, "OK");
+    auto released = uikit::AlertView::make("Released", "", counting, "OK");
+    kept->show();
+    released->show();
+    kept->pressButton(0);
+    EXPECT_EQ(*calls, 1);
+    std::weak_ptr<CountingDelegate> watch = counting;
+    counting.reset();
     EXPECT_TRUE(watch.expired());  // the alert does not keep its delegate
-    alert->pressButton(0);
+    released->pressButton(0);
+    EXPECT_EQ(*calls, 1);
     EXPECT_TRUE(uikit::AlertView::pendingAlerts().empty());
 }
 
