@@ -1,0 +1,438 @@
+#include "calculators/passive/qrtx_voltage_divider.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "calculators/passive/prefixed_label.h"
+#include "calculators/passive/sender_tag.h"
+#include "platform/foundation/bundle.h"
+#include "ui/goal_choice_alert.h"
+
+namespace {
+
+using foundation::localizedString;
+
+std::map<int64_t, std::string> voltUnits() { return {{-3, "mV"}, {0, "V"}, {3, "kV"}}; }
+std::map<int64_t, std::string> ohmUnits() { return {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}; }
+
+// Field table.
+const ui::ScaledFieldSpec kVi{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
+                              .unitTexts = voltUnits(), .minimum = 1e-6,
+                              .minimumMessage = "Vi (input) can't be ZERO"};
+const ui::ScaledFieldSpec kVo{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
+                              .unitTexts = voltUnits(), .minimum = 1e-6,
+                              .minimumMessage = "Vo (output) can't be ZERO"};
+const ui::ScaledFieldSpec kR1{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
+                              .unitTexts = ohmUnits(), .minimum = 0.001, .minimumMessage = "R1 can't be ZERO",
+                              .maximum = 1e9};
+const ui::ScaledFieldSpec kR2{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
+                              .unitTexts = ohmUnits(), .minimum = 0.001, .minimumMessage = "R2 can't be ZERO",
+                              .maximum = 1e9};
+// RL's limits hold only while the load is on and depend on R2: the screen applies them.
+const ui::ScaledFieldSpec kRL{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
+                              .unitTexts = ohmUnits()};
+const ui::ScaledFieldSpec kRatio{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0,
+                                 .minimum = 0.001, .minimumMessage = "Ratio can't be less or equal 0",
+                                 .maximum = 0.999, .maximumMessage = "Ratio can't be more or equal 1"};
+
+const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+const std::shared_ptr<uikit::Label> kNoUnit;
+
+const passive::PrefixedLabelSpec kPower{
+    .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = true, .minExponent = -6, .maxExponent = 9,
+    .decimals = 2,
+    .unitTexts = {{-6, "µW"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}, {9, "GW"}}};
+
+constexpr double kRlAdviceFactor = 10;  // RL should be at least ten times R2
+constexpr double kVoBelowViFactor = 0.99;
+
+constexpr int64_t kVoTag = 3;
+constexpr int64_t kRatioTag = 5;
+constexpr int64_t kSliderCode = 20;
+
+constexpr const char* kVoltageGoalTitle = "(V) Select goal";
+constexpr const char* kRatioGoalTitle = "(Ratio) Select goal";
+constexpr const char* kGoalMessage = "Which parameter do You want to Compute?";
+constexpr const char* kConstantSumButton = "R1,R2 (const R1+R2)";
+// Codes of the goal-choice buttons, by button index.
+constexpr int64_t kVoltageGoalCodes[] = {10, 11, 12, 14};
+constexpr int64_t kRatioGoalCodes[] = {15, 16, 17};
+
+}  // namespace
+
+QRTXVoltageDivider::QRTXVoltageDivider() {
+    outlet("textEditR1", textEditR1);
+    outlet("textEditR2", textEditR2);
+    outlet("textEditVi", textEditVi);
+    outlet("textEditVo", textEditVo);
+    outlet("textEditRL", textEditRL);
+    outlet("textEditRatio", textEditRatio);
+    outlet("segmentR1Mult", segmentR1Mult);
+    outlet("segmentR2Mult", segmentR2Mult);
+    outlet("segmentViMult", segmentViMult);
+    outlet("segmentVoMult", segmentVoMult);
+    outlet("segmentRlMult", segmentRlMult);
+    outlet("labelR1Mult", labelR1Mult);
+    outlet("labelR2Mult", labelR2Mult);
+    outlet("labelViMult", labelViMult);
+    outlet("labelVoMult", labelVoMult);
+    outlet("labelRlMult", labelRlMult);
+    outlet("switchLoad", switchLoad);
+    outlet("labelPd1", labelPd1);
+    outlet("labelPd2", labelPd2);
+    outlet("labelPdsum", labelPdsum);
+    outlet("labelPload", labelPload);
+    outlet("imageRload", imageRload);
+    outlet("sliderRatio", sliderRatio);
+
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+    registerAction("switchRLoad:", [this](uikit::Responder* s) { switchRLoad(s); });
+    registerAction("sliderAction:", [this](uikit::Responder* s) { sliderAction(s); });
+    registerAction("nominazeE24:", [this](uikit::Responder* s) { nominazeE24(s); });
+}
+
+void QRTXVoltageDivider::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    interfaceVD(0);
+}
+
+void QRTXVoltageDivider::viewDidUnload() {
+    textEditR1.reset();
+    textEditR2.reset();
+    textEditVi.reset();
+    textEditVo.reset();
+    textEditRL.reset();
+    textEditRatio.reset();
+    segmentR1Mult.reset();
+    segmentR2Mult.reset();
+    segmentViMult.reset();
+    segmentVoMult.reset();
+    segmentRlMult.reset();
+    labelR1Mult.reset();
+    labelR2Mult.reset();
+    labelViMult.reset();
+    labelVoMult.reset();
+    labelRlMult.reset();
+    switchLoad.reset();
+    labelPd1.reset();
+    labelPd2.reset();
+    labelPdsum.reset();
+    labelPload.reset();
+    imageRload.reset();
+    sliderRatio.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXVoltageDivider::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+ui::ScaledField QRTXVoltageDivider::fieldVi() { return {kVi, textEditVi, segmentViMult, labelViMult, vi_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldVo() { return {kVo, textEditVo, segmentVoMult, labelVoMult, vo_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldR1() { return {kR1, textEditR1, segmentR1Mult, labelR1Mult, r1_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldR2() { return {kR2, textEditR2, segmentR2Mult, labelR2Mult, r2_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldRL() { return {kRL, textEditRL, segmentRlMult, labelRlMult, rl_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldRatio() { return {kRatio, textEditRatio, kNoMultiplier, kNoUnit, ratio_mult}; }
+
+ui::ParameterAlert QRTXVoltageDivider::alerts() { return ui::ParameterAlert(sharedAs<uikit::AlertViewDelegate>()); }
+
+bool QRTXVoltageDivider::loadOn() const { return switchLoad && switchLoad->isOn(); }
+
+double QRTXVoltageDivider::lowerLeg() const { return loadOn() ? r2 * rl / (r2 + rl) : r2; }
+
+// Actions
+
+void QRTXVoltageDivider::keyboardClose(uikit::Responder* sender) {
+    for (const auto& field : {textEditVi, textEditVo, textEditRL, textEditRatio, textEditR2, textEditR1}) {
+        if (field) field->resignFirstResponder();
+    }
+    const int64_t tag = passive::senderTag(sender);
+    const auto self = sharedAs<uikit::AlertViewDelegate>();
+    if (tag == kVoTag) {
+        ui::showGoalChoice(self, kVoltageGoalTitle, kGoalMessage,
+                           {localizedString("Vi (input)"), "R1", localizedString("R2 (RL could be off)"),
+                            kConstantSumButton});
+    } else if (tag == kRatioTag) {
+        ui::showGoalChoice(self, kRatioGoalTitle, kGoalMessage,
+                           {kConstantSumButton, "R1", localizedString("R2 (RL could be off)")});
+    } else {
+        interfaceVD(tag);
+    }
+}
+
+void QRTXVoltageDivider::switchRLoad(uikit::Responder*) {
+    switcherUpdate();
+    interfaceVD(0);
+}
+
+void QRTXVoltageDivider::sliderAction(uikit::Responder*) {
+    ratioBySliderUpdate();
+    interfaceVD(kSliderCode);
+}
+
+void QRTXVoltageDivider::nominazeE24(uikit::Responder*) {
+    // No limits here: interfaceVD reads both fields again with theirs.
+    for (const ui::ScaledField& field : {fieldR1(), fieldR2()}) {
+        double value = field.readUnclamped(*calculator);
+        if (value >= 0.1) value = calculator->nominazeValue(value, E24);
+        field.show(*calculator, value);
+    }
+    interfaceVD(0);
+}
+
+void QRTXVoltageDivider::alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) {
+    if (!alertView || buttonIndex < 0) return;
+    const auto index = static_cast<std::size_t>(buttonIndex);
+    const std::string& title = alertView->title();
+    if (title == localizedString(kVoltageGoalTitle)) {
+        if (index < std::size(kVoltageGoalCodes)) interfaceVD(kVoltageGoalCodes[index]);
+    } else if (title == localizedString(kRatioGoalTitle)) {
+        if (index < std::size(kRatioGoalCodes)) interfaceVD(kRatioGoalCodes[index]);
+    }
+    // The parameter-error alerts end here with nothing to do.
+}
+
+void QRTXVoltageDivider::switcherUpdate() {
+    const bool on = loadOn();
+    if (imageRload) imageRload->setHidden(!on);
+    if (segmentRlMult) {
+        segmentRlMult->setEnabled(on);
+        segmentRlMult->setTintColor(on ? graphics::Color::tint() : graphics::Color::lightGray());
+    }
+    if (labelRlMult) labelRlMult->setTextColor(on ? graphics::Color::black() : graphics::Color::gray());
+    if (textEditRL) {
+        textEditRL->setEnabled(on);
+        textEditRL->setTextColor(on ? graphics::Color::black() : graphics::Color::gray());
+    }
+    if (labelPload) labelPload->setHidden(!on);
+}
+
+void QRTXVoltageDivider::ratioBySliderUpdate() {
+    textEditRatio->setText(fieldRatio().formatted(*calculator, static_cast<float>(sliderRatio->value())));
+}
+
+// Reading and showing
+
+void QRTXVoltageDivider::readVi() {
+    auto alert = alerts();
+    vi = fieldVi().read(*calculator, &alert);
+    fieldVi().show(*calculator, vi);
+}
+
+void QRTXVoltageDivider::readVo(bool belowVi) {
+    auto alert = alerts();
+    vo = fieldVo().read(*calculator, &alert);
+    if (belowVi && vo >= vi) {
+        vo = kVoBelowViFactor * vi;
+        alert.show("Vo (output) must be lower than Vi (input)");
+    }
+    fieldVo().show(*calculator, vo);
+}
+
+void QRTXVoltageDivider::readR1() {
+    auto alert = alerts();
+    r1 = fieldR1().read(*calculator, &alert);
+    fieldR1().show(*calculator, r1);
+}
+
+void QRTXVoltageDivider::readR2() {
+    auto alert = alerts();
+    r2 = fieldR2().read(*calculator, &alert);
+    fieldR2().show(*calculator, r2);
+}
+
+void QRTXVoltageDivider::readRL(bool warn) {
+    rl = fieldRL().read(*calculator);
+    if (loadOn()) {
+        // Compared with R2 as it now stands: where R2 is not read, the one of the previous computation.
+        auto alert = alerts();
+        if (rl < 0.001) {
+            rl = kRlAdviceFactor * r2;
+            alert.show("RL (load) can't be ZERO");
+        }
+        if (warn && rl < kRlAdviceFactor * r2) alert.show("Recomended that RL (load) will be much more than R2");
+    }
+    fieldRL().show(*calculator, rl);
+}
+
+void QRTXVoltageDivider::readRatio() {
+    auto alert = alerts();
+    ratio = fieldRatio().read(*calculator, &alert);
+}
+
+void QRTXVoltageDivider::showRatio() {
+    if (sliderRatio) sliderRatio->setValue(static_cast<float>(ratio), true);
+    fieldRatio().show(*calculator, ratio);
+}
+
+// Formulas
+
+void QRTXVoltageDivider::ratioFromResistors() {
+    const double low = lowerLeg();
+    ratio = low / (low + r1);
+}
+
+void QRTXVoltageDivider::r1FromRatio() {
+    const double low = lowerLeg();
+    r1 = low / ratio - low;
+}
+
+void QRTXVoltageDivider::r2FromRatio() {
+    const double unloaded = r1 * ratio / (1 - ratio);
+    if (!loadOn()) {
+        r2 = unloaded;
+        return;
+    }
+    if (unloaded < rl) {
+        // The R2 whose parallel combination with RL gives the unloaded value.
+        r2 = unloaded * rl / (rl - unloaded);
+        return;
+    }
+    r2 = unloaded;
+    alerts().show("Can't compute R2 because RL (load) is too small in this case.\nLoad will be off");
+    switchLoad->setOn(false, false);
+    switcherUpdate();
+}
+
+void QRTXVoltageDivider::resistorsAtConstantSum() {
+    if (!loadOn()) {
+        r2 = rs * ratio;
+        r1 = rs * (1 - ratio);
+        return;
+    }
+    // R2 is the positive root of R2² + (RL/k − Rs)·R2 − Rs·RL = 0; with a large RL/k the
+    // textbook form loses R2 to cancellation, so the root is taken from the product of the roots.
+    const double b = rl / ratio - rs;
+    const double root = std::sqrt(4 * rs * rl + b * b);
+    r2 = b > 0 ? 2 * rs * rl / (b + root) : (root - b) / 2;
+    r1 = (1 - ratio) / ratio * (r2 * rl / (r2 + rl));
+}
+
+void QRTXVoltageDivider::interfaceVD(int64_t code) {
+    readVi();
+    const auto showR1 = [this] { fieldR1().show(*calculator, r1); };
+    const auto showR2 = [this] { fieldR2().show(*calculator, r2); };
+    const auto showVo = [this] { fieldVo().show(*calculator, vo); };
+    switch (code) {
+        case 0:
+        case 1:
+        case 2:
+        case 4:  // resistors or Vi edited: k and Vo
+            readR1();
+            readR2();
+            readRL(true);
+            ratioFromResistors();
+            showRatio();
+            vo = vi * ratio;
+            showVo();
+            break;
+        case 10:  // Vi from Vo
+            readVo(false);
+            readR1();
+            readR2();
+            readRL(true);
+            ratioFromResistors();
+            showRatio();
+            vi = vo / ratio;
+            fieldVi().show(*calculator, vi);
+            break;
+        case 11:  // R1 from Vo
+            readVo(true);
+            readR2();
+            readRL(true);
+            ratio = vo / vi;
+            showRatio();
+            r1FromRatio();
+            showR1();
+            break;
+        case 12:  // R2 from Vo
+            readVo(true);
+            readR1();
+            readRL(true);
+            ratio = vo / vi;
+            showRatio();
+            r2FromRatio();
+            showR2();
+            break;
+        case 14:  // R1 and R2 from Vo, their sum kept
+            readVo(true);
+            readR1();
+            readR2();
+            readRL(true);
+            rs = r1 + r2;
+            ratio = vo / vi;
+            showRatio();
+            resistorsAtConstantSum();
+            showR1();
+            showR2();
+            break;
+        case 15:  // R1 and R2 from k, their sum kept
+            readRatio();
+            showRatio();
+            readR1();
+            readR2();
+            readRL(true);
+            rs = r1 + r2;
+            resistorsAtConstantSum();
+            showR1();
+            showR2();
+            vo = vi * ratio;
+            showVo();
+            break;
+        case 16:  // R1 from k
+            readRatio();
+            showRatio();
+            readR2();
+            readRL(true);
+            vo = vi * ratio;
+            showVo();
+            r1FromRatio();
+            showR1();
+            break;
+        case 17:  // R2 from k
+            readRatio();
+            showRatio();
+            readR1();
+            readRL(true);
+            r2FromRatio();
+            showR2();
+            vo = vi * ratio;
+            showVo();
+            break;
+        case kSliderCode:  // k from the slider, the sum of R1 and R2 kept
+            ratio = static_cast<float>(sliderRatio->value());
+            vo = vi * ratio;
+            showVo();
+            readR1();
+            readR2();
+            readRL(false);
+            rs = r1 + r2;
+            resistorsAtConstantSum();
+            showR1();
+            showR2();
+            break;
+        default:
+            break;
+    }
+    showLabelsAndPowers();
+}
+
+void QRTXVoltageDivider::showLabelsAndPowers() {
+    fieldVi().showUnit();
+    fieldVo().showUnit();
+    fieldR1().showUnit();
+    fieldR2().showUnit();
+    fieldRL().showUnit();
+
+    pd2 = vo * vo / r2;
+    pd1 = (vi - vo) * (vi - vo) / r1;
+    pdsum = pd1 + pd2;
+    // While the load is off RL has no lower limit; a zero RL leaves the hidden label empty.
+    pl = vo * vo / rl;
+    pd2_mult = passive::showPrefixed(*labelPd2, *calculator, kPower, "Pd2 = %g ", pd2);
+    pd1_mult = passive::showPrefixed(*labelPd1, *calculator, kPower, "Pd1 = %g ", pd1);
+    pdsum_mult = passive::showPrefixed(*labelPdsum, *calculator, kPower, "Pdsum = %g ", pdsum);
+    pl_mult = passive::showPrefixed(*labelPload, *calculator, kPower, "Pload = %g ", pl);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/value_controls.h"
+#include "platform/uikit/view_controller.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+// The loaded voltage divider: R1 from the input to the output, R2 from the output to ground, an
+// optional load RL across R2. What is computed follows from the control that changed; every
+// request becomes a computation code for interfaceVD.
+class QRTXVoltageDivider : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXVoltageDivider();
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+
+    // Actions.
+    void keyboardClose(uikit::Responder* sender);
+    void switchRLoad(uikit::Responder* sender);
+    void sliderAction(uikit::Responder* sender);
+    void nominazeE24(uikit::Responder* sender);
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    // One computation; the codes are those of the edited field's tag, the goal-choice buttons,
+    // the slider (20) and the load switch and E24 button (0).
+    void interfaceVD(int64_t code);
+    void switcherUpdate();
+    void ratioBySliderUpdate();
+
+    // Outlets.
+    std::shared_ptr<uikit::TextField> textEditR1, textEditR2, textEditVi, textEditVo, textEditRL, textEditRatio;
+    std::shared_ptr<uikit::SegmentedControl> segmentR1Mult, segmentR2Mult, segmentViMult, segmentVoMult, segmentRlMult;
+    std::shared_ptr<uikit::Label> labelR1Mult, labelR2Mult, labelViMult, labelVoMult, labelRlMult;
+    std::shared_ptr<uikit::Switch> switchLoad;
+    std::shared_ptr<uikit::Label> labelPd1, labelPd2, labelPdsum, labelPload;
+    std::shared_ptr<uikit::ImageView> imageRload;
+    std::shared_ptr<uikit::Slider> sliderRatio;
+
+    // Values in V, Ω and W; k has no unit.
+    double r1 = 0, r2 = 0, rl = 0;
+    double vi = 0, vo = 0;
+    double ratio = 0;
+    double pd1 = 0, pd2 = 0, pdsum = 0, pl = 0;
+    double rs = 0;
+    int64_t r1_mult = 0, r2_mult = 0, rl_mult = 0;
+    int64_t vi_mult = 0, vo_mult = 0;
+    int64_t pd1_mult = 0, pd2_mult = 0, pdsum_mult = 0, pl_mult = 0;
+
+private:
+    ui::ScaledField fieldVi();
+    ui::ScaledField fieldVo();
+    ui::ScaledField fieldR1();
+    ui::ScaledField fieldR2();
+    ui::ScaledField fieldRL();
+    ui::ScaledField fieldRatio();
+    ui::ParameterAlert alerts();
+
+    bool loadOn() const;
+    // The lower leg: R2 with RL across it while the load is on.
+    double lowerLeg() const;
+
+    void readVi();
+    // `belowVi` adds the rule that the output stays below the input (codes that compute resistors).
+    void readVo(bool belowVi);
+    void readR1();
+    void readR2();
+    // `warn`: the advice that RL be much larger than R2 (all but the slider).
+    void readRL(bool warn);
+    void readRatio();
+    void showRatio();
+
+    void ratioFromResistors();
+    void r1FromRatio();
+    void r2FromRatio();
+    void resistorsAtConstantSum();
+    void showLabelsAndPowers();
+
+    std::unique_ptr<Calculator> calculator;
+    int64_t ratio_mult = 0;  // the ratio field has no multiplier; its shown exponent is always 0
+};

@@ -1,0 +1,149 @@
+// Scene of the loaded voltage divider: the scheme with its load switch and the E24 button, the
+// Vi, R1, R2, RL and Vo rows, the ratio with its slider, and the four power figures.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculators/passive/qrtx_voltage_divider.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/image.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/pad.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+using foundation::localizedString;
+
+// Tags of the fields, as the screen's editing action tells them apart.
+constexpr int64_t kTagR1 = 0, kTagR2 = 1, kTagVi = 2, kTagVo = 3, kTagRL = 4, kTagRatio = 5;
+
+std::shared_ptr<uikit::ImageView> makeScheme(const uikit::Rect& frame, const std::string& name) {
+    auto picture = std::make_shared<uikit::ImageView>(frame);
+    picture->setImage(uikit::Image::imageNamed(ui::padSuffixed(name) + "@2x"));
+    picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
+    return picture;
+}
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXVoltageDivider>();
+    auto view = kit::makeScreenView();
+    const layout::Columns& c = layout::columns();
+    const bool pad = ui::isPad();
+    const double left = layout::contentLeft();
+    const double right = layout::contentRight();
+    const std::vector<std::string> volts{"mV", "V", "kV"};
+    const std::vector<std::string> ohms{"Ω", "kΩ", "MΩ"};
+
+    // The scheme, with the load drawn on a picture of its own that follows the switch.
+    const double top = c.top - 4;
+    const uikit::Rect schemeFrame{left, top, pad ? 360.0 : 160.0, pad ? 225.0 : 100.0};
+    view->addSubview(makeScheme(schemeFrame, "voltage_divider"));
+    screen->imageRload = makeScheme(schemeFrame, "voltage_divider_load");
+    view->addSubview(screen->imageRload);
+
+    // Beside the scheme: the load switch with its caption, and the E24 button under them.
+    const double sideX = schemeFrame.x + schemeFrame.width + (pad ? 48 : 12);
+    const double sideWidth = pad ? 240 : right - sideX;
+    const double switchWidth = 51;
+    const double sideTop = top + (pad ? 60 : 8);
+    view->addSubview(kit::makeCaption({sideX, sideTop, sideWidth - switchWidth - 4, c.rowHeight},
+                                      localizedString("Load RL")));
+    screen->switchLoad =
+        std::make_shared<uikit::Switch>(uikit::Rect{sideX + sideWidth - switchWidth, sideTop, switchWidth, 31});
+    view->addSubview(screen->switchLoad);
+    auto e24 = kit::makeButton({sideX, sideTop + (pad ? 64 : 48), sideWidth, c.rowHeight},
+                               localizedString("Nearest E24"));
+    view->addSubview(e24);
+
+    // Value rows below the scheme.
+    const double rowsTop = schemeFrame.y + schemeFrame.height + (pad ? 24 : 8);
+    auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
+    auto vi = layout::addValueRow(*view, rowAt(0), "Vi", "10", volts, 1, "V");
+    auto r1 = layout::addValueRow(*view, rowAt(1), "R1", "1", ohms, 1, "kΩ");
+    auto r2 = layout::addValueRow(*view, rowAt(2), "R2", "1", ohms, 1, "kΩ");
+    auto rl = layout::addValueRow(*view, rowAt(3), "RL", "100", ohms, 1, "kΩ");
+    auto vo = layout::addValueRow(*view, rowAt(4), "Vo", "5", volts, 1, "V");
+
+    view->addSubview(kit::makeCaption({c.caption.x, rowAt(5), c.caption.width, c.rowHeight}, "k"));
+    screen->textEditRatio = kit::makeValueField({c.field.x, rowAt(5), c.field.width, c.rowHeight}, "0.5");
+    view->addSubview(screen->textEditRatio);
+    screen->sliderRatio =
+        std::make_shared<uikit::Slider>(uikit::Rect{c.segments.x, rowAt(5), right - c.segments.x, c.rowHeight});
+    screen->sliderRatio->setMinimumValue(0.001);
+    screen->sliderRatio->setMaximumValue(0.999);
+    screen->sliderRatio->setValue(0.5);
+    view->addSubview(screen->sliderRatio);
+
+    // The four power figures, two to a line.
+    const double half = (right - left) / 2;
+    const double powersTop = rowAt(6) + (pad ? 8 : 2);
+    const double lineHeight = pad ? 34 : 24;
+    auto powerLabel = [&](double x, double y) {
+        auto label = kit::makeUnitLabel({x, y, half - 4, lineHeight}, "");
+        label->setFont(uikit::Font::systemFont(pad ? 19 : 15));
+        label->setAdjustsFontSizeToFitWidth(true);
+        view->addSubview(label);
+        return label;
+    };
+    screen->labelPd1 = powerLabel(left, powersTop);
+    screen->labelPd2 = powerLabel(left + half, powersTop);
+    screen->labelPdsum = powerLabel(left, powersTop + lineHeight);
+    screen->labelPload = powerLabel(left + half, powersTop + lineHeight);
+
+    screen->textEditVi = vi.field;
+    screen->segmentViMult = vi.multiplier;
+    screen->labelViMult = vi.unit;
+    screen->textEditR1 = r1.field;
+    screen->segmentR1Mult = r1.multiplier;
+    screen->labelR1Mult = r1.unit;
+    screen->textEditR2 = r2.field;
+    screen->segmentR2Mult = r2.multiplier;
+    screen->labelR2Mult = r2.unit;
+    screen->textEditRL = rl.field;
+    screen->segmentRlMult = rl.multiplier;
+    screen->labelRlMult = rl.unit;
+    screen->textEditVo = vo.field;
+    screen->segmentVoMult = vo.multiplier;
+    screen->labelVoMult = vo.unit;
+
+    // The load starts off: its controls grey and disabled, its picture and power hidden.
+    screen->switchLoad->setOn(false);
+    screen->imageRload->setHidden(true);
+    rl.multiplier->setEnabled(false);
+    rl.multiplier->setTintColor(graphics::Color::lightGray());
+    rl.unit->setTextColor(graphics::Color::gray());
+    rl.field->setEnabled(false);
+    rl.field->setTextColor(graphics::Color::gray());
+    screen->labelPload->setHidden(true);
+
+    // A multiplier carries the tag of its field, so changing it recomputes as editing would.
+    const std::pair<layout::ValueRow*, int64_t> tagged[] = {
+        {&r1, kTagR1}, {&r2, kTagR2}, {&vi, kTagVi}, {&vo, kTagVo}, {&rl, kTagRL}};
+    for (const auto& [row, tag] : tagged) {
+        row->field->setTag(tag);
+        row->multiplier->setTag(tag);
+        kit::connectEditing(*row->field, screen, "keyboardClose:");
+        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+    screen->textEditRatio->setTag(kTagRatio);
+    kit::connectEditing(*screen->textEditRatio, screen, "keyboardClose:");
+    kit::connect(*screen->sliderRatio, screen, "sliderAction:", uikit::ControlEvent::ValueChanged);
+    kit::connect(*screen->switchLoad, screen, "switchRLoad:", uikit::ControlEvent::ValueChanged);
+    kit::connect(*e24, screen, "nominazeE24:", uikit::ControlEvent::TouchUpInside);
+
+    screen->setTitle(localizedString("Voltage divider"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXVoltageDivider", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Voltage divider",
+                                               storyboards::kMainStoryboard, "QRTXVoltageDivider", 45}};
+
+}  // namespace
