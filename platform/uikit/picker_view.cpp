@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -111,6 +112,9 @@ struct PickerView::State {
         const int64_t row = col.selected + static_cast<int64_t>(steps);
         return row >= 0 && row < col.rows ? row : -1;
     }
+    // A picker on screen loads its rows on the next pass of the event loop; one off screen waits
+    // until it is asked or shown.
+    void reloadSoonIfShown();
     // A user's step: moves the selection and tells the delegate when it moved.
     void userStep(int64_t c, int64_t delta) {
         if (c < 0 || c >= static_cast<int64_t>(columns.size())) {
@@ -282,6 +286,18 @@ protected:
     }
 };
 
+void PickerView::State::reloadSoonIfShown() {
+    auto* widget = static_cast<Widget*>(picker.native().widget());
+    if (!widget || !widget->isVisible()) {
+        return;
+    }
+    QTimer::singleShot(0, widget, [widget] {
+        if (widget->state) {
+            widget->state->ensureLoaded();
+        }
+    });
+}
+
 void PickerView::State::releaseRows(Column& col) {
     for (auto& [row, view] : col.shown) {
         view->removeFromSuperview();
@@ -446,11 +462,13 @@ PickerView::~PickerView() {
 void PickerView::setDataSource(PickerViewDataSource* dataSource) {
     state_->dataSource = dataSource;
     state_->loaded = false;
+    state_->reloadSoonIfShown();
 }
 
 void PickerView::setDelegate(PickerViewDelegate* delegate) {
     state_->delegate = delegate;
     state_->loaded = false;
+    state_->reloadSoonIfShown();
 }
 
 void PickerView::setShowsSelectionIndicator(bool shows) {

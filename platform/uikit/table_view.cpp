@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -457,6 +458,9 @@ struct TableView::State {
         return {inset, s.rowsTop + s.rowTops[r], std::max(0.0, width - 2 * inset), s.rowHeights[r]};
     }
     void paintHeaders(QPainter& painter, double width) const;
+    // A table on screen loads its rows on the next pass of the event loop, as the platform's
+    // layout pass does; one off screen waits until it is asked or shown.
+    void reloadSoonIfShown();
 };
 
 // The table's own widget: the wheel scrolls it.
@@ -568,6 +572,18 @@ void TableView::State::measure() {
         sections.push_back(std::move(sec));
     }
     contentHeight = y + (grouped && count > 0 ? 20 : 0);
+}
+
+void TableView::State::reloadSoonIfShown() {
+    auto* widget = static_cast<Widget*>(table.native().widget());
+    if (!widget || !widget->isVisible()) {
+        return;
+    }
+    QTimer::singleShot(0, widget, [widget] {
+        if (widget->state) {
+            widget->state->ensureLoaded();
+        }
+    });
 }
 
 void TableView::State::reload() {
@@ -800,11 +816,13 @@ TableViewStyle TableView::style() const {
 void TableView::setDataSource(TableViewDataSource* dataSource) {
     state_->dataSource = dataSource;
     state_->loaded = false;
+    state_->reloadSoonIfShown();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate) {
     state_->delegate = delegate;
     state_->loaded = false;
+    state_->reloadSoonIfShown();
 }
 
 void TableView::setRowHeight(double height) {

@@ -226,7 +226,9 @@ TextField::~TextField() {
     if (gFirstResponder == this) {
         gFirstResponder = nullptr;
     }
-    state_->edit->owner = nullptr;  // the widget outlives this object by a moment
+    // The widget outlives this object by a moment: nothing of it may call back in here.
+    state_->edit->owner = nullptr;
+    QObject::disconnect(state_->edit, nullptr, state_->edit, nullptr);
 }
 
 void TextField::setText(const std::string& text) {

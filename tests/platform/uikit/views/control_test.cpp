@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/button.h"
+#include "platform/uikit/detail/testing.h"
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/value_controls.h"
 
@@ -127,6 +128,41 @@ TEST(ButtonTest, StatesFallBackToNormal) {
     EXPECT_EQ(button.currentState(), uikit::ControlState::Disabled);
     EXPECT_EQ(button.currentTitle(), "Go");
     EXPECT_EQ(uikit::Button(uikit::ButtonType::System).titleColorForState(uikit::ControlState::Normal), uikit::Color::tint());
+}
+
+TEST(ButtonTest, MousePressHighlightsAndReleaseInsideSends) {
+    auto button = std::make_shared<uikit::Button>(uikit::ButtonType::System, uikit::Rect{0, 0, 100, 40});
+    button->setTitle("Go");
+    int down = 0, up = 0;
+    button->addTarget([&](Responder*) { ++down; }, ControlEvent::TouchDown);
+    button->addTarget([&](Responder*) { ++up; }, ControlEvent::TouchUpInside);
+    uikit::testing::press(*button, {50, 20});
+    EXPECT_TRUE(button->isHighlighted());
+    EXPECT_EQ(button->currentState(), uikit::ControlState::Highlighted);
+    EXPECT_EQ(down, 1);
+    EXPECT_EQ(up, 0);
+    uikit::testing::release(*button, {50, 20});
+    EXPECT_FALSE(button->isHighlighted());
+    EXPECT_EQ(up, 1);
+}
+
+TEST(SegmentedMouse, ClickPicksTheSegmentUnderTheMouse) {
+    auto control = std::make_shared<uikit::SegmentedControl>(uikit::Rect{0, 0, 300, 29},
+                                                             std::vector<std::string>{"a", "b", "c"});
+    int changes = 0;
+    control->addTarget([&](Responder*) { ++changes; }, ControlEvent::ValueChanged);
+    uikit::testing::click(*control, {250, 10});
+    EXPECT_EQ(control->selectedSegmentIndex(), 2);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(SwitchMouse, ClickToggles) {
+    auto onOff = std::make_shared<uikit::Switch>();
+    int changes = 0;
+    onOff->addTarget([&](Responder*) { ++changes; }, ControlEvent::ValueChanged);
+    uikit::testing::click(*onOff, {25, 15});
+    EXPECT_TRUE(onOff->isOn());
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(StepperTest, ClampsOrWrapsAtTheEnds) {
