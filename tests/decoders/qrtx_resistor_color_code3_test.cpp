@@ -1,0 +1,89 @@
+#include "decoders/qrtx_resistor_color_code3.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/decoders/decoder_test_support.h"
+
+namespace {
+
+// Picker rows: columns 0 and 1 black..white (the digit), column 2 black..violet, gold (8), silver (9).
+struct ThreeBandCase {
+    const char* name;
+    std::vector<int64_t> rows;
+    std::string value;
+    std::string nonTypical;
+    std::string typical;
+};
+
+class ThreeBandTest : public ::testing::TestWithParam<ThreeBandCase> {
+protected:
+    void SetUp() override {
+        screen = decoders_test::makeScreen<QRTXResistorColorCode3>("QRTXResistorColorCode3");
+        ASSERT_NE(screen, nullptr);
+    }
+    std::shared_ptr<QRTXResistorColorCode3> screen;
+};
+
+TEST_P(ThreeBandTest, ShowsValueAndVerdicts) {
+    const ThreeBandCase& c = GetParam();
+    decoders_test::pickRows(*screen->pickerColor3, c.rows);
+    EXPECT_EQ(screen->labelResistorColors3_value->text(), c.value);
+    EXPECT_EQ(screen->labelResistorColors3NonTypical->text(), c.nonTypical);
+    EXPECT_EQ(screen->labelResistor3TypicalValue->text(), c.typical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThreeBandTest,
+    ::testing::Values(
+        ThreeBandCase{"YellowVioletRed", {4, 7, 2}, "4.7kΩ ±20%", "", "Typical for E6 4.7kΩ ±20%"},
+        ThreeBandCase{"BrownRedRedReadsBackwardsInE6", {1, 2, 2}, "1.2kΩ ±20%", "Non typical for E6",
+                      "Reverse typical for E6 220Ω"},
+        // Read backwards, red black black starts with its black multiplier band: that is no
+        // marking, although the digits 0 and 0 make the key of a zero-ohm part.
+        ThreeBandCase{"ReverseStartingBlackIsNoMarking", {2, 0, 0}, "20Ω ±20%", "Non typical for E6", ""},
+        ThreeBandCase{"ReverseStartingBlackNonZeroKey", {3, 3, 0}, "33Ω ±20%", "", "Typical for E6 33Ω ±20%"},
+        ThreeBandCase{"BlackFirstBandOffered", {0, 4, 2}, "400Ω ±20%", "Non typical for E6", ""},
+        ThreeBandCase{"GoldMultiplier", {4, 7, 8}, "4.7Ω ±20%", "", "Typical for E6 4.7Ω ±20%"},
+        ThreeBandCase{"SilverMultiplierHasNoSubUnit", {4, 7, 9}, "0.47Ω ±20%", "", "Typical for E6 0.47Ω ±20%"},
+        ThreeBandCase{"LargestValue", {9, 9, 7}, "990MΩ ±20%", "Non typical for E6", ""},
+        ThreeBandCase{"StartBandsAreAZeroOhmPart", {0, 0, 0}, "0Ω ±20%", "", "Typical for E6 0Ω ±20%"},
+        ThreeBandCase{"ReverseWithGoldFirstIsNoMember", {1, 2, 8}, "1.2Ω ±20%", "Non typical for E6", ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class ThreeBandScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen = decoders_test::makeScreen<QRTXResistorColorCode3>("QRTXResistorColorCode3");
+        ASSERT_NE(screen, nullptr);
+    }
+    std::shared_ptr<QRTXResistorColorCode3> screen;
+};
+
+TEST_F(ThreeBandScreenTest, ComputesNothingAtLoad) {
+    EXPECT_TRUE(screen->unconnectedOutlets().empty());
+    EXPECT_EQ(screen->labelResistorColors3NonTypical->text(), "");
+    EXPECT_EQ(screen->labelResistor3TypicalValue->text(), "");
+    EXPECT_EQ(screen->code(), (_QRTXCode3{0, 0, 0}));
+    for (int64_t column = 0; column < 3; ++column) EXPECT_EQ(screen->pickerColor3->selectedRowInComponent(column), 0);
+}
+
+TEST_F(ThreeBandScreenTest, MiddlePicturesForEveryBand) {
+    decoders_test::pickRows(*screen->pickerColor3, {1, 2, 9});
+    EXPECT_EQ(decoders_test::pictures({screen->imageLines1, screen->imageLines2, screen->imageLines3}),
+              (std::vector<std::string>{"resistor_mid_brown.jpg", "resistor_mid_red.jpg", "resistor_mid_silver.jpg"}));
+    EXPECT_EQ(screen->code(), (_QRTXCode3{1, 2, -2}));
+}
+
+TEST_F(ThreeBandScreenTest, ColumnsAreEqualOnPhoneAndPad) {
+    auto& picker = *screen->pickerColor3;
+    EXPECT_EQ(screen->numberOfComponentsInPickerView(picker), 3);
+    for (int64_t column = 0; column < 3; ++column) EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), 10);
+    EXPECT_EQ(screen->numberOfRowsInComponent(picker, 3), 0);
+    EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, 0), 96);
+    decoders_test::PadIdiom pad;
+    EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, 2), 96);
+    screen->pickerColor3->userSelectRow(3, 0);
+    EXPECT_EQ(decoders_test::picture(*screen->imageLines1), "iPad_resistor_mid_orange.jpg");
+}
+
+}  // namespace

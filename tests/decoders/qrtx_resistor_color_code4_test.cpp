@@ -1,0 +1,78 @@
+#include "decoders/qrtx_resistor_color_code4.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/decoders/decoder_test_support.h"
+
+namespace {
+
+// Picker rows: columns 0 and 1 black..white, column 2 black..violet, gold (8), silver (9),
+// column 3 gold (0) and silver (1).
+struct FourBandCase {
+    const char* name;
+    std::vector<int64_t> rows;
+    std::string value;
+    std::string nonTypical;
+    std::string typical;
+};
+
+class FourBandTest : public ::testing::TestWithParam<FourBandCase> {
+protected:
+    void SetUp() override {
+        screen = decoders_test::makeScreen<QRTXResistorColorCode4>("QRTXResistorColorCode4");
+        ASSERT_NE(screen, nullptr);
+    }
+    std::shared_ptr<QRTXResistorColorCode4> screen;
+};
+
+TEST_P(FourBandTest, ShowsValueToleranceAndVerdicts) {
+    const FourBandCase& c = GetParam();
+    decoders_test::pickRows(*screen->pickerColor4, c.rows);
+    EXPECT_EQ(screen->labelResistorColors4_value->text(), c.value);
+    EXPECT_EQ(screen->labelResistorColors4NonTypical->text(), c.nonTypical);
+    EXPECT_EQ(screen->labelResistorColors4TypicalValue->text(), c.typical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FourBandTest,
+    ::testing::Values(
+        FourBandCase{"YellowVioletRedGold", {4, 7, 2, 0}, "4.7kΩ ±5% (E24)", "", "Typical  4.7kΩ ±5% (E24)"},
+        FourBandCase{"YellowVioletRedSilver", {4, 7, 2, 1}, "4.7kΩ ±10% (E12)", "", "Typical  4.7kΩ ±10% (E12)"},
+        FourBandCase{"GreenBrownRedSilverNotInE12", {5, 1, 2, 1}, "5.1kΩ ±10% (E12)", "Non typical ", ""},
+        FourBandCase{"GreenBrownRedGoldInE24", {5, 1, 2, 0}, "5.1kΩ ±5% (E24)", "", "Typical  5.1kΩ ±5% (E24)"},
+        FourBandCase{"StartBands", {0, 0, 0, 0}, "0Ω ±5% (E24)", "", "Typical  0Ω ±5% (E24)"},
+        FourBandCase{"LargestValue", {9, 9, 7, 0}, "990MΩ ±5% (E24)", "Non typical ", ""},
+        FourBandCase{"SilverMultiplier", {6, 8, 9, 1}, "0.68Ω ±10% (E12)", "", "Typical  0.68Ω ±10% (E12)"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(FourBandScreenTest, LoadsColumnsAndPictures) {
+    auto screen = decoders_test::makeScreen<QRTXResistorColorCode4>("QRTXResistorColorCode4");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->unconnectedOutlets().empty());
+    EXPECT_EQ(screen->labelResistorColors4NonTypical->text(), "");
+    EXPECT_EQ(screen->labelResistorColors4TypicalValue->text(), "");
+    EXPECT_EQ(screen->tolerance(), 5.0f);
+
+    auto& picker = *screen->pickerColor4;
+    const std::vector<int64_t> rows{10, 10, 10, 2};
+    for (int64_t column = 0; column < 4; ++column) {
+        EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), rows[static_cast<std::size_t>(column)]);
+        EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, column), 72);
+    }
+    EXPECT_EQ(screen->viewForRow(picker, 1, 3, nullptr)->backgroundColor().patternImageName, "button_silver3.jpg");
+
+    decoders_test::pickRows(picker, {5, 1, 8, 1});
+    EXPECT_EQ(decoders_test::pictures({screen->imageResistorColors4_1line, screen->imageResistorColors4_2line,
+                                       screen->imageResistorColors4_3line, screen->imageResistorColors4_4line}),
+              (std::vector<std::string>{"resistor_mid_green.jpg", "resistor_mid_brown.jpg", "resistor_mid_gold.jpg",
+                                        "resistor_mid_silver.jpg"}));
+    EXPECT_EQ(screen->tolerance(), 10.0f);
+    EXPECT_EQ(screen->labelResistorColors4_value->text(), "5.1Ω ±10% (E12)");
+
+    decoders_test::PadIdiom pad;
+    EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, 0), 96);
+    picker.userSelectRow(0, 3);
+    EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors4_4line), "iPad_resistor_mid_gold.jpg");
+}
+
+}  // namespace
