@@ -23,9 +23,10 @@ using storyboards::MenuSection;
 // The other-applications screen registers itself under this identifier once it is built.
 constexpr const char* kOtherAppsScene = "QRTXOtherApps";
 
+// Tab icons are line drawings of 30 x 30 points, drawn at double resolution so they stay sharp.
 std::shared_ptr<uikit::TabBarItem> makeTabItem(const std::string& title, const std::string& icon, int64_t tag) {
-    return std::make_shared<uikit::TabBarItem>(foundation::localizedString(title), uikit::Image::imageNamed(icon),
-                                               tag);
+    return std::make_shared<uikit::TabBarItem>(foundation::localizedString(title),
+                                               uikit::Image::imageNamed(icon + "@2x"), tag);
 }
 
 std::shared_ptr<uikit::ViewController> makeMenu(const std::string& title, std::vector<MenuSection> sections) {

@@ -67,7 +67,11 @@ protected:
         return root;
     }
 
-    std::filesystem::path documents() const { return home_.documents(); }
+    // The Documents folder, made as the file manager makes it on first use.
+    std::filesystem::path documents() const {
+        foundation::FileManager::defaultManager().documentsDirectory();
+        return home_.documents();
+    }
     std::optional<std::string> reminderFile() const {
         return foundation::FileManager::defaultManager().readFile((documents() / "file.rev").string());
     }

@@ -26,6 +26,7 @@ class ReviewReminderFile : public ::testing::Test {
 protected:
     std::string path() const { return (home_.documents() / "file.rev").string(); }
     void store(const std::string& text) const {
+        foundation::FileManager::defaultManager().documentsDirectory();  // makes the folder
         ASSERT_TRUE(foundation::FileManager::defaultManager().writeFileAtomically(path(), text));
     }
     std::optional<std::string> stored() const { return foundation::FileManager::defaultManager().readFile(path()); }

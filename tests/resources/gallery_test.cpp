@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/property_list.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/foundation/value.h"
 #include "platform/uikit/alert_view.h"
+#include "platform/uikit/application.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/tab_bar_controller.h"
 #include "platform/uikit/view_controller.h"
+#include "platform/uikit/window.h"
+#include "resources/storyboards/menu_catalog.h"
 #include "tests/support/test_home.h"
 
 namespace {
@@ -117,6 +124,14 @@ TEST_P(Gallery, EveryStoryboardScene) {
             EXPECT_TRUE(render(shown, file, GetParam().scale)) << what << " cannot be drawn";
             EXPECT_TRUE(std::filesystem::exists(file)) << file;
             expectOutletsConnected(scene, what);
+            // A tab bar is drawn once more with each of its tabs chosen.
+            if (const auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(scene)) {
+                for (std::size_t i = 1; i < tabs->viewControllers().size() && i < 5; ++i) {
+                    tabs->setSelectedIndex(i);
+                    const auto tabFile = galleryFolder(GetParam()) / fileNameFor(what + "-tab" + std::to_string(i));
+                    EXPECT_TRUE(render(shown, tabFile, GetParam().scale)) << what << " tab " << i;
+                }
+            }
             uikit::AlertView::discardAllForTesting();
             ++drawn;
         }
@@ -139,6 +154,34 @@ TEST_P(Gallery, EveryNib) {
         expectOutletsConnected(owner, what);
         uikit::AlertView::discardAllForTesting();
     }
+}
+
+// The application's window as the start shows it: the root tab bar in a device-sized window, the
+// news badge a second later, and at the second start the review reminder over it.
+TEST_P(Gallery, TheApplicationWindow) {
+    const auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
+    ASSERT_TRUE(storyboard);
+    const std::string documents = foundation::FileManager::defaultManager().documentsDirectory();
+    using foundation::Value;
+    const Value entry(Value::Dictionary{{"name", Value("App")}, {"new", Value(true)}});
+    const Value list(Value::Dictionary{
+        {"0001", Value(Value::Dictionary{{"sublist", Value(Value::Array{entry, entry})}})}});
+    ASSERT_TRUE(foundation::PropertyList::writeFile(list, foundation::joinPath(documents, "qrtx_others_web.plist")));
+
+    for (const char* start : {"first-start", "second-start"}) {
+        // Key first, so that the reminder finds this window rather than the one before.
+        const auto window = std::make_shared<uikit::Window>(uikit::Screen::mainScreen().bounds());
+        window->makeKeyAndVisible();
+        window->setRootViewController(storyboard->instantiateInitialViewController());
+        const auto root = std::dynamic_pointer_cast<uikit::TabBarController>(window->rootViewController());
+        ASSERT_TRUE(root);
+        const auto apps = root->tabBarItems().at(3);
+        EXPECT_TRUE(foundation::processEventsUntil([&apps] { return apps->badgeValue().has_value(); }, 5000));
+        const auto file = galleryFolder(GetParam()) / fileNameFor(std::string("window-") + start);
+        EXPECT_TRUE(window->renderToPng(file.string(), GetParam().scale));
+        uikit::AlertView::discardAllForTesting();
+    }
+    uikit::Application::sharedApplication().setKeyWindow(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Gallery, ::testing::ValuesIn(kIdioms),

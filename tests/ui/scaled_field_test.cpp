@@ -28,9 +28,10 @@ const ui::ScaledFieldSpec kResistance{
     .minimumMessage = "R1 can't be ZERO",
 };
 
-// The same field shown plain: "%g" of the unrounded quotient.
+// The same field read to 7 digits and shown plain: "%g" of the unrounded quotient.
 const ui::ScaledFieldSpec kPlainResistance = [] {
     ui::ScaledFieldSpec spec = kResistance;
+    spec.parser = ui::FieldParser::SevenDigits;
     spec.decimals = std::nullopt;
     return spec;
 }();
