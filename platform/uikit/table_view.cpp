@@ -130,15 +130,21 @@ protected:
         case TableViewCell::GroupPosition::None:
             painter.drawLine(QPointF(15, y), QPointF(width(), y));
             break;
-        case TableViewCell::GroupPosition::Top:
-        case TableViewCell::GroupPosition::Middle:
-            painter.drawLine(QPointF(0, y), QPointF(width(), y));
-            [[fallthrough]];
-        case TableViewCell::GroupPosition::Single:
-        case TableViewCell::GroupPosition::Bottom:
+        default: {
+            // The group's outline; between two rows only the separator, drawn by the upper one.
+            const auto pos = c->groupPosition();
+            const bool ownTop = pos == TableViewCell::GroupPosition::Top || pos == TableViewCell::GroupPosition::Single;
+            const bool ownBottom = pos == TableViewCell::GroupPosition::Bottom || pos == TableViewCell::GroupPosition::Single;
+            painter.save();
+            painter.setClipRect(QRectF(0, ownTop ? 0 : 1.5, width(), height() - (ownTop ? 0 : 1.5) - (ownBottom ? 0 : 1.5)));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(shape);
+            painter.restore();
+            if (!ownBottom) {
+                painter.drawLine(QPointF(0, y), QPointF(width(), y));
+            }
             break;
+        }
         }
         const QPointF accessory(width() - kAccessoryWidth / 2 - 2, height() / 2.0);
         const QColor tint = lit && c->selectionStyle() == TableViewCellSelectionStyle::Blue ? QColor(Qt::white)
