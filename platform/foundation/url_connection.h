@@ -95,9 +95,9 @@ public:
     // Connections still running on the calling thread.
     static std::size_t activeConnectionCount();
 
-    struct Impl;
-
 private:
+    struct Impl;
+    struct Driver;
     URLConnection();
     std::unique_ptr<Impl> impl_;
 };

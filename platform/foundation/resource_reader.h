@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/foundation/url_connection.h"
+
+namespace foundation {
+
+// Reads a whole resource by URL without stalling the main thread: the transfer runs on a
+// worker, within the request's time-out and size cap, and `done` gets the outcome on the main
+// thread (the status, the MIME type and the body; an error when it did not complete). What
+// `done` captures is released on the main thread, so it may hold a screen.
+class ResourceReader {
+public:
+    using Completion = std::function<void(URLLoadResult)>;
+    static void read(URLRequest request, Completion done);
+};
+
+}  // namespace foundation

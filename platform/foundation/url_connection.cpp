@@ -1,0 +1,359 @@
+#include "platform/foundation/url_connection.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace foundation {
+
+namespace {
+
+constexpr double kDefaultTimeoutSeconds = 60.0;
+constexpr int kMaximumRedirects = 5;
+
+// A worker's own manager while it runs a synchronous request; the main thread shares one.
+thread_local QNetworkAccessManager* workerManager = nullptr;
+
+QNetworkAccessManager* managerForThisThread() {
+    if (workerManager) return workerManager;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    // Owned by the application object, so it goes before Qt's own teardown.
+    static QPointer<QNetworkAccessManager> shared;
+    if (!shared) shared = new QNetworkAccessManager(app);
+    return shared;
+}
+
+// Running connections keep themselves here, as the platform's run loop keeps them.
+std::set<std::shared_ptr<URLConnection>>& liveConnections() {
+    thread_local std::set<std::shared_ptr<URLConnection>> live;
+    return live;
+}
+
+int millisecondsFor(double seconds, double fallback) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) seconds = fallback;  // also NaN
+    const double ms = std::ceil(seconds * 1000.0);
+    return ms >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                       : static_cast<int>(ms);
+}
+
+bool hasControlOrSpace(std::string_view text) {
+    for (const unsigned char c : text) {
+        if (c <= 0x20 || c == 0x7f) return true;
+    }
+    return false;
+}
+
+// Qt reports 4xx and 5xx statuses as errors; the platform treats them as answers with a body.
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499) ||
+           error == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+bool isRedirect(QNetworkReply& reply, int status) {
+    return status >= 300 && status < 400 && reply.hasRawHeader("Location");
+}
+
+URLResponse responseOf(QNetworkReply& reply) {
+    URLResponse response;
+    response.url = reply.url().toString(QUrl::FullyEncoded).toStdString();
+    response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString contentType = reply.header(QNetworkRequest::ContentTypeHeader).toString();
+    const QStringList parts = contentType.split(u';');
+    response.mimeType = parts.value(0).trimmed().toLower().toStdString();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString parameter = parts[i].trimmed();
+        if (parameter.startsWith(u"charset=", Qt::CaseInsensitive)) {
+            QString charset = parameter.mid(8).trimmed();
+            if (charset.size() >= 2 && charset.startsWith(u'"') && charset.endsWith(u'"')) {
+                charset = charset.mid(1, charset.size() - 2);
+            }
+            response.textEncodingName = charset.toLower().toStdString();
+        }
+    }
+    bool ok = false;
+    const qlonglong length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    response.expectedContentLength = ok && length >= 0 ? static_cast<std::int64_t>(length) : -1;
+    return response;
+}
+
+}  // namespace
+
+bool isHttpURL(std::string_view url) {
+    if (url.empty() || url.size() > 8192 || hasControlOrSpace(url)) return false;
+    const QUrl parsed(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.isRelative()) return false;
+    const QString scheme = parsed.scheme().toLower();
+    return (scheme == u"http" || scheme == u"https") && !parsed.host().isEmpty();
+}
+
+struct URLConnection::Impl {
+    URLRequest request;
+    std::shared_ptr<URLConnectionDelegate> delegate;
+    std::optional<URLResponse> response;
+    QPointer<QNetworkReply> reply;
+    std::vector<QMetaObject::Connection> links;
+    std::int64_t received = 0;
+    bool running = false;
+
+    // Detaches from the reply and stops it; the reply goes on the next event loop pass.
+    void dropReply() {
+        for (const auto& link : links) QObject::disconnect(link);
+        links.clear();
+        if (reply) {
+            QNetworkReply* r = reply;
+            reply = nullptr;
+            r->abort();
+            r->deleteLater();
+        }
+    }
+};
+
+URLConnection::URLConnection() : impl_(std::make_unique<Impl>()) {}
+
+URLConnection::~URLConnection() { impl_->dropReply(); }
+
+// Everything that happens to a running connection goes through here, with the connection held.
+struct URLConnection::Driver {
+    static void end(const std::shared_ptr<URLConnection>& self) { liveConnections().erase(self); }
+
+    static void fail(const std::shared_ptr<URLConnection>& self, URLErrorCode code, std::string text) {
+        URLConnection::Impl& impl = *self->impl_.get();
+        if (!impl.running) return;
+        impl.running = false;
+        impl.dropReply();
+        auto delegate = std::move(impl.delegate);
+        end(self);
+        if (delegate) delegate->connectionDidFailWithError(*self, URLError{code, std::move(text)});
+    }
+
+    static void finish(const std::shared_ptr<URLConnection>& self) {
+        URLConnection::Impl& impl = *self->impl_.get();
+        if (!impl.running) return;
+        impl.running = false;
+        impl.dropReply();
+        auto delegate = std::move(impl.delegate);
+        end(self);
+        if (delegate) delegate->connectionDidFinishLoading(*self);
+    }
+
+    // Answers false when the connection ended here (size cap) or in the delegate (cancel).
+    static bool deliverResponse(const std::shared_ptr<URLConnection>& self, QNetworkReply& reply) {
+        URLConnection::Impl& impl = *self->impl_.get();
+        if (impl.response) return impl.running;
+        URLResponse response = responseOf(reply);
+        if (response.expectedContentLength > impl.request.maximumBodyBytes) {
+            fail(self, URLErrorCode::TooLarge, "declared body exceeds the size cap");
+            return false;
+        }
+        impl.response = response;
+        if (auto delegate = impl.delegate) delegate->connectionDidReceiveResponse(*self, response);
+        return impl.running;
+    }
+
+    static bool deliverData(const std::shared_ptr<URLConnection>& self, QNetworkReply& reply) {
+        URLConnection::Impl& impl = *self->impl_.get();
+        const QByteArray chunk = reply.readAll();
+        if (chunk.isEmpty()) return impl.running;
+        impl.received += chunk.size();
+        if (impl.received > impl.request.maximumBodyBytes) {
+            fail(self, URLErrorCode::TooLarge, "body exceeds the size cap");
+            return false;
+        }
+        if (auto delegate = impl.delegate) {
+            delegate->connectionDidReceiveData(*self, std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+        }
+        return impl.running;
+    }
+
+    static void onMetaData(const std::weak_ptr<URLConnection>& weak) {
+        const auto self = weak.lock();
+        if (!self || !self->impl_.get()->running || !self->impl_.get()->reply) return;
+        QNetworkReply& reply = *self->impl_.get()->reply;
+        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 0 || isRedirect(reply, status)) return;  // a redirect is followed, not answered
+        deliverResponse(self, reply);
+    }
+
+    static void onReadyRead(const std::weak_ptr<URLConnection>& weak) {
+        const auto self = weak.lock();
+        if (!self || !self->impl_.get()->running || !self->impl_.get()->reply) return;
+        QNetworkReply& reply = *self->impl_.get()->reply;
+        if (!deliverResponse(self, reply)) return;
+        deliverData(self, reply);
+    }
+
+    static void onFinished(const std::weak_ptr<URLConnection>& weak) {
+        const auto self = weak.lock();
+        if (!self || !self->impl_.get()->running || !self->impl_.get()->reply) return;
+        URLConnection::Impl& impl = *self->impl_.get();
+        QNetworkReply& reply = *impl.reply;
+        const QNetworkReply::NetworkError error = reply.error();
+        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool answered = error == QNetworkReply::NoError || (status >= 100 && isHttpStatusError(error));
+        if (answered) {
+            if (!deliverResponse(self, reply) || !deliverData(self, reply)) return;
+            const std::int64_t expected = impl.response ? impl.response->expectedContentLength : -1;
+            if (expected >= 0 && impl.received < expected) {
+                fail(self, URLErrorCode::Truncated, "body shorter than declared");
+                return;
+            }
+            finish(self);
+            return;
+        }
+        switch (error) {
+            case QNetworkReply::OperationCanceledError:  // the transfer time-out aborts this way
+            case QNetworkReply::TimeoutError:
+                fail(self, URLErrorCode::TimedOut, "timed out");
+                return;
+            case QNetworkReply::RemoteHostClosedError:
+                if (impl.response) {
+                    fail(self, URLErrorCode::Truncated, "connection closed before the body was complete");
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+        const std::int64_t expected = impl.response ? impl.response->expectedContentLength : -1;
+        if (expected >= 0 && impl.received < expected) {
+            fail(self, URLErrorCode::Truncated, reply.errorString().toStdString());
+            return;
+        }
+        fail(self, URLErrorCode::ConnectionFailed, reply.errorString().toStdString());
+    }
+
+    // Reports a failure on a later pass of this thread's event loop.
+    static void failLater(const std::shared_ptr<URLConnection>& self, URLErrorCode code, std::string text) {
+        if (!QCoreApplication::instance()) {
+            fail(self, code, std::move(text));
+            return;
+        }
+        QTimer::singleShot(0, [self, code, text = std::move(text)]() mutable { fail(self, code, std::move(text)); });
+    }
+};
+
+std::shared_ptr<URLConnection> URLConnection::connectionWithRequest(URLRequest request,
+                                                                   std::shared_ptr<URLConnectionDelegate> delegate) {
+    auto connection = std::shared_ptr<URLConnection>(new URLConnection());
+    Impl& impl = *connection->impl_;
+    impl.request = std::move(request);
+    impl.delegate = std::move(delegate);
+    impl.running = true;
+    if (impl.request.maximumBodyBytes < 0) impl.request.maximumBodyBytes = 0;
+    liveConnections().insert(connection);
+
+    QNetworkAccessManager* manager = managerForThisThread();
+    if (!manager) {
+        Driver::failLater(connection, URLErrorCode::NoApplication, "no event loop on this thread");
+        return connection;
+    }
+    if (!isHttpURL(impl.request.url)) {
+        Driver::failLater(connection, URLErrorCode::BadURL, "not an http or https URL");
+        return connection;
+    }
+
+    QNetworkRequest qrequest(QUrl(QString::fromStdString(impl.request.url), QUrl::StrictMode));
+    qrequest.setTransferTimeout(millisecondsFor(impl.request.timeoutInterval, kDefaultTimeoutSeconds));
+    qrequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    qrequest.setMaximumRedirectsAllowed(kMaximumRedirects);
+    QNetworkReply* reply = manager->get(qrequest);
+    impl.reply = reply;
+
+    const std::weak_ptr<URLConnection> weak = connection;
+    impl.links.push_back(QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [weak] { Driver::onMetaData(weak); }));
+    impl.links.push_back(QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] { Driver::onReadyRead(weak); }));
+    impl.links.push_back(QObject::connect(reply, &QNetworkReply::finished, reply, [weak] { Driver::onFinished(weak); }));
+    if (impl.request.maximumDuration > 0.0 && std::isfinite(impl.request.maximumDuration)) {
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        impl.links.push_back(QObject::connect(deadline, &QTimer::timeout, reply, [weak] {
+            if (const auto self = weak.lock()) Driver::fail(self, URLErrorCode::TimedOut, "took longer than allowed");
+        }));
+        deadline->start(millisecondsFor(impl.request.maximumDuration, kDefaultTimeoutSeconds));
+    }
+    return connection;
+}
+
+void URLConnection::cancel() {
+    if (!impl_->running) return;
+    impl_->running = false;
+    impl_->dropReply();
+    // The delegate may be the caller, held by nothing but this connection: both go on a later
+    // pass of the loop, after the caller has returned.
+    auto delegate = std::move(impl_->delegate);
+    std::shared_ptr<URLConnection> self = weak_from_this().lock();
+    if (self) liveConnections().erase(self);
+    if (QCoreApplication::instance()) {
+        QTimer::singleShot(0, [self = std::move(self), delegate = std::move(delegate)]() mutable {
+            delegate.reset();
+            self.reset();
+        });
+    }
+}
+
+bool URLConnection::isRunning() const { return impl_->running; }
+
+const URLRequest& URLConnection::originalRequest() const { return impl_->request; }
+
+const std::optional<URLResponse>& URLConnection::response() const { return impl_->response; }
+
+std::size_t URLConnection::activeConnectionCount() { return liveConnections().size(); }
+
+URLLoadResult URLConnection::sendSynchronousRequest(const URLRequest& request) {
+    URLLoadResult result;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        result.error = URLError{URLErrorCode::NoApplication, "synchronous requests run on a worker thread"};
+        return result;
+    }
+
+    struct Collector : URLConnectionDelegate {
+        URLLoadResult* out = nullptr;
+        QEventLoop* loop = nullptr;
+        bool done = false;
+        void connectionDidReceiveResponse(URLConnection&, const URLResponse& response) override { out->response = response; }
+        void connectionDidReceiveData(URLConnection&, std::string_view data) override { out->body.append(data); }
+        void connectionDidFinishLoading(URLConnection&) override { stop(); }
+        void connectionDidFailWithError(URLConnection&, const URLError& error) override {
+            out->error = error;
+            stop();
+        }
+        void stop() {
+            done = true;
+            loop->quit();
+        }
+    };
+
+    QNetworkAccessManager manager;
+    QNetworkAccessManager* const previous = workerManager;
+    workerManager = &manager;
+    {
+        QEventLoop loop;
+        auto collector = std::make_shared<Collector>();
+        collector->out = &result;
+        collector->loop = &loop;
+        const auto connection = connectionWithRequest(request, collector);
+        if (!collector->done) loop.exec();
+        connection->cancel();  // a no-op after its end
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    workerManager = previous;
+    return result;
+}
+
+}  // namespace foundation
