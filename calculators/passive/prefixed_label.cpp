@@ -20,7 +20,7 @@ PrefixedValue splitPrefixed(const Calculator& calculator, const PrefixedLabelSpe
         calculator.qrtx_round3_float(value / std::pow(10.0, static_cast<double>(exponent)), spec.decimals);
     if (!std::isfinite(mantissa)) return result;
     result.finite = true;
-    result.mantissa = mantissa;
+    result.mantissa = mantissa == 0 ? 0.0 : mantissa;  // a zero rounded from below shows without its sign
     result.exponent = exponent;
     if (const auto unit = spec.unitTexts.find(exponent); unit != spec.unitTexts.end()) result.unit = unit->second;
     return result;

@@ -1,0 +1,374 @@
+#include "calculators/passive/qrtx_resistor_for_led.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "calculators/passive/led_types.h"
+#include "calculators/passive/prefixed_label.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+#include "ui/goal_selector.h"
+#include "ui/parameter_alert.h"
+#include "ui/qrtx_alert_view.h"
+
+namespace {
+
+using foundation::localizedString;
+
+// Field table.
+const ui::ScaledFieldSpec kV{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3,
+                             .unitTexts = {{0, "V"}, {3, "kV"}}};
+const ui::ScaledFieldSpec kR{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
+                             .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+const ui::ScaledFieldSpec kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
+const ui::ScaledFieldSpec kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
+
+const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+const std::shared_ptr<uikit::Label> kNoUnit;
+
+const passive::PrefixedLabelSpec kPower{.subUnits = true, .minExponent = 0, .maxExponent = 6, .decimals = 3,
+                                        .unitTexts = {{0, " W"}, {3, " kW"}, {6, " MW"}}};
+
+constexpr const char* kBelowDrop = "Source voltage can't be lower than drop voltage on LED(s)";
+constexpr double kMinimumDrop = 0.001;
+constexpr double kMinimumResistor = 1e-6;
+
+enum Goal : int64_t { kGoalV = 0, kGoalR = 1, kGoalVD = 2, kGoalID = 3 };
+constexpr int64_t kCustomRow = 0;
+constexpr int64_t kInitialRow = 3;
+constexpr std::size_t kPresetGoalCount = 2;  // V and R; "Custom" adds "Vd" and "Id"
+
+// Field styles by goal. An LED field is an input while "Custom" is chosen and fixed otherwise.
+enum class Role { Input, Computed, Led };
+struct GoalStyle {
+    Role vd, id, v, r;
+};
+constexpr GoalStyle kGoalStyles[] = {
+    {Role::Led, Role::Led, Role::Computed, Role::Input},       // V
+    {Role::Led, Role::Led, Role::Input, Role::Computed},       // R
+    {Role::Computed, Role::Input, Role::Input, Role::Input},   // VD
+    {Role::Input, Role::Computed, Role::Input, Role::Input},   // ID
+};
+
+void applyRole(Role role, bool custom, uikit::TextField& field, uikit::SegmentedControl* multiplier) {
+    if (role == Role::Input || (role == Role::Led && custom)) {
+        ui::styleAsInput(field, multiplier);
+    } else {
+        ui::styleAsComputed(field, multiplier);
+    }
+}
+
+}  // namespace
+
+QRTXResistorForLed::QRTXResistorForLed() {
+    outlet("selectorGoal", selectorGoal);
+    outlet("modeSelector", modeSelector);
+    outlet("stepperOut", stepperOut);
+    outlet("labelNumberOfLEDs", labelNumberOfLEDs);
+    outlet("textEditVDOut", textEditVDOut);
+    outlet("textEditIDOut", textEditIDOut);
+    outlet("textEditVOut", textEditVOut);
+    outlet("textEditROut", textEditROut);
+    outlet("segmentVOut", segmentVOut);
+    outlet("segmentROut", segmentROut);
+    outlet("labelVMult", labelVMult);
+    outlet("labelRMult", labelRMult);
+    outlet("labelPowerResistor", labelPowerResistor);
+    outlet("buttonOut", buttonOut);
+    outlet("pickerView", pickerView);
+    outlet("testView", testView);
+
+    registerAction("keyboardEnd:", [this](uikit::Responder* s) { keyboardEnd(s); });
+    registerAction("selectGoal:", [this](uikit::Responder* s) { selectGoal(s); });
+    registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
+    registerAction("plusminusEq:", [this](uikit::Responder* s) { plusminusEq(s); });
+    registerAction("alertSelect:", [this](uikit::Responder* s) { alertSelect(s); });
+}
+
+void QRTXResistorForLed::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    items.clear();
+    for (const passive::LedType& type : passive::kLedTypes) items.push_back(localizedString(type.title));
+    // The picker asked for its rows before the list was filled.
+    pickerView->reloadAllComponents();
+    pickerView->selectRow(kInitialRow, 0, false);
+    // The scene gives all four goals; they stay only while "Custom" is chosen.
+    selectorGoal->removeSegmentAtIndex(kGoalID, false);
+    selectorGoal->removeSegmentAtIndex(kGoalVD, false);
+    readNumberOfLeds();
+    v = fieldV().read(*calculator);
+    r = fieldR().read(*calculator);
+    interfaceResistorForLED();
+}
+
+void QRTXResistorForLed::viewDidUnload() {
+    selectorGoal.reset();
+    modeSelector.reset();
+    stepperOut.reset();
+    labelNumberOfLEDs.reset();
+    textEditVDOut.reset();
+    textEditIDOut.reset();
+    textEditVOut.reset();
+    textEditROut.reset();
+    segmentVOut.reset();
+    segmentROut.reset();
+    labelVMult.reset();
+    labelRMult.reset();
+    labelPowerResistor.reset();
+    buttonOut.reset();
+    pickerView.reset();
+    testView.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXResistorForLed::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+ui::ScaledField QRTXResistorForLed::fieldV() { return {kV, textEditVOut, segmentVOut, labelVMult, v_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldR() { return {kR, textEditROut, segmentROut, labelRMult, r_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldVD() { return {kVD, textEditVDOut, kNoMultiplier, kNoUnit, vd_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, kNoMultiplier, kNoUnit, id_mult}; }
+
+bool QRTXResistorForLed::series() const { return modeSelector->selectedSegmentIndex() == 0; }
+
+double QRTXResistorForLed::ledDrop() const {
+    return series() ? static_cast<double>(number_of_leds) * vd : vd;
+}
+
+void QRTXResistorForLed::readNumberOfLeds() {
+    const double value = std::trunc(stepperOut->value());
+    // The stepper's range keeps N small; anything it could not hold counts as one LED.
+    number_of_leds = value >= 1 && value <= 1e6 ? static_cast<int64_t>(value) : 1;
+}
+
+void QRTXResistorForLed::forceSourceToDrop(double drop) {
+    v = drop;
+    r = 0;
+    textEditROut->setText(foundation::format("%g", r));
+    textEditVOut->setText(foundation::format("%g", v));
+}
+
+// Actions
+
+void QRTXResistorForLed::keyboardEnd(uikit::Responder*) {
+    for (const auto& field : {textEditVDOut, textEditIDOut, textEditVOut, textEditROut}) {
+        if (field) field->resignFirstResponder();
+    }
+    interfaceResistorForLED();
+}
+
+void QRTXResistorForLed::selectGoal(uikit::Responder*) { selectGoalC(); }
+
+void QRTXResistorForLed::selectGoalC() {
+    const int64_t goal = selectorGoal->selectedSegmentIndex();
+    if (goal >= 0 && static_cast<std::size_t>(goal) < std::size(kGoalStyles)) {
+        const GoalStyle& style = kGoalStyles[goal];
+        const bool custom = pickerView->selectedRowInComponent(0) == kCustomRow;
+        applyRole(style.vd, custom, *textEditVDOut, nullptr);
+        applyRole(style.id, custom, *textEditIDOut, nullptr);
+        applyRole(style.v, custom, *textEditVOut, segmentVOut.get());
+        applyRole(style.r, custom, *textEditROut, segmentROut.get());
+    }
+    interfaceResistorForLED();
+}
+
+void QRTXResistorForLed::multChange(uikit::Responder*) {
+    fieldR().exponentFromSegment();
+    fieldV().exponentFromSegment();
+    interfaceResistorForLED();
+}
+
+void QRTXResistorForLed::plusminusEq(uikit::Responder*) {
+    readNumberOfLeds();
+    labelNumberOfLEDs->setText(foundation::format("%d", number_of_leds));
+    if (series()) {
+        const double drop = static_cast<double>(number_of_leds) * vd;
+        if (v < drop) {
+            if (selectorGoal->selectedSegmentIndex() != kGoalV) {
+                ui::ParameterAlert(sharedAs<uikit::AlertViewDelegate>()).showWithPlainOk(kBelowDrop);
+            }
+            forceSourceToDrop(drop);
+        }
+    }
+    interfaceResistorForLED();
+}
+
+void QRTXResistorForLed::alertSelect(uikit::Responder*) {
+    auto panel = std::make_shared<QRTXAlertView>(localizedString("Select LED(s) type"),
+                                                 sharedAs<uikit::AlertViewDelegate>(), localizedString("Cancel"),
+                                                 localizedString("OK"));
+    panel->addSubview(testView);
+    panel->setSize({272, 284});
+    pickerView->setFrame({0, 6, 300, 216});
+    testView->setHidden(false);
+    testView->setFrame({0, 28, 272, 216});
+    // The panel lives in the screen's view until it has closed itself.
+    panel->show();
+}
+
+void QRTXResistorForLed::alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) {
+    if (alertView) return;  // a parameter-error alert closing
+    if (buttonIndex == QRTXAlertView::kOkButtonIndex) applyLedType(pickerView->selectedRowInComponent(0));
+}
+
+void QRTXResistorForLed::applyLedType(int64_t row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= items.size()) return;
+    buttonOut->setTitle(items[static_cast<std::size_t>(row)], uikit::ControlState::Normal);
+    const passive::LedType& type = passive::kLedTypes[static_cast<std::size_t>(row)];
+    if (type.dropVoltage && type.current) {
+        vd = *type.dropVoltage;
+        id_ = *type.current;
+    }
+    textEditVDOut->setText(foundation::format("%g", vd));
+    textEditIDOut->setText(foundation::format("%g", id_ * 1000));
+    // Side by side the LEDs drop VD only, so that is the floor there.
+    if (const double drop = ledDrop(); v < drop) forceSourceToDrop(drop);
+
+    if (row != kCustomRow) {
+        for (const auto& field : {textEditVDOut, textEditIDOut}) {
+            field->setEnabled(false);
+            field->setBorderStyle(uikit::TextBorderStyle::None);
+        }
+        if (selectorGoal->numberOfSegments() > kPresetGoalCount) {
+            selectorGoal->removeSegmentAtIndex(kGoalID, true);
+            selectorGoal->removeSegmentAtIndex(kGoalVD, true);
+        }
+        const int64_t goal = selectorGoal->selectedSegmentIndex();
+        if (goal != kGoalV && goal != kGoalR) {
+            selectorGoal->setSelectedSegmentIndex(kGoalR);
+            selectGoalC();
+        }
+    } else {
+        for (const auto& field : {textEditVDOut, textEditIDOut}) {
+            field->setEnabled(true);
+            field->setBorderStyle(uikit::TextBorderStyle::RoundedRect);
+        }
+        if (selectorGoal->numberOfSegments() <= kPresetGoalCount) {
+            selectorGoal->insertSegmentWithTitle("Vd", kGoalVD, true);
+            selectorGoal->insertSegmentWithTitle("Id", kGoalID, true);
+        }
+    }
+    interfaceResistorForLED();
+}
+
+// The computation
+
+void QRTXResistorForLed::interfaceResistorForLED() {
+    const bool inSeries = series();
+    const auto n = static_cast<double>(number_of_leds);
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    switch (selectorGoal->selectedSegmentIndex()) {
+        case kGoalV:
+            vd = fieldVD().read(*calculator);
+            id_ = fieldID().read(*calculator);
+            r = fieldR().read(*calculator);
+            fieldR().show(*calculator, r);
+            v = inSeries ? id_ * r + n * vd : n * id_ * r + vd;
+            fieldV().show(*calculator, v);
+            break;
+        case kGoalR: {
+            vd = fieldVD().read(*calculator);
+            id_ = fieldID().read(*calculator);
+            v = fieldV().read(*calculator);
+            fieldV().show(*calculator, v);
+            // Both sides rounded alike, so that a V typed at the drop passes.
+            v = calculator->qrtx_round3_float(v, 5);
+            const double drop = inSeries ? calculator->qrtx_round3_float(n * vd, 5) : vd;
+            if (drop > v) {
+                v = drop;
+                fieldV().show(*calculator, v);
+                alerts.showWithPlainOk(kBelowDrop);
+            }
+            // The resistor carries N·ID side by side; id_ stays the current of one LED.
+            const double current = inSeries ? id_ : n * id_;
+            if (current > 0) {
+                r = (v - drop) / current;
+                fieldR().show(*calculator, r);
+            } else {
+                textEditROut->setText({});  // no current: no resistor value
+            }
+            break;
+        }
+        case kGoalVD: {
+            v = fieldV().read(*calculator);
+            r = fieldR().read(*calculator);
+            id_ = fieldID().read(*calculator);
+            fieldR().show(*calculator, r);
+            fieldV().show(*calculator, v);
+            vd = inSeries ? (v - id_ * r) / n : v - n * id_ * r;
+            if (vd < kMinimumDrop) {
+                vd = kMinimumDrop;
+                alerts.show("Drop voltage on LED can't be ZERO!");
+            }
+            fieldVD().show(*calculator, vd);
+            break;
+        }
+        case kGoalID: {
+            v = fieldV().read(*calculator);
+            r = fieldR().read(*calculator);
+            vd = fieldVD().read(*calculator);
+            fieldR().show(*calculator, r);
+            fieldV().show(*calculator, v);
+            if (r < kMinimumResistor) {
+                r = kMinimumResistor;
+                alerts.show("Can't compute current with absent resistor");
+                fieldR().show(*calculator, r);
+            }
+            // Below the drop the LEDs stay dark: no current flows backwards through them.
+            if (v < ledDrop()) {
+                id_ = 0;
+                alerts.showWithPlainOk(kBelowDrop);
+            } else {
+                id_ = inSeries ? (v - n * vd) / r : (v - vd) / (n * r);
+            }
+            fieldID().show(*calculator, id_);
+            break;
+        }
+        default:  // no goal selected
+            break;
+    }
+    showPower();
+    fieldR().showUnit();
+    fieldV().showUnit();
+}
+
+void QRTXResistorForLed::showPower() {
+    const auto n = static_cast<double>(number_of_leds);
+    const double power = series() ? id_ * (v - n * vd) : n * id_ * (v - vd);
+    passive::showPrefixed(*labelPowerResistor, *calculator, kPower, "%g", power);
+}
+
+// The picker of LED types
+
+int64_t QRTXResistorForLed::numberOfComponentsInPickerView(uikit::PickerView&) { return 1; }
+
+int64_t QRTXResistorForLed::numberOfRowsInComponent(uikit::PickerView&, int64_t) {
+    return static_cast<int64_t>(items.size());
+}
+
+std::string QRTXResistorForLed::titleForRow(uikit::PickerView&, int64_t row, int64_t) {
+    return row >= 0 && static_cast<std::size_t>(row) < items.size() ? items[static_cast<std::size_t>(row)]
+                                                                      : std::string();
+}
+
+std::shared_ptr<uikit::View> QRTXResistorForLed::viewForRow(uikit::PickerView& picker, int64_t row,
+                                                            int64_t component,
+                                                            const std::shared_ptr<uikit::View>& reusing) {
+    auto label = std::dynamic_pointer_cast<uikit::Label>(reusing);
+    if (!label) {
+        const double height = rowHeightForComponent(picker, component);
+        label = std::make_shared<uikit::Label>(uikit::Rect{8, 0, std::max(0.0, picker.frame().width - 8), height});
+    }
+    label->setFont(uikit::Font::boldSystemFont(12.5));
+    label->setText(titleForRow(picker, row, component));
+    label->setClipsToBounds(true);
+    label->setBackgroundColor(graphics::Color::clear());
+    return label;
+}
+
+void QRTXResistorForLed::didSelectRow(uikit::PickerView&, int64_t, int64_t) {
+    // The row is read when OK is pressed.
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/button.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/picker_view.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/value_controls.h"
+#include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
+
+// The LED series resistor: one resistor R feeds N identical LEDs from a source V, in series or
+// side by side. The goal selector picks which of V, R, VD and ID is computed; an LED type chosen
+// in the modal picker panel fixes VD and ID, "Custom" leaves them to the user.
+class QRTXResistorForLed : public uikit::ViewController,
+                           public uikit::AlertViewDelegate,
+                           public uikit::PickerViewDataSource,
+                           public uikit::PickerViewDelegate {
+public:
+    QRTXResistorForLed();
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+
+    void interfaceResistorForLED();
+    // Actions.
+    void keyboardEnd(uikit::Responder* sender);
+    void selectGoal(uikit::Responder* sender);
+    void selectGoalC();
+    void multChange(uikit::Responder* sender);
+    void plusminusEq(uikit::Responder* sender);
+    void alertSelect(uikit::Responder* sender);
+    // The panel's answer (no alert object): 0 applies the picker's row. The screen's
+    // parameter-error alerts end here too and do nothing.
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    // The picker of LED types.
+    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
+    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
+    std::string titleForRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
+    std::shared_ptr<uikit::View> viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
+                                            const std::shared_ptr<uikit::View>& reusing) override;
+    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
+
+    // Outlets.
+    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
+    std::shared_ptr<uikit::SegmentedControl> modeSelector;  // 0 series, any other parallel
+    std::shared_ptr<uikit::Stepper> stepperOut;
+    std::shared_ptr<uikit::Label> labelNumberOfLEDs;
+    std::shared_ptr<uikit::TextField> textEditVDOut, textEditIDOut, textEditVOut, textEditROut;
+    std::shared_ptr<uikit::SegmentedControl> segmentVOut, segmentROut;
+    std::shared_ptr<uikit::Label> labelVMult, labelRMult;
+    std::shared_ptr<uikit::Label> labelPowerResistor;
+    std::shared_ptr<uikit::Button> buttonOut;
+    std::shared_ptr<uikit::PickerView> pickerView;
+    std::shared_ptr<uikit::View> testView;
+
+    double v = 0;    // V
+    double r = 0;    // Ω
+    double vd = 0;   // V, one LED
+    double id_ = 0;  // A, one LED (its field shows mA)
+    int64_t v_mult = 0;
+    int64_t r_mult = 0;
+    int64_t number_of_leds = 1;
+    std::vector<std::string> items;  // LED-type titles in picker-row order
+
+private:
+    ui::ScaledField fieldV();
+    ui::ScaledField fieldR();
+    ui::ScaledField fieldVD();
+    ui::ScaledField fieldID();
+
+    bool series() const;
+    // The lowest source voltage the LEDs accept: N·VD in series, VD side by side.
+    double ledDrop() const;
+    void readNumberOfLeds();
+    // V raised to the LEDs' drop and R to nothing, written in volts.
+    void forceSourceToDrop(double drop);
+    void applyLedType(int64_t row);
+    void showPower();
+
+    std::unique_ptr<Calculator> calculator;
+    int64_t vd_mult = 0;   // VD is always shown in volts
+    int64_t id_mult = -3;  // ID always in milliamperes
+};
