@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+
+// LC resonance f = 1 / (2π √(LC)): frequency, capacitance or inductance from the other two.
+class QRTXLC : public uikit::ViewController {
+public:
+    QRTXLC();
+
+    std::shared_ptr<uikit::TextField> textEditF, textEditC, textEditL;
+    std::shared_ptr<uikit::SegmentedControl> segmentF, segmentC, segmentL;
+    std::shared_ptr<uikit::SegmentedControl> segmentGoal;
+    std::shared_ptr<uikit::Label> labelFm, labelCm, labelLm;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+
+    void keyboardClose(uikit::Responder* sender);
+    void goalSelect(uikit::Responder* sender);
+
+    void readF();
+    void readC();
+    void readL();
+    void setF();
+    void setC();
+    void setL();
+    void interfaceCalc();
+    void keyboardDown();
+
+    // Hz, F and H, and the exponents shown.
+    double f = 0, c = 0, l = 0;
+    int64_t fm = 0, cm = 0, lm = 0;
+
+private:
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};

@@ -1,0 +1,189 @@
+#include "calculators/passive/qrtx_ohms_law.h"
+
+#include "calculators/passive/passive_support.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+namespace {
+
+const char* const kResistanceZero = "The resistance can't be ZERO! It's shortcut!";
+const char* const kCurrentZero = "The current can't be ZERO! It's break circuit!";
+
+ui::ScaledFieldSpec field(int64_t segmentZero, std::map<int64_t, std::string> units) {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = segmentZero;
+    spec.minExponent = segmentZero;
+    spec.maxExponent = segmentZero + 9;
+    spec.decimals = 3;
+    spec.unitTexts = std::move(units);
+    return spec;
+}
+
+// Inputs are shown plain (the unrounded quotient), computed values with 3 decimals.
+ui::ScaledFieldSpec asInput(ui::ScaledFieldSpec spec) {
+    spec.decimals.reset();
+    return spec;
+}
+
+ui::ScaledFieldSpec withZeroCheck(ui::ScaledFieldSpec spec) {
+    spec.minimum = 1e-6;
+    spec.minimumMessage = kResistanceZero;
+    return spec;
+}
+
+const ui::ScaledFieldSpec kCurrent = field(-6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
+const ui::ScaledFieldSpec kVoltage = field(-6, {{-6, "µV"}, {-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldSpec kResist = field(-3, {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}});
+const ui::ScaledFieldSpec kCurrentInput = asInput(kCurrent);
+const ui::ScaledFieldSpec kVoltageInput = asInput(kVoltage);
+const ui::ScaledFieldSpec kResistInput = withZeroCheck(asInput(kResist));
+
+// The power label: 4 decimals under any prefix the split gives.
+const ui::ScaledFieldSpec kPower = [] {
+    ui::ScaledFieldSpec spec;
+    spec.minExponent = -12;
+    spec.maxExponent = 6;
+    spec.decimals = 4;
+    spec.unitTexts = {{-12, "pWatt"}, {-9, "nWatt"}, {-6, "µWatt"}, {-3, "mWatt"},
+                      {0, "Watt"},    {3, "kWatt"},  {6, "MWatt"}};
+    return spec;
+}();
+
+}  // namespace
+
+QRTXOhmsLaw::QRTXOhmsLaw() {
+    outlet("textEditCurrent", textEditCurrent);
+    outlet("textEditVoltage", textEditVoltage);
+    outlet("textEditResist", textEditResist);
+    outlet("selectorCurrentMult", selectorCurrentMult);
+    outlet("selectorVoltageMult", selectorVoltageMult);
+    outlet("selectorResistMult", selectorResistMult);
+    outlet("selectorCalc", selectorCalc);
+    outlet("labelCurrentMult", labelCurrentMult);
+    outlet("labelVoltageMult", labelVoltageMult);
+    outlet("labelResistMult", labelResistMult);
+    outlet("labelPower", labelPower);
+    registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
+    registerAction("buttonCalculate:", [this](uikit::Responder* s) { buttonCalculate(s); });
+    registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
+    registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
+}
+
+void QRTXOhmsLaw::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    ohm_current_mult = 0;
+    ohm_voltage_mult = 0;
+    ohm_resist_mult = 0;
+}
+
+void QRTXOhmsLaw::viewDidUnload() {
+    textEditCurrent.reset();
+    textEditVoltage.reset();
+    textEditResist.reset();
+    selectorCurrentMult.reset();
+    selectorVoltageMult.reset();
+    selectorResistMult.reset();
+    selectorCalc.reset();
+    labelCurrentMult.reset();
+    labelVoltageMult.reset();
+    labelResistMult.reset();
+    labelPower.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXOhmsLaw::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+void QRTXOhmsLaw::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
+
+int64_t QRTXOhmsLaw::goalPlusOne() const { return (selectorCalc ? selectorCalc->selectedSegmentIndex() : -1) + 1; }
+
+void QRTXOhmsLaw::dataInput(uikit::Responder*) {
+    passive::resignAll({textEditCurrent.get(), textEditResist.get(), textEditVoltage.get()});
+    ohmsLawCalculate(goalPlusOne());
+}
+
+void QRTXOhmsLaw::buttonCalculate(uikit::Responder*) { ohmsLawCalculate(goalPlusOne()); }
+
+void QRTXOhmsLaw::goalSelect(uikit::Responder*) {
+    passive::applyGoalStyles(goalPlusOne() - 1, {{textEditCurrent.get(), selectorCurrentMult.get()},
+                                                 {textEditVoltage.get(), selectorVoltageMult.get()},
+                                                 {textEditResist.get(), selectorResistMult.get()}});
+    ohmsLawCalculate(goalPlusOne());
+}
+
+void QRTXOhmsLaw::multChange(uikit::Responder*) {
+    ui::ScaledField(kCurrent, textEditCurrent, selectorCurrentMult, labelCurrentMult, ohm_current_mult)
+        .exponentFromSegment();
+    ui::ScaledField(kVoltage, textEditVoltage, selectorVoltageMult, labelVoltageMult, ohm_voltage_mult)
+        .exponentFromSegment();
+    ui::ScaledField(kResist, textEditResist, selectorResistMult, labelResistMult, ohm_resist_mult)
+        .exponentFromSegment();
+    ohmsLawCalculate(goalPlusOne());
+}
+
+void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
+    if (!calculator) return;
+    const Calculator& calc = *calculator;
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    const auto current = [&](const ui::ScaledFieldSpec& spec) {
+        return ui::ScaledField(spec, textEditCurrent, selectorCurrentMult, labelCurrentMult, ohm_current_mult);
+    };
+    const auto voltage = [&](const ui::ScaledFieldSpec& spec) {
+        return ui::ScaledField(spec, textEditVoltage, selectorVoltageMult, labelVoltageMult, ohm_voltage_mult);
+    };
+    const auto resist = [&](const ui::ScaledFieldSpec& spec) {
+        return ui::ScaledField(spec, textEditResist, selectorResistMult, labelResistMult, ohm_resist_mult);
+    };
+
+    // Every exponent follows its control, also for the fields that are not read.
+    current(kCurrent).exponentFromSegment();
+    voltage(kVoltage).exponentFromSegment();
+    resist(kResist).exponentFromSegment();
+
+    double v = 0, i = 0, r = 0;
+    switch (goal) {
+        case 1:
+            v = voltage(kVoltageInput).read(calc);
+            r = resist(kResistInput).read(calc, &alerts);
+            voltage(kVoltageInput).show(calc, v);
+            resist(kResistInput).show(calc, r);
+            i = v / r;
+            current(kCurrent).show(calc, i);
+            break;
+        case 2:
+            r = resist(kResistInput).read(calc, &alerts);
+            i = current(kCurrentInput).read(calc);
+            resist(kResistInput).show(calc, r);
+            current(kCurrentInput).show(calc, i);
+            v = i * r;
+            voltage(kVoltage).show(calc, v);
+            break;
+        case 3:
+            v = voltage(kVoltageInput).read(calc);
+            i = current(kCurrentInput).read(calc);
+            // Only an open circuit is refused; a tiny current may leave R too large to show,
+            // and then the field stays empty.
+            if (i == 0) {
+                alerts.show(kCurrentZero);
+                i = 1e-6;
+            }
+            voltage(kVoltageInput).show(calc, v);
+            current(kCurrentInput).show(calc, i);
+            r = v / i;
+            resist(kResist).show(calc, r);
+            break;
+        default:
+            break;
+    }
+    current(kCurrent).showUnit();
+    voltage(kVoltage).showUnit();
+    resist(kResist).showUnit();
+
+    if (labelPower) {
+        const std::string power = passive::prefixedValueText(calc, kPower, v * i);
+        labelPower->setText(power.empty() ? std::string() : "P= " + power);
+    }
+}

@@ -1,0 +1,156 @@
+#include "calculators/passive/qrtx_parallel_resistors.h"
+
+#include "calculators/passive/passive_support.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+namespace {
+
+const std::map<int64_t, std::string> kOhmUnits{{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}};
+
+ui::ScaledFieldSpec resistor(const char* zeroMessage) {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = -3;
+    spec.minExponent = -3;
+    spec.maxExponent = 6;
+    spec.unitTexts = kOhmUnits;
+    spec.minimum = 1e-6;
+    spec.minimumMessage = zeroMessage;
+    return spec;
+}
+
+const ui::ScaledFieldSpec kR1 = resistor("R1 can't be ZERO");
+const ui::ScaledFieldSpec kR2 = resistor("R2 can't be ZERO");
+const ui::ScaledFieldSpec kRr = resistor("Rr can't be ZERO");
+
+}  // namespace
+
+QRTXParallelResistors::QRTXParallelResistors() {
+    outlet("textEditR1", textEditR1);
+    outlet("textEditR2", textEditR2);
+    outlet("textEditRr", textEditRr);
+    outlet("segmentR1", segmentR1);
+    outlet("segmentR2", segmentR2);
+    outlet("segmentRr", segmentRr);
+    outlet("labelR1Mult", labelR1Mult);
+    outlet("labelR2Mult", labelR2Mult);
+    outlet("labelRrMult", labelRrMult);
+    outlet("selectorGoal", selectorGoal);
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+    registerAction("selectGoal:", [this](uikit::Responder* s) { selectGoal(s); });
+    registerAction("nominazeE24:", [this](uikit::Responder* s) { nominazeE24(s); });
+}
+
+void QRTXParallelResistors::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    interfacePR();
+}
+
+void QRTXParallelResistors::viewDidUnload() {
+    textEditR1.reset();
+    textEditR2.reset();
+    textEditRr.reset();
+    segmentR1.reset();
+    segmentR2.reset();
+    segmentRr.reset();
+    labelR1Mult.reset();
+    labelR2Mult.reset();
+    labelRrMult.reset();
+    selectorGoal.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXParallelResistors::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+void QRTXParallelResistors::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
+
+void QRTXParallelResistors::resignFields() {
+    passive::resignAll({textEditR1.get(), textEditR2.get(), textEditRr.get()});
+}
+
+void QRTXParallelResistors::keyboardClose(uikit::Responder*) {
+    resignFields();
+    interfacePR();
+}
+
+void QRTXParallelResistors::selectGoal(uikit::Responder*) {
+    resignFields();
+    const int64_t goal = selectorGoal ? selectorGoal->selectedSegmentIndex() : -1;
+    passive::applyGoalStyles(goal, {{textEditRr.get(), segmentRr.get()},
+                                    {textEditR1.get(), segmentR1.get()},
+                                    {textEditR2.get(), segmentR2.get()}});
+    interfacePR();
+}
+
+void QRTXParallelResistors::interfacePR() {
+    if (!calculator) return;
+    const Calculator& calc = *calculator;
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    const ui::ScaledField fieldR1(kR1, textEditR1, segmentR1, labelR1Mult, r1_mult);
+    const ui::ScaledField fieldR2(kR2, textEditR2, segmentR2, labelR2Mult, r2_mult);
+    const ui::ScaledField fieldRr(kRr, textEditRr, segmentRr, labelRrMult, rr_mult);
+
+    // Rr must stay below the fixed resistor, or the other one would be negative or infinite.
+    const auto checkRr = [&](double fixed, const char* message) {
+        if (rr >= fixed) {
+            rr = 0.99 * fixed;
+            alerts.show(message);
+            fieldRr.show(calc, rr);
+        }
+    };
+
+    switch (selectorGoal ? selectorGoal->selectedSegmentIndex() : -1) {
+        case 0:
+            r1 = fieldR1.read(calc, &alerts);
+            fieldR1.show(calc, r1);
+            r2 = fieldR2.read(calc, &alerts);
+            fieldR2.show(calc, r2);
+            rr = r1 * r2 / (r1 + r2);
+            fieldRr.show(calc, rr);
+            break;
+        case 1:
+            r2 = fieldR2.read(calc, &alerts);
+            fieldR2.show(calc, r2);
+            rr = fieldRr.read(calc, &alerts);
+            fieldRr.show(calc, rr);
+            checkRr(r2, "Rr can't be more or equal R2");
+            r1 = rr * r2 / (r2 - rr);
+            fieldR1.show(calc, r1);
+            break;
+        case 2:
+            r1 = fieldR1.read(calc, &alerts);
+            fieldR1.show(calc, r1);
+            rr = fieldRr.read(calc, &alerts);
+            fieldRr.show(calc, rr);
+            checkRr(r1, "Rr can't be more or equal R1");
+            r2 = rr * r1 / (r1 - rr);
+            fieldR2.show(calc, r2);
+            break;
+        default:
+            break;
+    }
+    fieldR1.showUnit();
+    fieldR2.showUnit();
+    fieldRr.showUnit();
+}
+
+void QRTXParallelResistors::nominazeE24(uikit::Responder*) {
+    if (!calculator) return;
+    const Calculator& calc = *calculator;
+    const ui::ScaledField fieldR1(kR1, textEditR1, segmentR1, labelR1Mult, r1_mult);
+    const ui::ScaledField fieldR2(kR2, textEditR2, segmentR2, labelR2Mult, r2_mult);
+    // No zero check here: the snapped values are read and checked again by the computation.
+    r1 = calc.nominazeValue(fieldR1.readUnclamped(calc), E24);
+    fieldR1.show(calc, r1);
+    r2 = calc.nominazeValue(fieldR2.readUnclamped(calc), E24);
+    fieldR2.show(calc, r2);
+
+    // Setting the index sends no action, so the styles of the user's goal stay.
+    const int64_t goal = selectorGoal ? selectorGoal->selectedSegmentIndex() : 0;
+    if (selectorGoal) selectorGoal->setSelectedSegmentIndex(0);
+    interfacePR();
+    if (selectorGoal) selectorGoal->setSelectedSegmentIndex(goal);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+
+// Two resistors in parallel: R1, R2 and the combined Rr, one of them computed from the other two.
+class QRTXParallelResistors : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXParallelResistors();
+
+    std::shared_ptr<uikit::TextField> textEditR1, textEditR2, textEditRr;
+    std::shared_ptr<uikit::SegmentedControl> segmentR1, segmentR2, segmentRr;
+    std::shared_ptr<uikit::Label> labelR1Mult, labelR2Mult, labelRrMult;
+    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    void keyboardClose(uikit::Responder* sender);
+    void selectGoal(uikit::Responder* sender);
+    void nominazeE24(uikit::Responder* sender);
+    void interfacePR();
+
+    // Values in ohms as last read or computed, and the exponent shown by each field.
+    double r1 = 0, r2 = 0, rr = 0;
+    int64_t r1_mult = 0, r2_mult = 0, rr_mult = 0;
+
+private:
+    void resignFields();
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};

@@ -1,0 +1,126 @@
+#include "calculators/passive/qrtx_power_calc.h"
+
+#include "calculators/passive/passive_support.h"
+#include "ui/scaled_field.h"
+
+namespace {
+
+ui::ScaledFieldSpec field(int64_t segmentZero, int64_t maxExponent, ui::FieldParser parser, double minimum,
+                          double maximum, std::map<int64_t, std::string> units) {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = segmentZero;
+    spec.minExponent = segmentZero;
+    spec.maxExponent = maxExponent;
+    spec.parser = parser;
+    spec.unitTexts = std::move(units);
+    spec.minimum = minimum;
+    spec.maximum = maximum;
+    return spec;
+}
+
+// Silent clamps: no message, so no alert.
+const ui::ScaledFieldSpec kP =
+    field(-3, 6, ui::FieldParser::SevenDigits, 1e-6, 1e9, {{-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}});
+const ui::ScaledFieldSpec kV = field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldSpec kI =
+    field(-6, 3, ui::FieldParser::FourDigits, 1e-9, 1e6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
+
+const ui::ScaledFieldSpec kZ = [] {
+    ui::ScaledFieldSpec spec;
+    spec.minExponent = -6;
+    spec.maxExponent = 6;
+    spec.unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}};
+    return spec;
+}();
+
+}  // namespace
+
+QRTXPowerCalc::QRTXPowerCalc() {
+    outlet("textEditP", textEditP);
+    outlet("textEditV", textEditV);
+    outlet("textEditI", textEditI);
+    outlet("segmentsP", segmentsP);
+    outlet("segmentsV", segmentsV);
+    outlet("segmentsI", segmentsI);
+    outlet("segmentsMain", segmentsMain);
+    outlet("labelP", labelP);
+    outlet("labelV", labelV);
+    outlet("labelI", labelI);
+    outlet("labelZ", labelZ);
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+    registerAction("goalChange:", [this](uikit::Responder* s) { goalChange(s); });
+}
+
+void QRTXPowerCalc::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    calc();
+}
+
+void QRTXPowerCalc::viewDidUnload() {
+    textEditP.reset();
+    textEditV.reset();
+    textEditI.reset();
+    segmentsP.reset();
+    segmentsV.reset();
+    segmentsI.reset();
+    segmentsMain.reset();
+    labelP.reset();
+    labelV.reset();
+    labelI.reset();
+    labelZ.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXPowerCalc::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+void QRTXPowerCalc::resignFields() { passive::resignAll({textEditI.get(), textEditP.get(), textEditV.get()}); }
+
+void QRTXPowerCalc::keyboardClose(uikit::Responder*) {
+    resignFields();
+    calc();
+}
+
+void QRTXPowerCalc::goalChange(uikit::Responder*) {
+    resignFields();
+    passive::applyGoalStyles(segmentsMain ? segmentsMain->selectedSegmentIndex() : -1,
+                             {{textEditP.get(), segmentsP.get()},
+                              {textEditV.get(), segmentsV.get()},
+                              {textEditI.get(), segmentsI.get()}});
+    calc();
+}
+
+void QRTXPowerCalc::getP() { p = ui::ScaledField(kP, textEditP, segmentsP, labelP, pm).read(*calculator); }
+void QRTXPowerCalc::getV() { v = ui::ScaledField(kV, textEditV, segmentsV, labelV, vm).read(*calculator); }
+void QRTXPowerCalc::getI() { i = ui::ScaledField(kI, textEditI, segmentsI, labelI, im).read(*calculator); }
+void QRTXPowerCalc::setP() { ui::ScaledField(kP, textEditP, segmentsP, labelP, pm).show(*calculator, p); }
+void QRTXPowerCalc::setV() { ui::ScaledField(kV, textEditV, segmentsV, labelV, vm).show(*calculator, v); }
+void QRTXPowerCalc::setI() { ui::ScaledField(kI, textEditI, segmentsI, labelI, im).show(*calculator, i); }
+
+void QRTXPowerCalc::setZ() {
+    if (labelZ) {
+        const std::string text = passive::prefixedValueText(*calculator, kZ, z);
+        labelZ->setText(text.empty() ? std::string() : "Z = " + text);
+    }
+}
+
+void QRTXPowerCalc::calc() {
+    if (!calculator) return;
+    getP();
+    getV();
+    getI();
+    // The lower clamps keep every divisor above zero.
+    switch (segmentsMain ? segmentsMain->selectedSegmentIndex() : -1) {
+        case 0: p = v * i; break;
+        case 1: v = p / i; break;
+        case 2: i = p / v; break;
+        default: break;
+    }
+    z = v / i;
+    setP();
+    setV();
+    setI();
+    setZ();
+}

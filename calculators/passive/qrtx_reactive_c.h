@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+
+// Capacitive reactance Xc = 1 / (2π f C): frequency, capacitance or reactance from the other two.
+class QRTXReactiveC : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXReactiveC();
+
+    std::shared_ptr<uikit::TextField> textEditFreq, textEditCapacity, texEditXC;
+    std::shared_ptr<uikit::SegmentedControl> selectorFreq, selectorCapacity, selectorXC;
+    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
+    std::shared_ptr<uikit::Label> labelFreqMult, labelCapacMult, labelXcMult;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    // 1 computes f, 2 C, 3 Xc; any other number only sets the unit labels.
+    void calculateXc(int64_t goal);
+    void dataInput(uikit::Responder* sender);
+    void goalSelect(uikit::Responder* sender);
+    void multChange(uikit::Responder* sender);
+
+    int64_t mult_f = 0, mult_c = 0, mult_xc = 0;
+
+private:
+    int64_t goalPlusOne() const;
+    void exponentsFromControls();
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};

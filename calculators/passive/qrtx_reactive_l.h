@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+
+// Inductive reactance XL = 2π f L: frequency, inductance or reactance from the other two.
+class QRTXReactiveL : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXReactiveL();
+
+    std::shared_ptr<uikit::TextField> textEditFreq, textEditInductiv, textEditXL;
+    std::shared_ptr<uikit::SegmentedControl> selectorFreq, selectorIductiv, selectorXL;
+    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
+    std::shared_ptr<uikit::Label> labelFreqMult, labelInductivMult, labelXlMult;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    // 1 computes f, 2 L, 3 XL; any other number only sets the unit labels.
+    void calculateXl(int64_t goal);
+    void dataInput(uikit::Responder* sender);
+    void goalSelect(uikit::Responder* sender);
+    void multChange(uikit::Responder* sender);
+
+    int64_t mult_f = 0, mult_l = 0, mult_xl = 0;
+
+private:
+    int64_t goalPlusOne() const;
+    void exponentsFromControls();
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};

@@ -1,0 +1,101 @@
+#include "calculators/passive/qrtx_y_delta.h"
+
+#include "calculators/passive/passive_support.h"
+#include "ui/scaled_field.h"
+
+namespace {
+
+// All six resistors alike, clamped silently.
+const ui::ScaledFieldSpec kResistor = [] {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = 0;
+    spec.minExponent = 0;
+    spec.maxExponent = 6;
+    spec.parser = ui::FieldParser::SevenDigits;
+    spec.unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}};
+    spec.minimum = 0.001;
+    spec.maximum = 1e7;
+    return spec;
+}();
+
+}  // namespace
+
+QRTXYDelta::QRTXYDelta() {
+    outlet("textEditR1", textEditR1);
+    outlet("textEditR2", textEditR2);
+    outlet("textEditR3", textEditR3);
+    outlet("textEditRa", textEditRa);
+    outlet("textEditRb", textEditRb);
+    outlet("textEditRc", textEditRc);
+    outlet("segmentR1", segmentR1);
+    outlet("segmentR2", segmentR2);
+    outlet("segmentR3", segmentR3);
+    outlet("segmentRa", segmentRa);
+    outlet("segmentRb", segmentRb);
+    outlet("segmentRc", segmentRc);
+    outlet("labelR1", labelR1);
+    outlet("labelR2", labelR2);
+    outlet("labelR3", labelR3);
+    outlet("labelRa", labelRa);
+    outlet("labelRb", labelRb);
+    outlet("labelRc", labelRc);
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+}
+
+void QRTXYDelta::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    // The scene's texts are a matching pair: they are only read, not converted.
+    readR1();
+    readR2();
+    readR3();
+    readRa();
+    readRb();
+    readRc();
+}
+
+void QRTXYDelta::readR1() { r1 = ui::ScaledField(kResistor, textEditR1, segmentR1, labelR1, r1_mult).read(*calculator); }
+void QRTXYDelta::readR2() { r2 = ui::ScaledField(kResistor, textEditR2, segmentR2, labelR2, r2_mult).read(*calculator); }
+void QRTXYDelta::readR3() { r3 = ui::ScaledField(kResistor, textEditR3, segmentR3, labelR3, r3_mult).read(*calculator); }
+void QRTXYDelta::readRa() { ra = ui::ScaledField(kResistor, textEditRa, segmentRa, labelRa, ra_mult).read(*calculator); }
+void QRTXYDelta::readRb() { rb = ui::ScaledField(kResistor, textEditRb, segmentRb, labelRb, rb_mult).read(*calculator); }
+void QRTXYDelta::readRc() { rc = ui::ScaledField(kResistor, textEditRc, segmentRc, labelRc, rc_mult).read(*calculator); }
+void QRTXYDelta::setR1() { ui::ScaledField(kResistor, textEditR1, segmentR1, labelR1, r1_mult).show(*calculator, r1); }
+void QRTXYDelta::setR2() { ui::ScaledField(kResistor, textEditR2, segmentR2, labelR2, r2_mult).show(*calculator, r2); }
+void QRTXYDelta::setR3() { ui::ScaledField(kResistor, textEditR3, segmentR3, labelR3, r3_mult).show(*calculator, r3); }
+void QRTXYDelta::setRa() { ui::ScaledField(kResistor, textEditRa, segmentRa, labelRa, ra_mult).show(*calculator, ra); }
+void QRTXYDelta::setRb() { ui::ScaledField(kResistor, textEditRb, segmentRb, labelRb, rb_mult).show(*calculator, rb); }
+void QRTXYDelta::setRc() { ui::ScaledField(kResistor, textEditRc, segmentRc, labelRc, rc_mult).show(*calculator, rc); }
+
+void QRTXYDelta::keyboardClose(uikit::Responder* sender) {
+    if (!calculator) return;
+    passive::resignAll({textEditR1.get(), textEditR2.get(), textEditR3.get(), textEditRa.get(), textEditRb.get(),
+                        textEditRc.get()});
+    const auto* control = dynamic_cast<const uikit::View*>(sender);
+    const int64_t tag = control ? control->tag() : 0;
+    // Only the edited field is read; the others keep the values of earlier edits and
+    // conversions, at full precision.
+    if (tag >= 1 && tag <= 3) {
+        if (tag == 1) readR1();
+        if (tag == 2) readR2();
+        if (tag == 3) readR3();
+        const double s = r1 * r2 + r1 * r3 + r2 * r3;
+        ra = s / r1;
+        rb = s / r2;
+        rc = s / r3;
+    } else if (tag >= 4 && tag <= 6) {
+        if (tag == 4) readRa();
+        if (tag == 5) readRb();
+        if (tag == 6) readRc();
+        const double d = ra + rb + rc;
+        r1 = rb * rc / d;
+        r2 = ra * rc / d;
+        r3 = ra * rb / d;
+    }
+    setR1();
+    setR2();
+    setR3();
+    setRa();
+    setRb();
+    setRc();
+}

@@ -1,0 +1,56 @@
+// Scene of the LC resonance screen: goal selector, frequency, capacitance and inductance rows.
+
+#include <memory>
+
+#include "calculators/passive/qrtx_lc.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/goal_selector.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXLC>();
+    auto view = kit::makeScreenView();
+
+    screen->segmentGoal =
+        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "L"}, 0);
+    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "", {"Hz", "kHz", "MHz", "GHz"}, 1, "kHz");
+    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
+    auto inductance = layout::addValueRow(*view, layout::rowTop(3), "L", "1", {"nH", "µH", "mH", "H"}, 2, "mH");
+    screen->textEditF = freq.field;
+    screen->segmentF = freq.multiplier;
+    screen->labelFm = freq.unit;
+    screen->textEditC = capacity.field;
+    screen->segmentC = capacity.multiplier;
+    screen->labelCm = capacity.unit;
+    screen->textEditL = inductance.field;
+    screen->segmentL = inductance.multiplier;
+    screen->labelLm = inductance.unit;
+    ui::styleAsComputed(*freq.field, freq.multiplier.get());
+    view->addSubview(kit::makeCaption({layout::contentLeft(), layout::rowTop(4),
+                                       layout::contentRight() - layout::contentLeft(), layout::columns().rowHeight},
+                                      "f = 1 / (2π √(L C))"));
+
+    for (auto* row : {&freq, &capacity, &inductance}) {
+        kit::connectEditing(*row->field, screen, "keyboardClose:");
+        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+    kit::connect(*screen->segmentGoal, screen, "goalSelect:", uikit::ControlEvent::ValueChanged);
+
+    screen->setTitle(foundation::localizedString("LC resonance"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXLC", &build};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "LC resonance", storyboards::kMainStoryboard, "QRTXLC", 80}};
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Scene of the Ohm's law screen: goal selector, current, voltage and resistance rows, the power
+// label and the calculate button.
+
+#include <memory>
+
+#include "calculators/passive/qrtx_ohms_law.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/goal_selector.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXOhmsLaw>();
+    auto view = kit::makeScreenView();
+
+    screen->selectorCalc =
+        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"I", "V", "R"}, 0);
+    auto current = layout::addValueRow(*view, layout::rowTop(1), "I", "12", {"µA", "mA", "A", "kA"}, 1, "mA");
+    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", {"µV", "mV", "V", "kV"}, 2, "V");
+    auto resist = layout::addValueRow(*view, layout::rowTop(3), "R", "1", {"mΩ", "Ω", "kΩ", "MΩ"}, 2, "kΩ");
+    screen->textEditCurrent = current.field;
+    screen->selectorCurrentMult = current.multiplier;
+    screen->labelCurrentMult = current.unit;
+    screen->textEditVoltage = voltage.field;
+    screen->selectorVoltageMult = voltage.multiplier;
+    screen->labelVoltageMult = voltage.unit;
+    screen->textEditResist = resist.field;
+    screen->selectorResistMult = resist.multiplier;
+    screen->labelResistMult = resist.unit;
+    ui::styleAsComputed(*current.field, current.multiplier.get());
+    screen->labelPower = layout::addWideLabel(*view, layout::rowTop(4), "P= 144mWatt");
+
+    const double left = layout::contentLeft();
+    auto calculate = kit::makeButton(
+        {left, layout::rowTop(5), layout::contentRight() - left, layout::columns().rowHeight},
+        foundation::localizedString("Calculate"));
+    view->addSubview(calculate);
+
+    for (auto* row : {&current, &voltage, &resist}) {
+        kit::connectEditing(*row->field, screen, "dataInput:");
+        kit::connect(*row->multiplier, screen, "multChange:", uikit::ControlEvent::ValueChanged);
+    }
+    kit::connect(*screen->selectorCalc, screen, "goalSelect:", uikit::ControlEvent::ValueChanged);
+    kit::connect(*calculate, screen, "buttonCalculate:", uikit::ControlEvent::TouchUpInside);
+
+    screen->setTitle(foundation::localizedString("Ohm's law"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXOhmsLaw", &build};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Ohm's law", storyboards::kMainStoryboard, "QRTXOhmsLaw", 10}};
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Scene of the parallel-resistors screen: the goal selector, R1, R2 and Rr rows and the E24 button.
+
+#include <memory>
+
+#include "calculators/passive/qrtx_parallel_resistors.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/goal_selector.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXParallelResistors>();
+    auto view = kit::makeScreenView();
+    const std::vector<std::string> ohms{"mΩ", "Ω", "kΩ", "MΩ"};
+
+    screen->selectorGoal = layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"),
+                                                  {"Rr", "R1", "R2"}, 0);
+    auto r1 = layout::addValueRow(*view, layout::rowTop(1), "R1", "1", ohms, 2, "kΩ");
+    auto r2 = layout::addValueRow(*view, layout::rowTop(2), "R2", "1", ohms, 2, "kΩ");
+    auto rr = layout::addValueRow(*view, layout::rowTop(3), "Rr", "", ohms, 2, "kΩ");
+    screen->textEditR1 = r1.field;
+    screen->segmentR1 = r1.multiplier;
+    screen->labelR1Mult = r1.unit;
+    screen->textEditR2 = r2.field;
+    screen->segmentR2 = r2.multiplier;
+    screen->labelR2Mult = r2.unit;
+    screen->textEditRr = rr.field;
+    screen->segmentRr = rr.multiplier;
+    screen->labelRrMult = rr.unit;
+    ui::styleAsComputed(*rr.field, rr.multiplier.get());
+
+    const double left = layout::contentLeft();
+    auto e24 = kit::makeButton({left, layout::rowTop(4), layout::contentRight() - left, layout::columns().rowHeight},
+                               foundation::localizedString("Nearest E24 values of R1 and R2"));
+    view->addSubview(e24);
+
+    for (auto* row : {&r1, &r2, &rr}) {
+        kit::connectEditing(*row->field, screen, "keyboardClose:");
+        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+    kit::connect(*screen->selectorGoal, screen, "selectGoal:", uikit::ControlEvent::ValueChanged);
+    kit::connect(*e24, screen, "nominazeE24:", uikit::ControlEvent::TouchUpInside);
+
+    screen->setTitle(foundation::localizedString("Parallel resistors"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXParallelResistors", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Parallel resistors",
+                                               storyboards::kMainStoryboard, "QRTXParallelResistors", 50}};
+
+}  // namespace

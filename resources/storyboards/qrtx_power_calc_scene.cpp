@@ -1,0 +1,54 @@
+// Scene of the power calculator: goal selector, power, voltage and current rows, the Z label.
+
+#include <memory>
+
+#include "calculators/passive/qrtx_power_calc.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/goal_selector.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXPowerCalc>();
+    auto view = kit::makeScreenView();
+
+    screen->segmentsMain =
+        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"P", "V", "I"}, 0);
+    auto power = layout::addValueRow(*view, layout::rowTop(1), "P", "", {"mW", "W", "kW", "MW"}, 1, "W");
+    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", {"mV", "V", "kV"}, 1, "V");
+    auto current = layout::addValueRow(*view, layout::rowTop(3), "I", "2", {"µA", "mA", "A", "kA"}, 2, "A");
+    screen->textEditP = power.field;
+    screen->segmentsP = power.multiplier;
+    screen->labelP = power.unit;
+    screen->textEditV = voltage.field;
+    screen->segmentsV = voltage.multiplier;
+    screen->labelV = voltage.unit;
+    screen->textEditI = current.field;
+    screen->segmentsI = current.multiplier;
+    screen->labelI = current.unit;
+    ui::styleAsComputed(*power.field, power.multiplier.get());
+    screen->labelZ = layout::addWideLabel(*view, layout::rowTop(4), "");
+
+    for (auto* row : {&power, &voltage, &current}) {
+        kit::connectEditing(*row->field, screen, "keyboardClose:");
+        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+    kit::connect(*screen->segmentsMain, screen, "goalChange:", uikit::ControlEvent::ValueChanged);
+
+    screen->setTitle(foundation::localizedString("Power"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXPowerCalc", &build};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Power", storyboards::kMainStoryboard, "QRTXPowerCalc", 15}};
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "calculators/passive/qrtx_parallel_resistors.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/calculators/passive/passive_one_test_support.h"
+
+namespace {
+
+using passive_test::Shown;
+
+struct Typed {
+    std::string text;
+    int64_t segment;
+};
+
+struct ParallelCase {
+    const char* name;
+    int64_t goal;
+    Typed r1, r2, rr;
+    Shown shownR1, shownR2, shownRr;
+    std::vector<std::string> alerts;
+    friend void PrintTo(const ParallelCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ParallelResistorsTest : public ::testing::TestWithParam<ParallelCase> {
+protected:
+    void SetUp() override {
+        screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+
+    Shown r1() const { return {screen->textEditR1->text(), screen->segmentR1->selectedSegmentIndex(), screen->labelR1Mult->text()}; }
+    Shown r2() const { return {screen->textEditR2->text(), screen->segmentR2->selectedSegmentIndex(), screen->labelR2Mult->text()}; }
+    Shown rr() const { return {screen->textEditRr->text(), screen->segmentRr->selectedSegmentIndex(), screen->labelRrMult->text()}; }
+
+    void type(const ParallelCase& c) {
+        screen->selectorGoal->tapSegment(static_cast<std::size_t>(c.goal));
+        uikit::AlertView::discardAllForTesting();
+        for (auto [field, segments, typed] : {std::tuple{screen->textEditR1.get(), screen->segmentR1.get(), &c.r1},
+                                              std::tuple{screen->textEditR2.get(), screen->segmentR2.get(), &c.r2},
+                                              std::tuple{screen->textEditRr.get(), screen->segmentRr.get(), &c.rr}}) {
+            passive_test::put(*field, typed->text);
+            passive_test::pick(*segments, typed->segment);
+        }
+    }
+
+    std::shared_ptr<QRTXParallelResistors> screen;
+};
+
+TEST_P(ParallelResistorsTest, ComputesShowsAndReports) {
+    const ParallelCase& c = GetParam();
+    type(c);
+    // The edit of any field recomputes the goal; here the computed one's is ended.
+    passive_test::enter(*screen->textEditR1, c.r1.text);
+    EXPECT_EQ(r1(), c.shownR1);
+    EXPECT_EQ(r2(), c.shownR2);
+    EXPECT_EQ(rr(), c.shownRr);
+    EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
+}
+
+const std::string kR1Zero = "R1 can't be ZERO", kR2Zero = "R2 can't be ZERO", kRrZero = "Rr can't be ZERO";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParallelResistorsTest,
+    ::testing::Values(
+        ParallelCase{"R1Zero", 0, {"0", 1}, {"1", 2}, {"", 0}, {"0.001", 0, "mΩ"}, {"1", 2, "kΩ"}, {"0.001", 0, "mΩ"}, {kR1Zero}},
+        ParallelCase{"R1InOhmsMovesToKilo", 0, {"4700", 1}, {"4.7", 2}, {"", 0}, {"4.7", 2, "kΩ"}, {"4.7", 2, "kΩ"}, {"2.35", 2, "kΩ"}, {}},
+        ParallelCase{"EqualMilliohms", 0, {"1", 0}, {"1", 0}, {"", 0}, {"1", 0, "mΩ"}, {"1", 0, "mΩ"}, {"0.5", 0, "mΩ"}, {}},
+        ParallelCase{"GigaohmResultInMega", 0, {"4000", 3}, {"4000", 3}, {"", 0}, {"4000", 3, "MΩ"}, {"4000", 3, "MΩ"}, {"2000", 3, "MΩ"}, {}},
+        ParallelCase{"RrNotBelowR2", 1, {"", 0}, {"100", 1}, {"200", 1}, {"9.9", 2, "kΩ"}, {"100", 1, "Ω"}, {"99", 1, "Ω"}, {"Rr can't be more or equal R2"}},
+        ParallelCase{"R1FromRrAndR2", 1, {"", 0}, {"2", 2}, {"1", 2}, {"2", 2, "kΩ"}, {"2", 2, "kΩ"}, {"1", 2, "kΩ"}, {}},
+        ParallelCase{"RrNotBelowR1", 2, {"1", 2}, {"", 0}, {"1", 2}, {"1", 2, "kΩ"}, {"99", 2, "kΩ"}, {"990", 1, "Ω"}, {"Rr can't be more or equal R1"}},
+        ParallelCase{"ThreeAlertsFromOneComputation", 1, {"", 0}, {"", 0}, {"", 0}, {"0.099", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {kR2Zero, kRrZero, "Rr can't be more or equal R2"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ParallelResistors, ThreeAlertsComeInOrder) {
+    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
+    ASSERT_NE(screen, nullptr);
+    screen->selectorGoal->tapSegment(1);
+    uikit::AlertView::discardAllForTesting();
+    passive_test::put(*screen->textEditR2, "");
+    passive_test::enter(*screen->textEditRr, "");
+    EXPECT_EQ(passive_test::parameterAlerts(),
+              (std::vector<std::string>{kR2Zero, kRrZero, "Rr can't be more or equal R2"}));
+    // The computation went on with the limits: R1 is 99 times 1e-6.
+    EXPECT_NEAR(screen->r1, 99e-6, 1e-12);
+    uikit::AlertView::discardAllForTesting();
+}
+
+TEST(ParallelResistors, SnapsToE24AndKeepsTheGoal) {
+    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
+    ASSERT_NE(screen, nullptr);
+    screen->selectorGoal->tapSegment(1);
+    uikit::AlertView::discardAllForTesting();
+    passive_test::put(*screen->textEditR1, "4.8");
+    passive_test::pick(*screen->segmentR1, 2);
+    passive_test::put(*screen->textEditR2, "9.3");
+    passive_test::pick(*screen->segmentR2, 2);
+    screen->performSelector("nominazeE24:", nullptr);
+    EXPECT_EQ(screen->textEditR1->text(), "4.7");
+    EXPECT_EQ(screen->textEditR2->text(), "9.1");
+    EXPECT_EQ(screen->textEditRr->text(), "3.099");  // 4.7 k || 9.1 k
+    EXPECT_EQ(screen->labelRrMult->text(), "kΩ");
+    EXPECT_EQ(screen->selectorGoal->selectedSegmentIndex(), 1);
+    // The styles of goal 1 stay: R1 is still the computed field.
+    EXPECT_TRUE(passive_test::hasComputedStyle(*screen->textEditR1, screen->segmentR1.get()));
+    EXPECT_TRUE(passive_test::parameterAlerts().empty());
+}
+
+TEST(ParallelResistors, GoalStylesFollowTheSelector) {
+    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
+    ASSERT_NE(screen, nullptr);
+    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
+        {screen->textEditRr.get(), screen->segmentRr.get()},
+        {screen->textEditR1.get(), screen->segmentR1.get()},
+        {screen->textEditR2.get(), screen->segmentR2.get()}};
+    for (std::size_t goal = 0; goal < 3; ++goal) {
+        screen->selectorGoal->tapSegment(goal);
+        for (std::size_t field = 0; field < 3; ++field) {
+            if (field == goal) {
+                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
+            } else {
+                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
+            }
+        }
+    }
+    uikit::AlertView::discardAllForTesting();
+}
+
+TEST(ParallelResistors, OpensWithTheCombinedValueOfTheSceneTexts) {
+    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->textEditRr->text(), "500");
+    EXPECT_EQ(screen->labelRrMult->text(), "Ω");
+    EXPECT_TRUE(passive_test::hasComputedStyle(*screen->textEditRr, screen->segmentRr.get()));
+    EXPECT_TRUE(screen->unconnectedOutlets().empty());
+}
+
+}  // namespace
