@@ -44,9 +44,8 @@ void QRTXMainForReview::applyLanguageOverride() {
     auto& defaults = foundation::UserDefaults::standard();
     if (defaults.integerForKey("lang_override") != 0) {
         foundation::Value::Array languages;
-        if (const std::string* language = defaults.objectForKey("locale_manual").asString()) {
-            languages.emplace_back(*language);
-        }
+        const foundation::Value locale = defaults.objectForKey("locale_manual");
+        if (const std::string* language = locale.asString()) languages.emplace_back(*language);
         defaults.setObject("AppleLanguages", foundation::Value(std::move(languages)));
     } else {
         defaults.removeObjectForKey("AppleLanguages");
