@@ -14,7 +14,8 @@ namespace {
 
 // A bare piece of body before a tolerance band, as on real parts.
 constexpr double kToleranceGap = 14;
-constexpr double kPickerHeight = 216;
+// A pad has the room to show more rows of each wheel.
+double pickerHeight() { return ui::isPad() ? 320 : 216; }
 
 graphics::Color valueColour() { return graphics::Color::black(); }
 graphics::Color nonTypicalColour() { return graphics::Color::rgba(0.80, 0.12, 0.10); }
@@ -114,7 +115,7 @@ std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uiki
     const int64_t columns = dataSource ? dataSource->numberOfComponentsInPickerView(*picker) : 0;
     for (int64_t c = 0; c < columns; ++c) width += delegate ? delegate->widthForComponent(*picker, c) : 0;
     width = std::min(root.bounds().width, width);
-    picker->setFrame({(root.bounds().width - width) / 2, top, width, kPickerHeight});
+    picker->setFrame({(root.bounds().width - width) / 2, top, width, pickerHeight()});
     root.addSubview(picker);
     return picker;
 }

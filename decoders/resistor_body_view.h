@@ -15,16 +15,16 @@ public:
     void drawRect(graphics::Context& context, const uikit::Rect& rect) override;
 
     // Where the pictures go, in the view's coordinates: the top of the body (the middle sections'
-    // top), the width of a middle section, the left end of the body (right of the left edge
-    // section) and the heights of the body and of the caps.
+    // top), the width of a middle section, the width of an end section (the middle sections
+    // start after it) and the heights of the body and of the caps.
     double bodyTop() const;
     double middleWidth() const;
     double edgeWidth() const;
     double bodyHeight() const;
     double capHeight() const;
 
-    // The width of a resistor with `middles` middle sections and `gaps` bare body gaps of
-    // `gap` points between the two end sections.
+    // The width of a resistor with `middles` middle sections and `gap` points of bare body
+    // between its two end sections.
     static double widthFor(int middles, double gap, double scale);
 
 private:

@@ -51,7 +51,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     picker->setDataSource(screen.get());
     picker->setDelegate(screen.get());
     const double pickerWidth = 4 * 72 + 2 * kit::kMargin;
-    picker->setFrame({(kit::contentWidth() - pickerWidth) / 2, y, pickerWidth, 216});
+    picker->setFrame({(kit::contentWidth() - pickerWidth) / 2, y, pickerWidth, pad ? 320.0 : 216.0});
     view->addSubview(picker);
     screen->picker1 = picker;
 
