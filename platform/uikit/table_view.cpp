@@ -645,7 +645,11 @@ std::shared_ptr<TableViewCell> TableView::State::makeCell(const IndexPath& path)
     if (!cell) {
         cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, std::string());  // a blank row
     }
-    // A cell still shown for another row is taken from there.
+    // A data source may keep its own cells (static tables): one it hands out again leaves the
+    // reuse pool, and a cell still shown for another row is taken from there.
+    if (auto pool = reusable.find(cell->reuseIdentifier()); pool != reusable.end()) {
+        std::erase(pool->second, cell);
+    }
     for (auto it = visible.begin(); it != visible.end(); ++it) {
         if (it->second == cell) {
             visible.erase(it);

@@ -183,6 +183,40 @@ TEST(TableViewCellTest, StylesHaveTheirLabels) {
     EXPECT_LT(subtitle.contentView()->frame().width, subtitle.bounds().width);
 }
 
+// A menu-like table that keeps one cell per row and never dequeues.
+class StaticCells : public uikit::TableViewDataSource {
+public:
+    std::vector<std::shared_ptr<TableViewCell>> cells;
+    StaticCells() {
+        for (int i = 0; i < 40; ++i) {
+            cells.push_back(std::make_shared<TableViewCell>(uikit::TableViewCellStyle::Default, "menu"));
+            cells.back()->textLabel()->setText("Item " + std::to_string(i));
+        }
+    }
+    int64_t numberOfRowsInSection(TableView&, int64_t) override { return static_cast<int64_t>(cells.size()); }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView&, const IndexPath& path) override {
+        return cells[static_cast<std::size_t>(path.row)];
+    }
+};
+
+TEST(TableViewStaticCells, KeptCellsAreNeverHandedToOtherRows) {
+    StaticCells menu;
+    auto table = std::make_shared<TableView>(uikit::Rect{0, 0, 320, 200}, uikit::TableViewStyle::Plain);
+    table->setDataSource(&menu);
+    table->setContentOffset({0, 1000});
+    table->setContentOffset({0, 0});
+    table->setContentOffset({0, 1000});  // the cells of these rows come back out of the pool
+    const auto shown = table->visibleCells();
+    ASSERT_FALSE(shown.empty());
+    for (const auto& cell : shown) {
+        EXPECT_EQ(cell, menu.cells[static_cast<std::size_t>(cell->indexPath().row)]);
+    }
+    while (auto spare = table->dequeueReusableCellWithIdentifier("menu")) {
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), spare), shown.end()) << "a shown cell was in the pool";
+    }
+    table->setDataSource(nullptr);
+}
+
 TEST(TableViewLifetime, CellKeptByATestOutlivesItsTable) {
     List list;
     list.rows = {5};
