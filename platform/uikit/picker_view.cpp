@@ -385,7 +385,8 @@ void PickerView::State::layoutColumn(int64_t c) {
         col.view->setNeedsDisplay();
         return;
     }
-    const auto reach = static_cast<int64_t>(std::ceil(std::max(0.0, top) / col.rowHeight)) + 1;
+    const double rowsAbove = std::ceil(std::max(0.0, top) / col.rowHeight);
+    const auto reach = static_cast<int64_t>(std::isfinite(rowsAbove) ? std::min(rowsAbove, 1000.0) : 0.0) + 1;
     const int64_t first = std::max<int64_t>(0, col.selected - reach);
     const int64_t last = std::min<int64_t>(col.rows - 1, col.selected + reach);
     // Rows gone out of sight give their views back for reuse first.

@@ -250,7 +250,7 @@ Font SegmentedControl::font() const {
 
 int64_t SegmentedControl::segmentAtPoint(const Point& point) const {
     const Rect b = bounds();
-    if (titles_.empty() || b.width <= 0 || point.x < 0 || point.y < 0 || point.x >= b.width || point.y >= b.height) {
+    if (titles_.empty() || !std::isfinite(b.width) || !std::isfinite(point.x) || b.width <= 0 || point.x < 0 || point.y < 0 || point.x >= b.width || point.y >= b.height) {
         return NoSegment;
     }
     const double w = b.width / static_cast<double>(titles_.size());
