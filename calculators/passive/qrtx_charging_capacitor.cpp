@@ -1,0 +1,224 @@
+#include "calculators/passive/qrtx_charging_capacitor.h"
+
+#include <cmath>
+#include <string>
+
+#include "calculators/passive/prefixed_label.h"
+#include "calculators/passive/sender_tag.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+#include "ui/goal_choice_alert.h"
+#include "ui/parameter_alert.h"
+
+namespace {
+
+using foundation::localizedString;
+
+std::map<int64_t, std::string> timeUnits() { return {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}}; }
+
+// Field table. The limits hold for typed values only; computed ones are shown as they come.
+const ui::ScaledFieldSpec kR{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
+                             .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 0.001,
+                             .minimumMessage = "R can't be ZERO", .maximum = 1e9};
+const ui::ScaledFieldSpec kC{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
+                             .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-13,
+                             .minimumMessage = "C can't be ZERO", .maximum = 10};
+const ui::ScaledFieldSpec kV{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
+                             .unitTexts = {{-3, "mV"}, {0, "V"}, {3, "kV"}}, .minimum = 1e-6,
+                             .minimumMessage = "V can't be ZERO", .maximum = 1e6};
+const ui::ScaledFieldSpec kT{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+                             .unitTexts = timeUnits(), .minimum = 1e-12, .minimumMessage = "t can't be ZERO",
+                             .maximum = 99999};
+const ui::ScaledFieldSpec kTx{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+                              .unitTexts = timeUnits(), .minimum = 1e-12, .minimumReplacement = 0.0,
+                              .maximum = 99999};
+// The fraction, typed and shown in percent.
+const ui::ScaledFieldSpec kCp{.segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2,
+                              .minimum = 0.0, .maximum = 0.999};
+
+const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+const std::shared_ptr<uikit::Label> kNoUnit;
+
+const passive::PrefixedLabelSpec kCurrent{
+    .unitTexts = {{-12, " pA"}, {-9, " nA"}, {-6, " µA"}, {-3, " mA"}, {0, " A"}, {3, " kA"}, {6, " MA"}}};
+const passive::PrefixedLabelSpec kCharge{
+    .unitTexts = {{-12, " pC"}, {-9, " nC"}, {-6, " µC"}, {-3, " mC"}, {0, " C"}, {3, " kC"}, {6, " MC"}}};
+
+constexpr int64_t kTauTag = 3;
+constexpr const char* kGoalTitle = "Select goal";
+constexpr int64_t kCapacitorButton = 0;
+constexpr int64_t kResistorButton = 1;
+
+}  // namespace
+
+QRTXChargingCapacitor::QRTXChargingCapacitor() {
+    outlet("textEditR", textEditR);
+    outlet("textEditC", textEditC);
+    outlet("textEditV", textEditV);
+    outlet("textEditT", textEditT);
+    outlet("textEditTx", textEditTx);
+    outlet("textEditCp", textEditCp);
+    outlet("sliderCp", sliderCp);
+    outlet("segmentR", segmentR);
+    outlet("segmentC", segmentC);
+    outlet("segmentV", segmentV);
+    outlet("segmentT", segmentT);
+    outlet("segmentTx", segmentTx);
+    outlet("labelRm", labelRm);
+    outlet("labelCm", labelCm);
+    outlet("labelVm", labelVm);
+    outlet("labelTm", labelTm);
+    outlet("labelTxm", labelTxm);
+    outlet("labelImax", labelImax);
+    outlet("labelQmax", labelQmax);
+    outlet("labelItx", labelItx);
+    outlet("labelQtx", labelQtx);
+
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+    registerAction("sliderChan:", [this](uikit::Responder* s) { sliderChan(s); });
+}
+
+void QRTXChargingCapacitor::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    interfaceCC(0);
+}
+
+void QRTXChargingCapacitor::viewDidUnload() {
+    for (auto* field : {&textEditR, &textEditC, &textEditV, &textEditT, &textEditTx, &textEditCp}) field->reset();
+    sliderCp.reset();
+    for (auto* segments : {&segmentR, &segmentC, &segmentV, &segmentT, &segmentTx}) segments->reset();
+    for (auto* label : {&labelRm, &labelCm, &labelVm, &labelTm, &labelTxm, &labelImax, &labelQmax, &labelItx,
+                        &labelQtx}) {
+        label->reset();
+    }
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXChargingCapacitor::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+ui::ScaledField QRTXChargingCapacitor::fieldR() { return {kR, textEditR, segmentR, labelRm, rm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldC() { return {kC, textEditC, segmentC, labelCm, cm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldV() { return {kV, textEditV, segmentV, labelVm, vm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldT() { return {kT, textEditT, segmentT, labelTm, tm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldTx() { return {kTx, textEditTx, segmentTx, labelTxm, txm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldCp() { return {kCp, textEditCp, kNoMultiplier, kNoUnit, cpm}; }
+
+double QRTXChargingCapacitor::readChecked(const ui::ScaledField& field) {
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    return field.read(*calculator, &alerts);
+}
+
+void QRTXChargingCapacitor::readR() { r = readChecked(fieldR()); }
+void QRTXChargingCapacitor::setR() { fieldR().show(*calculator, r); }
+void QRTXChargingCapacitor::readC() { c = readChecked(fieldC()); }
+void QRTXChargingCapacitor::setC() { fieldC().show(*calculator, c); }
+void QRTXChargingCapacitor::readV() { v = readChecked(fieldV()); }
+void QRTXChargingCapacitor::setV() { fieldV().show(*calculator, v); }
+void QRTXChargingCapacitor::readT() { t = readChecked(fieldT()); }
+void QRTXChargingCapacitor::setT() { fieldT().show(*calculator, t); }
+void QRTXChargingCapacitor::readTx() { tx = readChecked(fieldTx()); }
+void QRTXChargingCapacitor::setTx() { fieldTx().show(*calculator, tx); }
+void QRTXChargingCapacitor::readCp() { cp = readChecked(fieldCp()); }
+
+void QRTXChargingCapacitor::setCp() {
+    sliderCp->setValue(static_cast<float>(cp), true);
+    fieldCp().show(*calculator, cp);
+}
+
+void QRTXChargingCapacitor::setImax() {
+    passive::showPrefixed(*labelImax, *calculator, kCurrent, "%g", v / r);
+}
+
+void QRTXChargingCapacitor::setQmax() {
+    passive::showPrefixed(*labelQmax, *calculator, kCharge, "%g", c * v);
+}
+
+void QRTXChargingCapacitor::setIx() {
+    passive::showPrefixed(*labelItx, *calculator, kCurrent, "I (tx) = %g", v * (1 - cp) / r);
+}
+
+void QRTXChargingCapacitor::setQx() {
+    // The charge gathered by tx is the charged fraction of the full charge.
+    passive::showPrefixed(*labelQtx, *calculator, kCharge, "Q (tx) = %g", c * v * cp);
+}
+
+void QRTXChargingCapacitor::keyboardClose(uikit::Responder* sender) {
+    for (const auto& field : {textEditC, textEditCp, textEditR, textEditT, textEditTx, textEditV}) {
+        if (field) field->resignFirstResponder();
+    }
+    const int64_t tag = passive::senderTag(sender);
+    if (tag == kTauTag) {
+        // The typed τ is read when a button is pressed.
+        ui::showGoalChoice(sharedAs<uikit::AlertViewDelegate>(), kGoalTitle, "Which parameter do You want to Compute?",
+                           {"C", "R"});
+        return;
+    }
+    interfaceCC(tag);
+}
+
+void QRTXChargingCapacitor::sliderChan(uikit::Responder*) {
+    const float percent = static_cast<float>(sliderCp->value() * 100);
+    textEditCp->setText(foundation::format("%g", calculator->qrtx_round(percent, 3)));
+    interfaceCC(sliderCp->tag());
+}
+
+void QRTXChargingCapacitor::alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) {
+    if (!alertView || alertView->title() != localizedString(kGoalTitle)) return;
+    if (buttonIndex == kCapacitorButton) interfaceCC(10);
+    if (buttonIndex == kResistorButton) interfaceCC(11);
+}
+
+void QRTXChargingCapacitor::interfaceCC(int64_t code) {
+    // Every input is read and checked, also the one about to be computed.
+    readR();
+    setR();
+    readC();
+    setC();
+    readV();
+    setV();
+    readT();
+    setT();
+    readTx();
+    setTx();
+    readCp();
+    setCp();
+    // τ, R and C are never 0 here (their lower limits), and cp stays below 1.
+    switch (code) {
+        case 0:
+        case 1:
+        case 2:
+        case 4:
+            t = r * c;
+            setT();
+            cp = 1 - std::exp(-tx / t);
+            setCp();
+            break;
+        case 5:
+            t = r * c;
+            setT();
+            tx = -t * std::log(1 - cp);
+            setTx();
+            break;
+        case 10:
+            c = t / r;
+            setC();
+            cp = 1 - std::exp(-tx / t);
+            setCp();
+            break;
+        case 11:
+            r = t / c;
+            setR();
+            cp = 1 - std::exp(-tx / t);
+            setCp();
+            break;
+        default:
+            break;
+    }
+    setImax();
+    setQmax();
+    setIx();
+    setQx();
+}

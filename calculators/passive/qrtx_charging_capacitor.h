@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/value_controls.h"
+#include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
+
+// RC charging: a capacitor C charged from V through R. The time constant τ = R·C ties a time tx
+// to the charged fraction cp = 1 − e^(−tx/τ); the labels show the peak current and full charge
+// and the current and charge at tx.
+class QRTXChargingCapacitor : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXChargingCapacitor();
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+
+    // Computation codes: 0, 1, 2, 4 τ and cp; 5 τ and tx; 10 C and cp; 11 R and cp; others none.
+    void interfaceCC(int64_t code);
+    void keyboardClose(uikit::Responder* sender);
+    void sliderChan(uikit::Responder* sender);
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    void readR();
+    void setR();
+    void readC();
+    void setC();
+    void readV();
+    void setV();
+    void readT();
+    void setT();
+    void readTx();
+    void setTx();
+    void readCp();
+    void setCp();
+    void setImax();
+    void setQmax();
+    void setIx();
+    void setQx();
+
+    // Outlets.
+    std::shared_ptr<uikit::TextField> textEditR, textEditC, textEditV, textEditT, textEditTx, textEditCp;
+    std::shared_ptr<uikit::Slider> sliderCp;
+    std::shared_ptr<uikit::SegmentedControl> segmentR, segmentC, segmentV, segmentT, segmentTx;
+    std::shared_ptr<uikit::Label> labelRm, labelCm, labelVm, labelTm, labelTxm;
+    std::shared_ptr<uikit::Label> labelImax, labelQmax, labelItx, labelQtx;
+
+    double r = 0;   // Ω
+    double c = 0;   // F
+    double v = 0;   // V
+    double t = 0;   // τ, s
+    double tx = 0;  // s
+    double cp = 0;  // 0 … 0.999
+    int64_t rm = 0, cm = 0, vm = 0, tm = 0, txm = 0;
+
+private:
+    ui::ScaledField fieldR();
+    ui::ScaledField fieldC();
+    ui::ScaledField fieldV();
+    ui::ScaledField fieldT();
+    ui::ScaledField fieldTx();
+    ui::ScaledField fieldCp();
+    double readChecked(const ui::ScaledField& field);
+
+    std::unique_ptr<Calculator> calculator;
+    int64_t cpm = -2;  // the cp field is in percent
+};

@@ -1,0 +1,124 @@
+// Scene of capacitor charging: the circuit with its charge curve, the R, C, V, τ and tx rows,
+// the charged fraction with its slider, and the current and charge figures.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculators/passive/qrtx_charging_capacitor.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/image.h"
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/goal_selector.h"
+#include "ui/pad.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+using foundation::localizedString;
+
+constexpr int64_t kTagR = 0, kTagC = 1, kTagV = 2, kTagT = 3, kTagTx = 4, kTagCp = 5;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXChargingCapacitor>();
+    auto view = kit::makeScreenView();
+    const layout::Columns& c = layout::columns();
+    const bool pad = ui::isPad();
+    const double left = layout::contentLeft();
+    const double right = layout::contentRight();
+
+    const double pictureTop = c.top - 4;
+    const double pictureHeight = pad ? 200 : 80;
+    auto picture = std::make_shared<uikit::ImageView>(uikit::Rect{left, pictureTop, right - left, pictureHeight});
+    picture->setImage(uikit::Image::imageNamed(ui::padSuffixed("capacitor_charging") + "@2x"));
+    picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
+    view->addSubview(picture);
+
+    const std::vector<std::string> times{"ns", "µs", "ms", "s"};
+    const double rowsTop = pictureTop + pictureHeight + (pad ? 24 : 8);
+    auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
+    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", {"Ω", "kΩ", "MΩ"}, 1, "kΩ");
+    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
+    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", {"mV", "V", "kV"}, 1, "V");
+    auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", times, 2, "ms");
+    auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", times, 2, "ms");
+
+    view->addSubview(kit::makeCaption({c.caption.x, rowAt(5), c.caption.width, c.rowHeight}, "cp %"));
+    screen->textEditCp = kit::makeValueField({c.field.x, rowAt(5), c.field.width, c.rowHeight}, "63.21");
+    view->addSubview(screen->textEditCp);
+    screen->sliderCp =
+        std::make_shared<uikit::Slider>(uikit::Rect{c.segments.x, rowAt(5), right - c.segments.x, c.rowHeight});
+    screen->sliderCp->setMinimumValue(0);
+    screen->sliderCp->setMaximumValue(1);
+    screen->sliderCp->setValue(0.6321);
+    view->addSubview(screen->sliderCp);
+
+    // The figures, two to a line: peak current and full charge, then their values at tx.
+    const double half = (right - left) / 2;
+    const double figuresTop = rowAt(6) + (pad ? 8 : 2);
+    const double lineHeight = pad ? 34 : 24;
+    const double captionWidth = pad ? 76 : 62;
+    auto figure = [&](double x, double y, double width) {
+        auto label = kit::makeUnitLabel({x, y, width, lineHeight}, "");
+        label->setFont(uikit::Font::systemFont(pad ? 19 : 15));
+        label->setAdjustsFontSizeToFitWidth(true);
+        view->addSubview(label);
+        return label;
+    };
+    auto caption = [&](double x, double y, const std::string& text) {
+        auto label = kit::makeCaption({x, y, captionWidth - 4, lineHeight}, text);
+        label->setAdjustsFontSizeToFitWidth(true);
+        view->addSubview(label);
+    };
+    caption(left, figuresTop, "Imax =");
+    screen->labelImax = figure(left + captionWidth, figuresTop, half - captionWidth - 4);
+    caption(left + half, figuresTop, "Qmax =");
+    screen->labelQmax = figure(left + half + captionWidth, figuresTop, half - captionWidth);
+    screen->labelItx = figure(left, figuresTop + lineHeight, half - 4);
+    screen->labelQtx = figure(left + half, figuresTop + lineHeight, half);
+
+    screen->textEditR = r.field;
+    screen->segmentR = r.multiplier;
+    screen->labelRm = r.unit;
+    screen->textEditC = cap.field;
+    screen->segmentC = cap.multiplier;
+    screen->labelCm = cap.unit;
+    screen->textEditV = v.field;
+    screen->segmentV = v.multiplier;
+    screen->labelVm = v.unit;
+    screen->textEditT = tau.field;
+    screen->segmentT = tau.multiplier;
+    screen->labelTm = tau.unit;
+    screen->textEditTx = tx.field;
+    screen->segmentTx = tx.multiplier;
+    screen->labelTxm = tx.unit;
+
+    // A multiplier carries its field's tag, so changing it recomputes as editing would.
+    const std::pair<layout::ValueRow*, int64_t> tagged[] = {
+        {&r, kTagR}, {&cap, kTagC}, {&v, kTagV}, {&tau, kTagT}, {&tx, kTagTx}};
+    for (const auto& [row, tag] : tagged) {
+        row->field->setTag(tag);
+        row->multiplier->setTag(tag);
+        kit::connectEditing(*row->field, screen, "keyboardClose:");
+        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+    screen->textEditCp->setTag(kTagCp);
+    screen->sliderCp->setTag(kTagCp);
+    kit::connectEditing(*screen->textEditCp, screen, "keyboardClose:");
+    kit::connect(*screen->sliderCp, screen, "sliderChan:", uikit::ControlEvent::ValueChanged);
+
+    screen->setTitle(localizedString("Capacitor charging"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXChargingCapacitor", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Capacitor charging",
+                                               storyboards::kMainStoryboard, "QRTXChargingCapacitor", 65}};
+
+}  // namespace
