@@ -1,0 +1,80 @@
+// Scene of the rectifier smoothing-capacitor screen: the rectifier kind, its circuit picture and
+// the rows f, C (tag 2: computes the ripple), I, U and the ripple ΔU.
+
+#include <memory>
+
+#include "calculators/passive/qrtx_capacitor_filter.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/pad.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXCapacitorFilter>();
+    auto view = kit::makeScreenView();
+    const layout::Columns& columns = layout::columns();
+
+    screen->segmentRectifierType = layout::addSelectorRow(
+        *view, layout::rowTop(0), "",
+        {foundation::localizedString("Half-wave"), foundation::localizedString("Full-wave"),
+         foundation::localizedString("Three-phase")},
+        1);
+    const double pictureTop = layout::rowTop(0) + columns.rowHeight + 6;
+    const double pictureHeight = ui::isPad() ? 330 : 140;
+    screen->imageScheme = layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("full-wave_rect.png"));
+
+    double top = pictureTop + pictureHeight + 8;
+    const auto row = [&](const char* caption, const char* text, std::vector<std::string> titles, int64_t selected,
+                         const char* unit) {
+        auto r = layout::addValueRow(*view, top, caption, text, titles, selected, unit);
+        top += columns.pitch;
+        return r;
+    };
+    auto f = row("f", "50", {"Hz", "kHz"}, 0, "Hz");
+    auto c = row("C", "", {"nF", "µF", "mF", "F"}, 2, "mF");
+    auto i = row("I", "1", {"µA", "mA", "A"}, 2, "A");
+    auto u = row("U", "12", {"mV", "V"}, 1, "V");
+    auto du = row("ΔU", "1", {"µV", "mV", "V", "%"}, 2, "V");
+
+    screen->textF = f.field;
+    screen->segmentF = f.multiplier;
+    screen->labelF = f.unit;
+    screen->textC = c.field;
+    screen->segmentC = c.multiplier;
+    screen->labelC = c.unit;
+    screen->textI = i.field;
+    screen->segmentI = i.multiplier;
+    screen->labelI = i.unit;
+    screen->textU = u.field;
+    screen->segmentU = u.multiplier;
+    screen->labelU = u.unit;
+    screen->textdU = du.field;
+    screen->segmentdU = du.multiplier;
+    screen->labeldU = du.unit;
+
+    // Tag 2 marks the capacitance: editing it, or its multiplier, computes the ripple.
+    c.field->setTag(2);
+    c.multiplier->setTag(2);
+    for (auto* r : {&f, &c, &i, &u, &du}) {
+        kit::connectEditing(*r->field, screen, "keyboardClose:");
+        kit::connect(*r->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+    kit::connect(*screen->segmentRectifierType, screen, "changeRectType:", uikit::ControlEvent::ValueChanged);
+
+    screen->setTitle(foundation::localizedString("Rectifier smoothing capacitor"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXCapacitorFilter", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Rectifier smoothing capacitor",
+                                               storyboards::kMainStoryboard, "QRTXCapacitorFilter", 90}};
+
+}  // namespace
