@@ -19,6 +19,26 @@ foundation::Value::Dictionary load(const std::string& documentsDirectory) {
     return {};
 }
 
+LoadedList loadWithSource(const std::string& documentsDirectory) {
+    LoadedList loaded;
+    const std::string downloaded = foundation::joinPath(documentsDirectory, kDownloadedListName);
+    loaded.downloadedCopyExists = foundation::FileManager::defaultManager().fileExistsAtPath(downloaded);
+    if (loaded.downloadedCopyExists) {
+        if (auto list = foundation::PropertyList::readDictionary(downloaded)) {
+            loaded.list = std::move(*list);
+            loaded.source = ListSource::Downloaded;
+            return loaded;
+        }
+    }
+    if (const auto bundled = foundation::Bundle::main().pathForResource(kBundledListName, "plist")) {
+        if (auto list = foundation::PropertyList::readDictionary(*bundled)) {
+            loaded.list = std::move(*list);
+            loaded.source = ListSource::Bundle;
+        }
+    }
+    return loaded;
+}
+
 std::vector<std::string> sortedSectionKeys(const foundation::Value::Dictionary& list) {
     std::vector<std::string> keys;
     keys.reserve(list.size());

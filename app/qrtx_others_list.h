@@ -19,6 +19,17 @@ inline constexpr const char* kBundledListName = "qrtx_others";
 // The Documents copy when it reads as a dictionary, else the bundle's default list; empty when
 // neither can be read.
 foundation::Value::Dictionary load(const std::string& documentsDirectory);
+// Where a loaded list came from.
+enum class ListSource { Downloaded, Bundle, None };
+struct LoadedList {
+    foundation::Value::Dictionary list;
+    ListSource source = ListSource::None;
+    // A Documents copy is there, even when it could not be read (then the bundle's list stands in).
+    bool downloadedCopyExists = false;
+};
+// As load(), telling where the list came from.
+LoadedList loadWithSource(const std::string& documentsDirectory);
+
 // The section keys in ascending order.
 std::vector<std::string> sortedSectionKeys(const foundation::Value::Dictionary& list);
 // The number of entries flagged new. Sections that are no dictionary, sublists that are no
