@@ -30,7 +30,7 @@ public:
     void updateNews();
 
     // The review reminder's alert and its answer.
-    void callReview();
+    virtual void callReview();
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     std::vector<std::string> paths;

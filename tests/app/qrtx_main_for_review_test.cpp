@@ -33,6 +33,23 @@ using std::chrono::year_month_day;
 
 year_month_day ymd(int y, unsigned m, unsigned d) { return year_month_day{year{y}, month{m}, day{d}}; }
 
+// Other-applications lists: entries in sections.
+Value item(const char* name, Value isNew) {
+    Value::Dictionary entry{{"name", Value(name)}, {"link", Value("https://example.org/app")}};
+    if (!isNew.isNull()) entry.emplace("new", std::move(isNew));
+    return Value(std::move(entry));
+}
+
+Value section(Value::Array items) {
+    return Value(Value::Dictionary{{"name_en", Value("Apps")}, {"sublist", Value(std::move(items))}});
+}
+
+Value manyNew(int count) {
+    Value::Array items;
+    for (int i = 0; i < count; ++i) items.push_back(item("App", Value(true)));
+    return Value(Value::Dictionary{{"0001", section(std::move(items))}});
+}
+
 // A fresh home, no alerts, a fixed day, and opened addresses captured.
 class RootStart : public ::testing::Test {
 protected:
@@ -110,6 +127,56 @@ TEST_F(RootStart, AnswersPortraitBothWaysOnly) {
     EXPECT_TRUE(root->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::PortraitUpsideDown));
     EXPECT_FALSE(root->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::LandscapeLeft));
     EXPECT_FALSE(root->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::LandscapeRight));
+}
+
+// The steps of the start-up in their order: the language override and the paths are in place
+// when the reminder is asked, the folders are made after it, and the badge comes later still.
+class OrderProbe : public QRTXMainForReview {
+public:
+    void callReview() override {
+        const auto& files = foundation::FileManager::defaultManager();
+        languagesAtReminder = foundation::UserDefaults::standard().objectForKey("AppleLanguages");
+        filenameAtReminder = filename;
+        foldersAtReminder = files.fileExistsAtPath(foundation::joinPath(documentsDirectory, "microchip8")) ||
+                            files.fileExistsAtPath(foundation::joinPath(documentsDirectory, "atmel8"));
+        badgeAtReminder = tabBarItems().at(3)->badgeValue();
+        QRTXMainForReview::callReview();
+    }
+    Value languagesAtReminder;
+    std::string filenameAtReminder;
+    bool foldersAtReminder = true;
+    std::optional<std::string> badgeAtReminder;
+};
+
+TEST_F(RootStart, StartUpRunsInItsOrder) {
+    ASSERT_TRUE(foundation::PropertyList::writeFile(
+        Value(Value::Dictionary{{"0001", section({item("A", Value(true))})}}),
+        (documents() / "qrtx_others_web.plist").string()));
+    std::ofstream(documents() / "file.rev") << "01 01 2016 2.05";
+    foundation::UserDefaults::standard().setInteger("lang_override", 1);
+    foundation::UserDefaults::standard().setObject("locale_manual", Value("de"));
+
+    const auto root = std::make_shared<OrderProbe>();
+    std::vector<std::shared_ptr<uikit::ViewController>> tabs;
+    for (int i = 0; i < 5; ++i) {
+        tabs.push_back(std::make_shared<uikit::ViewController>());
+        tabs.back()->setTabBarItem(std::make_shared<uikit::TabBarItem>("Tab", nullptr, i));
+    }
+    root->setViewControllers(tabs);
+    root->view();
+
+    EXPECT_EQ(root->languagesAtReminder, Value(Value::Array{"de"}));
+    EXPECT_EQ(std::filesystem::path(root->filenameAtReminder), documents() / "file.rev");
+    EXPECT_FALSE(root->foldersAtReminder);
+    EXPECT_EQ(root->badgeAtReminder, std::nullopt);
+    EXPECT_EQ(reminderAlerts().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(documents() / "microchip8"));
+    EXPECT_TRUE(std::filesystem::is_directory(documents() / "atmel8"));
+    // Only the delayed call sets the badge.
+    EXPECT_EQ(root->tabBarItems().at(3)->badgeValue(), std::nullopt);
+    EXPECT_TRUE(foundation::processEventsUntil([&root] { return root->tabBarItems().at(3)->badgeValue().has_value(); },
+                                               5000));
+    EXPECT_EQ(root->tabBarItems().at(3)->badgeValue(), "1");
 }
 
 // The language override, from the settings "lang_override" and "locale_manual".
@@ -256,22 +323,6 @@ TEST_F(RootStart, OtherButtonIndicesChangeNothing) {
 }
 
 // The news badge of tab item 3, a second after the start.
-Value item(const char* name, Value isNew) {
-    Value::Dictionary entry{{"name", Value(name)}, {"link", Value("https://example.org/app")}};
-    if (!isNew.isNull()) entry.emplace("new", std::move(isNew));
-    return Value(std::move(entry));
-}
-
-Value section(Value::Array items) {
-    return Value(Value::Dictionary{{"name_en", Value("Apps")}, {"sublist", Value(std::move(items))}});
-}
-
-Value manyNew(int count) {
-    Value::Array items;
-    for (int i = 0; i < count; ++i) items.push_back(item("App", Value(true)));
-    return Value(Value::Dictionary{{"0001", section(std::move(items))}});
-}
-
 struct BadgeCase {
     const char* name;
     Value list;
