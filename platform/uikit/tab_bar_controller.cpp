@@ -19,6 +19,7 @@ constexpr double kTabBarHeight = 49;
 constexpr std::size_t kMaxTabs = 5;
 constexpr std::size_t kTabsBeforeMore = 4;
 constexpr double kIconSize = 30;
+constexpr double kWideTabWidth = 110;
 const Font kCaptionFont = Font::systemFont(10);
 const Font kBadgeFont = Font::systemFont(13);
 
@@ -355,10 +356,12 @@ void TabBarController::layoutContent() {
     // The tabs follow the bar's width.
     const std::size_t count = s.tabs.size();
     if (count == 0) return;
-    const double width = bounds.width / static_cast<double>(count);
+    // On a wide screen the tabs keep their phone width and sit together in the middle.
+    const double width = std::min(bounds.width / static_cast<double>(count), kWideTabWidth);
+    const double start = (bounds.width - width * static_cast<double>(count)) / 2;
     for (std::size_t i = 0; i < count; ++i) {
         auto& t = s.tabs[i];
-        t.cell->setFrame({width * static_cast<double>(i), 0, width, kTabBarHeight});
+        t.cell->setFrame({start + width * static_cast<double>(i), 0, width, kTabBarHeight});
         t.hit->setFrame({0, 0, width, kTabBarHeight});
         const double iconX = (width - kIconSize) / 2;
         t.icon->setFrame({iconX, 3, kIconSize, kIconSize});
