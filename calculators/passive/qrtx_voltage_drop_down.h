@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+
+// The resistance of a conductor and the voltage lost on it: the size is given as a wire
+// diameter with a number of parallel wires, a cross-section or an AWG gauge, in metric or
+// imperial units, for copper or aluminium.
+class QRTXVoltageDropDown : public uikit::ViewController {
+public:
+    QRTXVoltageDropDown();
+
+    std::shared_ptr<uikit::TextField> textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent;
+    std::shared_ptr<uikit::SegmentedControl> inputSelector, meterSelector, materialSelector;
+    std::shared_ptr<uikit::Label> labelLenM, labelAreaMM;
+    std::shared_ptr<uikit::Label> labelAreaOut, labelROut, labelVoltageOut, labelVout, labelVoltagePercOut;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+
+    void keyboarClose(uikit::Responder* sender);
+
+    void readNWires();
+    void readDiam();
+    void readArea();
+    void readAWG();
+    void readLen();
+    void readU();
+    void readI();
+    void setArea();
+    void setDiam();
+    void setNWires();
+    void setAWG();
+    void setLen();
+    void setU();
+    void setI();
+    void mainCalc();
+
+    // The diameter of an AWG gauge (−3 for "0000" to 50), in metres; 0 outside the table.
+    static double awgDiameter(int32_t gauge);
+
+    int32_t n_wires = 1;
+    int32_t awg = 0;  // −1, −2, −3 stand for "00", "000", "0000"
+    double diam = 0, areai = 0, len = 0, u = 0, i = 0, areao = 0;  // m, m², m, V, A, m²
+
+private:
+    bool imperial() const;
+    int64_t unitSystem() const;
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};
