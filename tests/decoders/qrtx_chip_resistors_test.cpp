@@ -79,6 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChipCase{"LowerCaseLetter", "01c", "10kΩ ±1% EIA-96", "01C"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// As the user does it: the field takes the focus, the code is typed, the edit ends.
+TEST(ChipResistorScreenTest, DecodesWhenTheEditEnds) {
+    auto screen = decoders_test::makeScreen<QRTXChipResistors>("QRTXChipResistors");
+    ASSERT_NE(screen, nullptr);
+    auto& field = *screen->textFieldCode;
+    ASSERT_TRUE(field.becomeFirstResponder());
+    field.typeText("01c");
+    EXPECT_EQ(screen->labelChipResistorResult->text(), "");
+    field.resignFirstResponder();
+    EXPECT_FALSE(field.isFirstResponder());
+    EXPECT_EQ(screen->labelChipResistorResult->text(), "10kΩ ±1% EIA-96");
+    EXPECT_EQ(screen->labelChipResistorBig->text(), "01C");
+    EXPECT_EQ(screen->accuracy(), 1.0f);
+}
+
 TEST(ChipResistorScreenTest, DecodesNothingAtLoad) {
     auto screen = decoders_test::makeScreen<QRTXChipResistors>("QRTXChipResistors");
     ASSERT_NE(screen, nullptr);

@@ -134,3 +134,32 @@ TEST(FiveBandPadTest, WiderColumnsAndPadPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picker may outlive its screen in a view hierarchy held elsewhere; it must then not call
+// back into the screen that is gone.
+TEST(FiveBandLifetimeTest, PickerOutlivingTheScreenCallsNobody) {
+    auto screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
+    ASSERT_NE(screen, nullptr);
+    std::weak_ptr<QRTXResistorColorCode5> gone = screen;
+    const std::shared_ptr<uikit::PickerView> picker = screen->pickerColor5;
+    const std::shared_ptr<uikit::View> root = screen->view();
+    screen.reset();
+    ASSERT_TRUE(gone.expired());
+    picker->userSelectRow(3, 0);
+    picker->reloadAllComponents();
+    EXPECT_EQ(picker->numberOfComponents(), 0);
+}
+
+TEST(FiveBandLifetimeTest, UnloadClearsTheOutlets) {
+    auto screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
+    ASSERT_NE(screen, nullptr);
+    const std::shared_ptr<uikit::PickerView> picker = screen->pickerColor5;
+    screen->viewDidUnload();
+    EXPECT_EQ(screen->unconnectedOutlets().size(), 9u);
+    picker->userSelectRow(3, 0);  // no longer the screen's: nothing is stored
+    EXPECT_EQ(screen->digits(), (_QRTXCode3{1, 0, 0}));
+}
+
+}  // namespace
