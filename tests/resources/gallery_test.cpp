@@ -22,6 +22,8 @@
 #include "platform/uikit/view_controller.h"
 #include "platform/uikit/window.h"
 #include "resources/storyboards/menu_catalog.h"
+#include "platform/uikit/picker_view.h"
+#include "ui/qrtx_alert_view.h"
 #include "tests/support/test_home.h"
 
 namespace {
@@ -182,6 +184,41 @@ TEST_P(Gallery, TheApplicationWindow) {
         uikit::AlertView::discardAllForTesting();
     }
     uikit::Application::sharedApplication().setKeyWindow(nullptr);
+}
+
+// The modal picker panel over a screen, with a picker as its content.
+class PickerScreen : public uikit::ViewController, public uikit::AlertViewDelegate,
+                     public uikit::PickerViewDataSource, public uikit::PickerViewDelegate {
+public:
+    void loadView() override {
+        auto view = std::make_shared<uikit::View>(uikit::Rect{0, 0, 320, 455});
+        view->setBackgroundColor(graphics::Color::whiteColor());
+        setView(view);
+    }
+    void alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) override {}
+    int64_t numberOfComponentsInPickerView(uikit::PickerView&) override { return 1; }
+    int64_t numberOfRowsInComponent(uikit::PickerView&, int64_t) override { return 5; }
+    std::string titleForRow(uikit::PickerView&, int64_t row, int64_t) override {
+        static const char* const kColours[] = {"Red 1.8 V", "Green 2.1 V", "Blue 3.2 V", "White 3.3 V", "Yellow 2.0 V"};
+        return kColours[row % 5];
+    }
+};
+
+TEST_P(Gallery, TheModalPickerPanel) {
+    const auto screen = std::make_shared<PickerScreen>();
+    screen->setTitle("Picker panel");
+    const auto navigation = std::make_shared<uikit::NavigationController>(screen);
+    navigation->view()->setFrame(uikit::Screen::mainScreen().bounds());
+    const auto panel = std::make_shared<QRTXAlertView>("Select LED", screen, "Cancel", "OK");
+    const auto picker = std::make_shared<uikit::PickerView>(uikit::Rect{0, 30, 272, 216});
+    picker->setDataSource(screen.get());
+    picker->setDelegate(screen.get());
+    panel->setSize({272, 284});
+    panel->addSubview(picker);
+    panel->show();
+    const auto file = galleryFolder(GetParam()) / "modal-picker-panel.png";
+    EXPECT_TRUE(navigation->view()->renderToPng(file.string(), GetParam().scale));
+    EXPECT_EQ(panel->superview(), screen->view().get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Gallery, ::testing::ValuesIn(kIdioms),
