@@ -108,7 +108,10 @@ private:
     std::set<std::string> pendingFiles_;
     bool stampPending_ = false;
     bool listPending_ = false;
-    // The bundle's list put in place of a damaged one: a row tap must not write it over the
-    // downloaded copy.
-    bool showingFallback_ = false;
+    // The bundle's list stands in for a Documents copy that is damaged: a row tap must not write
+    // it over the downloaded one.
+    bool usingBundleInstead_ = false;
+    // The table's reads found a part of the wrong shape and put the bundle's list in place;
+    // until the next setMainList it is not done again.
+    bool guardFellBack_ = false;
 };
