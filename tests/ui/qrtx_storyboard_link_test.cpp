@@ -193,6 +193,8 @@ TEST(QRTXStoryboardLink, ANavigationControllerHoldingTheLinkShowsTheScenesItems)
     navigation->view();
     EXPECT_EQ(navigation->topViewController(), link);
     EXPECT_EQ(navigation->topViewController()->navigationItem().title, "Plain scene");
+    navigation->updateNavigationBar();
+    EXPECT_EQ(navigation->navigationBarTitle(), "Plain scene");
     // Its bar button sends the scene's own action to the scene.
     const auto refresh = navigation->topViewController()->navigationItem().rightBarButtonItem();
     ASSERT_TRUE(refresh);
