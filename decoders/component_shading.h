@@ -32,16 +32,16 @@ inline constexpr double kResistor_band_width = 10;
 inline constexpr double kResistor_mid_band_left = 11;
 inline constexpr double kResistor_edge_band_left = 37;
 
-inline constexpr double kInductor_mid_width = 34;
-inline constexpr double kInductor_height = 44;
-inline constexpr double kInductor_edge_width = 70;
-inline constexpr double kInductor_lead_length = 30;
+inline constexpr double kInductor_mid_width = 38;
+inline constexpr double kInductor_height = 48;
+inline constexpr double kInductor_edge_width = 78;
+inline constexpr double kInductor_lead_length = 32;
 inline constexpr double kInductor_lead_thickness = 3;
-inline constexpr double kInductor_body_left = 24;
-inline constexpr double kInductor_body_radius = 16;
-inline constexpr double kInductor_band_width = 10;
-inline constexpr double kInductor_mid_band_left = 12;
-inline constexpr double kInductor_edge_band_left = 42;
+inline constexpr double kInductor_body_left = 26;
+inline constexpr double kInductor_body_radius = 18;
+inline constexpr double kInductor_band_width = 11;
+inline constexpr double kInductor_mid_band_left = 13.5;
+inline constexpr double kInductor_edge_band_left = 46;
 
 inline constexpr ShadeStop kResistorBody[] = {{0, {133, 118, 88}}, {0.16, {204, 180, 134}}, {0.3, {227, 204, 162}}, {0.46, {223, 197, 148}}, {0.76, {182, 161, 120}}, {1, {124, 110, 82}}};
 inline constexpr ShadeStop kLead[] = {{0, {101, 102, 106}}, {0.4, {201, 203, 207}}, {1, {107, 108, 111}}};

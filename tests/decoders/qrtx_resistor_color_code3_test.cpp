@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Read backwards, red black black starts with its black multiplier band: that is no
         // marking, although the digits 0 and 0 make the key of a zero-ohm part.
         ThreeBandCase{"ReverseStartingBlackIsNoMarking", {2, 0, 0}, "20Ω ±20%", "Non typical for E6", ""},
-        ThreeBandCase{"ReverseStartingBlackNonZeroKey", {3, 3, 0}, "33Ω ±20%", "", "Typical for E6 33Ω ±20%"},
+        ThreeBandCase{"BlackMultiplier", {3, 3, 0}, "33Ω ±20%", "", "Typical for E6 33Ω ±20%"},
         ThreeBandCase{"BlackFirstBandOffered", {0, 4, 2}, "400Ω ±20%", "Non typical for E6", ""},
         ThreeBandCase{"GoldMultiplier", {4, 7, 8}, "4.7Ω ±20%", "", "Typical for E6 4.7Ω ±20%"},
         ThreeBandCase{"SilverMultiplierHasNoSubUnit", {4, 7, 9}, "0.47Ω ±20%", "", "Typical for E6 0.47Ω ±20%"},

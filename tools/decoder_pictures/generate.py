@@ -74,16 +74,16 @@ R = dict(
 
 # Inductor geometry on a phone: a moulded barrel with rounded ends, the same thickness throughout.
 L = dict(
-    mid_width=34,
-    height=44,
-    edge_width=70,
-    lead_length=30,
+    mid_width=38,
+    height=48,
+    edge_width=78,
+    lead_length=32,
     lead_thickness=3,
-    body_left=24,
-    body_radius=16,
-    band_width=10,
-    mid_band_left=12,
-    edge_band_left=42,
+    body_left=26,
+    body_radius=18,
+    band_width=11,
+    mid_band_left=13.5,
+    edge_band_left=46,  # on the straight part of the barrel
 )
 
 SWATCH_SIZE = (88, 36)  # the widest cell: a 96-point column less 4 points on each side
