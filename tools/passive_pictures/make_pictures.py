@@ -301,10 +301,11 @@ def solenoid(core):
     for k in range(turns):
         x = left + k * pitch + pitch / 2
         d.path(f"M {x:.2f} {cy - ry} A {rx} {ry} 0 0 1 {x + pitch / 2:.2f} {cy + ry}", width=2.2, colour="#b5651d")
-    d.line(left - 30, cy + ry, left, cy + ry, width=2.2, colour="#b5651d")
-    d.line(right, cy + ry, right + 30, cy + ry, width=2.2, colour="#b5651d")
+    # The leads bend away from the dimension lines.
+    d.polyline([(left, cy + ry), (left - 10, cy + ry + 9), (left - 30, cy + ry + 9)], width=2.2, colour="#b5651d")
+    d.polyline([(right, cy + ry), (right + 10, cy + ry + 9), (right + 30, cy + ry + 9)], width=2.2, colour="#b5651d")
     # Length below, diameter at the left, turns above.
-    y = cy + ry + 16
+    y = cy + ry + 20
     d.line(left, cy + ry + 4, left, y + 4, width=1, colour=BLUE)
     d.line(right, cy + ry + 4, right, y + 4, width=1, colour=BLUE)
     double_arrow(d, left, y, right, y)

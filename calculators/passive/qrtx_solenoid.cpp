@@ -1,0 +1,136 @@
+#include "calculators/passive/qrtx_solenoid.h"
+
+#include <cmath>
+#include <optional>
+
+#include "calculators/passive/passive_support.h"
+#include "platform/foundation/format.h"
+#include "platform/uikit/image.h"
+#include "ui/pad.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// A field of this screen: its reading (exponent, limit, fixed replacement, message) and how the
+// value is written back: scaled (m to mm) and rounded, or plain.
+struct SolenoidField {
+    ui::ScaledFieldSpec reading;
+    double shownScale;
+    std::optional<int64_t> decimals;
+};
+
+SolenoidField field(int64_t exponent, double limit, double replacement, const char* message, double shownScale,
+                    std::optional<int64_t> decimals) {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = exponent;
+    spec.minExponent = exponent;
+    spec.maxExponent = exponent;
+    spec.minimum = limit;
+    spec.minimumReplacement = replacement;
+    spec.minimumMessage = message;
+    return {spec, shownScale, decimals};
+}
+
+const SolenoidField kTurns = field(0, 0.1, 1, "Turns can't be zero!", 1, std::nullopt);
+const SolenoidField kLength = field(-3, 1e-5, 0.001, "Length can't be zero!", 1000, 3);
+const SolenoidField kDiameter = field(-3, 1e-5, 0.001, "Diameter can't be zero!", 1000, 3);
+const SolenoidField kPermeability = field(0, 0.1, 1, "Permeability can't be zero!", 1, std::nullopt);
+
+const std::map<int32_t, const char*> kHenryUnits{{-12, " pH"}, {-9, " nH"}, {-6, " µH"}, {-3, " mH"},
+                                                 {0, " H"},    {3, " kH"},  {6, " MH"}};
+
+}  // namespace
+
+QRTXSolenoid::QRTXSolenoid() {
+    outlet("labelLres", labelLres);
+    outlet("textFieldl", textFieldl);
+    outlet("textFieldD", textFieldD);
+    outlet("textFieldN", textFieldN);
+    outlet("textFieldMu", textFieldMu);
+    outlet("imageMain", imageMain);
+    outlet("switchCore", switchCore);
+    outlet("labelMu", labelMu);
+    registerAction("coreSelect:", [this](uikit::Responder* s) { coreSelect(s); });
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+}
+
+void QRTXSolenoid::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    interfaceRefresh();
+}
+
+void QRTXSolenoid::viewDidUnload() {
+    labelLres.reset();
+    textFieldl.reset();
+    textFieldD.reset();
+    textFieldN.reset();
+    textFieldMu.reset();
+    imageMain.reset();
+    switchCore.reset();
+    labelMu.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXSolenoid::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+void QRTXSolenoid::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
+
+bool QRTXSolenoid::coreOn() const { return switchCore && switchCore->isOn(); }
+
+void QRTXSolenoid::coreSelect(uikit::Responder*) {
+    const bool core = coreOn();
+    if (imageMain) imageMain->setImage(uikit::Image::imageNamed(ui::padPrefixed(core ? "solenoid_1.png" : "solenoid_0.png")));
+    if (labelMu) labelMu->setHidden(!core);
+    if (textFieldMu) textFieldMu->setHidden(!core);
+    interfaceRefresh();
+}
+
+void QRTXSolenoid::keyboardClose(uikit::Responder*) {
+    passive::resignAll({textFieldMu.get(), textFieldl.get(), textFieldN.get(), textFieldD.get()});
+    interfaceRefresh();
+}
+
+void QRTXSolenoid::interfaceRefresh() {
+    if (!calculator) return;
+    const Calculator& calc = *calculator;
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    // Reads a field with its limit and alert, and writes the value used back into it.
+    const auto readAndShow = [&](const SolenoidField& spec, const std::shared_ptr<uikit::TextField>& text) {
+        int64_t exponent = 0;
+        static const std::shared_ptr<uikit::SegmentedControl> noMultiplier;
+        static const std::shared_ptr<uikit::Label> noUnit;
+        const double value = ui::ScaledField(spec.reading, text, noMultiplier, noUnit, exponent).read(calc, &alerts);
+        if (text) {
+            const double shown = value * spec.shownScale;
+            text->setText(foundation::format("%g", spec.decimals ? calc.qrtx_round3_float(shown, *spec.decimals) : shown));
+        }
+        return value;
+    };
+
+    N = readAndShow(kTurns, textFieldN);
+    l = readAndShow(kLength, textFieldl);
+    D = readAndShow(kDiameter, textFieldD);
+    const bool core = coreOn();
+    if (core) myu = readAndShow(kPermeability, textFieldMu);
+
+    // µ0 N² (π D² / 4) / l with µ0 = 4π × 10⁻⁷ H/m.
+    L = N * N * kPi * 1e-7 * (D * (D * kPi)) / l;
+    if (core) L *= myu;
+
+    if (labelLres) {
+        const _QRTXNormalize split = calc.normalizeValue(L, true);
+        const auto unit = kHenryUnits.find(split.exponent);
+        // A mantissa beyond single precision (an absurdly large coil) has no place on the display.
+        if (!std::isfinite(split.mantissa) || !std::isfinite(L)) {
+            labelLres->setText({});
+        } else {
+            labelLres->setText(foundation::format("L=%g", split.mantissa) + (unit != kHenryUnits.end() ? unit->second : ""));
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/value_controls.h"
+#include "platform/uikit/view_controller.h"
+
+// The inductance of a long solenoid from its turns, length and diameter, times the relative
+// permeability of a core while the core switch is on.
+class QRTXSolenoid : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXSolenoid();
+
+    std::shared_ptr<uikit::Label> labelLres;
+    std::shared_ptr<uikit::TextField> textFieldl, textFieldD, textFieldN, textFieldMu;
+    std::shared_ptr<uikit::ImageView> imageMain;
+    std::shared_ptr<uikit::Switch> switchCore;
+    std::shared_ptr<uikit::Label> labelMu;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    void coreSelect(uikit::Responder* sender);
+    void keyboardClose(uikit::Responder* sender);
+    void interfaceRefresh();
+
+    double L = 0;     // H
+    double D = 0;     // m
+    double myu = 1;   // relative permeability of the core
+    double N = 0;     // turns, fractions allowed
+    double l = 0;     // m
+
+private:
+    bool coreOn() const;
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};
