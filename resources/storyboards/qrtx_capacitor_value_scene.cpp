@@ -42,8 +42,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
                                  graphics::Color::darkGray());
     y += side + (pad ? 40 : 20);
 
-    view->addSubview(kit::makeCaption({kit::kMargin, y, width, 20},
-                                      foundation::localizedString("Digit, digit, multiplier, tolerance")));
+    auto caption = kit::makeCaption({kit::kMargin, y, width, 20},
+                                    foundation::localizedString("Digit, digit, multiplier, tolerance"));
+    caption->setTextAlignment(uikit::TextAlignment::Center);
+    view->addSubview(caption);
     y += 24;
 
     auto picker = std::make_shared<uikit::PickerView>();
