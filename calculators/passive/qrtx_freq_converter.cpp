@@ -1,0 +1,159 @@
+#include "calculators/passive/qrtx_freq_converter.h"
+
+#include "calculators/passive/passive_support.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+namespace {
+
+// Values below a lower limit are reported; values above an upper limit are clamped silently.
+const ui::ScaledFieldSpec kF = [] {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = 0;
+    spec.minExponent = 0;
+    spec.maxExponent = 9;
+    spec.normalizer = ui::FieldNormalizer::UpToGiga;
+    spec.subUnits = false;
+    spec.unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}};
+    spec.minimum = 0.001;
+    spec.minimumMessage = "f (frequerency) can't be ZERO";
+    spec.maximum = 1e12;
+    return spec;
+}();
+
+const ui::ScaledFieldSpec kT = [] {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = -9;
+    spec.minExponent = -9;
+    spec.maxExponent = 0;
+    spec.unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}};
+    spec.minimum = 1e-12;
+    spec.minimumMessage = "T (period) can't be ZERO";
+    spec.maximum = 1000;
+    return spec;
+}();
+
+const ui::ScaledFieldSpec kL = [] {
+    ui::ScaledFieldSpec spec;
+    spec.segmentZeroExponent = -3;
+    spec.minExponent = -3;
+    spec.maxExponent = 6;
+    spec.unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}};
+    spec.minimum = 1e-6;
+    spec.minimumMessage = "λ (lenght of wave) can't be ZERO";
+    spec.maximum = 1e9;
+    return spec;
+}();
+
+// The fraction labels: the same prefixes as λ, with a blank before the unit.
+const ui::ScaledFieldSpec kFraction = [] {
+    ui::ScaledFieldSpec spec = kL;
+    spec.unitTexts = {{-3, " mm"}, {0, " m"}, {3, " km"}, {6, " Mm"}};
+    return spec;
+}();
+
+}  // namespace
+
+QRTXFreqConverter::QRTXFreqConverter() {
+    outlet("textEditF", textEditF);
+    outlet("textEditT", textEditT);
+    outlet("textEditL", textEditL);
+    outlet("segmentF", segmentF);
+    outlet("segmentT", segmentT);
+    outlet("segmentL", segmentL);
+    outlet("labelFm", labelFm);
+    outlet("labelTm", labelTm);
+    outlet("labelLm", labelLm);
+    outlet("labelL2", labelL2);
+    outlet("labelL4", labelL4);
+    outlet("labelL8", labelL8);
+    outlet("labelL16", labelL16);
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+}
+
+void QRTXFreqConverter::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    interfaceF(0);
+}
+
+void QRTXFreqConverter::viewDidUnload() {
+    for (auto* field : {&textEditF, &textEditT, &textEditL}) field->reset();
+    for (auto* segment : {&segmentF, &segmentT, &segmentL}) segment->reset();
+    for (auto* label : {&labelFm, &labelTm, &labelLm, &labelL2, &labelL4, &labelL8, &labelL16}) label->reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXFreqConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+void QRTXFreqConverter::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
+
+void QRTXFreqConverter::keyboardClose(uikit::Responder* sender) {
+    passive::resignAll({textEditF.get(), textEditL.get(), textEditT.get()});
+    const auto* control = dynamic_cast<const uikit::View*>(sender);
+    interfaceF(control ? control->tag() : -1);
+}
+
+void QRTXFreqConverter::readF() {
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    f = ui::ScaledField(kF, textEditF, segmentF, labelFm, fm).read(*calculator, &alerts);
+}
+
+void QRTXFreqConverter::readT() {
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    t = ui::ScaledField(kT, textEditT, segmentT, labelTm, tm).read(*calculator, &alerts);
+}
+
+void QRTXFreqConverter::readL() {
+    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
+    l = ui::ScaledField(kL, textEditL, segmentL, labelLm, lm).read(*calculator, &alerts);
+}
+
+void QRTXFreqConverter::setF() { ui::ScaledField(kF, textEditF, segmentF, labelFm, fm).show(*calculator, f); }
+void QRTXFreqConverter::setT() { ui::ScaledField(kT, textEditT, segmentT, labelTm, tm).show(*calculator, t); }
+
+void QRTXFreqConverter::setL() {
+    ui::ScaledField(kL, textEditL, segmentL, labelLm, lm).show(*calculator, l);
+    const struct {
+        const char* prefix;
+        double factor;
+        std::shared_ptr<uikit::Label>* label;
+    } fractions[] = {{"λ / 2 = ", 0.5, &labelL2},
+                     {"λ / 4 = ", 0.25, &labelL4},
+                     {"λ / 8 = ", 0.125, &labelL8},
+                     {"λ / 16 = ", 0.0625, &labelL16}};
+    for (const auto& fraction : fractions) {
+        if (!*fraction.label) continue;
+        const std::string text = passive::prefixedValueText(*calculator, kFraction, l * fraction.factor);
+        (*fraction.label)->setText(text.empty() ? std::string() : fraction.prefix + text);
+    }
+}
+
+void QRTXFreqConverter::interfaceF(int64_t tag) {
+    if (!calculator) return;
+    // Every field is read, with its alert, even the ones about to be overwritten.
+    readL();
+    readF();
+    readT();
+    switch (tag) {
+        case 0:
+            t = 1 / f;
+            l = kSpeedOfLight / f;
+            break;
+        case 1:
+            f = 1 / t;
+            l = t * kSpeedOfLight;
+            break;
+        case 2:
+            f = kSpeedOfLight / l;
+            t = l / kSpeedOfLight;
+            break;
+        default:
+            break;
+    }
+    setL();
+    setF();
+    setT();
+}

@@ -1,0 +1,65 @@
+// Scene of the frequency, period and wavelength converter: the three rows (tags 0, 1, 2) and the
+// fractions of the wavelength.
+
+#include <memory>
+
+#include "calculators/passive/qrtx_freq_converter.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "resources/storyboards/menu_catalog.h"
+#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/scene_kit.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::passive_layout;
+
+std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
+    auto screen = std::make_shared<QRTXFreqConverter>();
+    auto view = kit::makeScreenView();
+
+    auto f = layout::addValueRow(*view, layout::rowTop(0), "f", "50", {"Hz", "kHz", "MHz", "GHz"}, 0, "Hz");
+    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "", {"ns", "µs", "ms", "s"}, 2, "ms");
+    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "", {"mm", "m", "km", "Mm"}, 3, "Mm");
+    screen->textEditF = f.field;
+    screen->segmentF = f.multiplier;
+    screen->labelFm = f.unit;
+    screen->textEditT = t.field;
+    screen->segmentT = t.multiplier;
+    screen->labelTm = t.unit;
+    screen->textEditL = l.field;
+    screen->segmentL = l.multiplier;
+    screen->labelLm = l.unit;
+
+    double top = layout::rowTop(3) + 4;
+    for (auto* label : {&screen->labelL2, &screen->labelL4, &screen->labelL8, &screen->labelL16}) {
+        *label = layout::addWideLabel(*view, top, "");
+        top += layout::columns().rowHeight + 2;
+    }
+    const double left = layout::contentLeft();
+    auto note = kit::makeCaption({left, top + 6, layout::contentRight() - left, 2 * layout::columns().rowHeight},
+                                 foundation::localizedString("Wavelength in free space, with c = 299792458 m/s"));
+    note->setNumberOfLines(2);
+    view->addSubview(note);
+
+    int64_t tag = 0;
+    for (auto* row : {&f, &t, &l}) {
+        // A changed multiplier converts from its own quantity, as an edit of its field does.
+        row->field->setTag(tag);
+        row->multiplier->setTag(tag);
+        ++tag;
+        kit::connectEditing(*row->field, screen, "keyboardClose:");
+        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    }
+
+    screen->setTitle(foundation::localizedString("Frequency, period, wavelength"));
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXFreqConverter", &build};
+const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Converters, "Frequency, period, wavelength",
+                                               storyboards::kMainStoryboard, "QRTXFreqConverter", 10}};
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "calculators/passive/qrtx_freq_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "tests/calculators/passive/passive_one_test_support.h"
+
+namespace {
+
+using passive_test::Shown;
+
+struct Typed {
+    std::string text;
+    int64_t segment;
+};
+
+struct FreqCase {
+    const char* name;
+    int64_t edited;  // 0 f, 1 T, 2 λ
+    Typed f, t, l;
+    Shown shownF, shownT, shownL;
+    std::array<std::string, 4> fractions;  // empty: not checked
+    std::vector<std::string> alerts;
+    friend void PrintTo(const FreqCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FreqConverterTest : public ::testing::TestWithParam<FreqCase> {
+protected:
+    void SetUp() override {
+        screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+
+    std::shared_ptr<QRTXFreqConverter> screen;
+};
+
+TEST_P(FreqConverterTest, ConvertsFromTheEditedQuantity) {
+    const FreqCase& c = GetParam();
+    passive_test::put(*screen->textEditF, c.f.text);
+    passive_test::pick(*screen->segmentF, c.f.segment);
+    passive_test::put(*screen->textEditT, c.t.text);
+    passive_test::pick(*screen->segmentT, c.t.segment);
+    passive_test::put(*screen->textEditL, c.l.text);
+    passive_test::pick(*screen->segmentL, c.l.segment);
+    uikit::TextField* fields[] = {screen->textEditF.get(), screen->textEditT.get(), screen->textEditL.get()};
+    fields[c.edited]->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+
+    EXPECT_EQ((Shown{screen->textEditF->text(), screen->segmentF->selectedSegmentIndex(), screen->labelFm->text()}), c.shownF);
+    EXPECT_EQ((Shown{screen->textEditT->text(), screen->segmentT->selectedSegmentIndex(), screen->labelTm->text()}), c.shownT);
+    EXPECT_EQ((Shown{screen->textEditL->text(), screen->segmentL->selectedSegmentIndex(), screen->labelLm->text()}), c.shownL);
+    const uikit::Label* labels[] = {screen->labelL2.get(), screen->labelL4.get(), screen->labelL8.get(), screen->labelL16.get()};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!c.fractions[k].empty()) {
+            EXPECT_EQ(labels[k]->text(), c.fractions[k]);
+        }
+    }
+    EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
+}
+
+const std::string kF = "f (frequerency) can't be ZERO", kT = "T (period) can't be ZERO",
+                  kL = "λ (lenght of wave) can't be ZERO";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreqConverterTest,
+    ::testing::Values(
+        FreqCase{"FiftyHertz", 0, {"50", 0}, {"1", 1}, {"1", 1}, {"50", 0, "Hz"}, {"20", 2, "ms"}, {"5.996", 3, "Mm"},
+                 {"λ / 2 = 2.998 Mm", "λ / 4 = 1.499 Mm", "λ / 8 = 749.481 km", "λ / 16 = 374.741 km"}, {}},
+        // The typed 1 kHz reads a hair above 1000 Hz, so T is a hair below 1 ms: shown as 1000 µs.
+        FreqCase{"OneKilohertz", 0, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1, "kHz"}, {"1000", 1, "µs"}, {"299.792", 2, "km"},
+                 {"", "", "", "λ / 16 = 18.737 km"}, {}},
+        FreqCase{"EmptyFrequency", 0, {"", 0}, {"1", 1}, {"1", 1}, {"0.001", 0, "Hz"}, {"1000", 3, "s"}, {"299792", 3, "Mm"}, {}, {kF}},
+        FreqCase{"FrequencyAboveLimit", 0, {"5000", 3}, {"1", 1}, {"1", 1}, {"1000", 3, "GHz"}, {"0.001", 0, "ns"}, {"0.3", 0, "mm"}, {}, {}},
+        FreqCase{"ZeroPeriod", 1, {"1", 0}, {"0", 0}, {"1", 1}, {"1000", 3, "GHz"}, {"0.001", 0, "ns"}, {"0.3", 0, "mm"}, {}, {kT}},
+        FreqCase{"ZeroWavelength", 2, {"1", 0}, {"1", 1}, {"0", 0}, {"299792", 3, "GHz"}, {"0", 0, "ns"}, {"0.001", 0, "mm"}, {}, {kL}},
+        FreqCase{"ClearedFieldsAlertInOrder", 0, {"", 0}, {"", 0}, {"", 0}, {"0.001", 0, "Hz"}, {"1000", 3, "s"}, {"299792", 3, "Mm"}, {}, {kL, kF, kT}},
+        FreqCase{"KilohertzTypedInHertz", 0, {"1500", 0}, {"1", 1}, {"1", 1}, {"1.5", 1, "kHz"}, {"666.667", 1, "µs"}, {"199.862", 2, "km"}, {}, {}},
+        FreqCase{"WavelengthOfOneMetre", 2, {"1", 0}, {"1", 1}, {"1", 1}, {"299.792", 2, "MHz"}, {"3.336", 0, "ns"}, {"1", 1, "m"},
+                 {"λ / 2 = 500 mm", "λ / 4 = 250 mm", "λ / 8 = 125 mm", "λ / 16 = 62.5 mm"}, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(FreqConverter, OpensWithPeriodAndWavelengthOfTheSceneFrequency) {
+    auto screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->textEditT->text(), "20");
+    EXPECT_EQ(screen->textEditL->text(), "5.996");
+    EXPECT_EQ(screen->labelL8->text(), "λ / 8 = 749.481 km");
+    EXPECT_TRUE(screen->unconnectedOutlets().empty());
+}
+
+TEST(FreqConverter, MultiplierChangeConvertsFromItsQuantity) {
+    auto screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
+    ASSERT_NE(screen, nullptr);
+    screen->segmentF->tapSegment(2);  // the same 50, now in MHz
+    EXPECT_EQ(screen->textEditT->text(), "20");
+    EXPECT_EQ(screen->labelTm->text(), "ns");
+    EXPECT_EQ(screen->textEditL->text(), "5.996");
+    EXPECT_EQ(screen->labelLm->text(), "m");
+}
+
+}  // namespace
