@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 #include <map>
 #include <mutex>
 #include <optional>
@@ -47,6 +49,8 @@ double scaleOfName(const std::string& name) {
     return 1;
 }
 
+constexpr double kMinimumSvgScale = 2;
+
 // Renders an SVG at `scale` pixels per point of its own size.
 QImage renderSvg(QSvgRenderer& renderer, double scale) {
     if (!renderer.isValid()) {
@@ -81,8 +85,11 @@ std::shared_ptr<Image> fromImage(QImage image, double scale, std::string name) {
 std::shared_ptr<Image> loadFile(const std::string& path, double svgScale, std::string name) {
     const QString file = QString::fromStdString(path);
     if (lower(path).ends_with(".svg")) {
+        // Vector sources are drawn at no less than 2 pixels per point, so they stay crisp on
+        // high-density screens and in @2x renders; their size in points is the same.
+        const double pixelsPerPoint = std::max(svgScale, kMinimumSvgScale);
         QSvgRenderer renderer(file);
-        return fromImage(renderSvg(renderer, svgScale), svgScale, std::move(name));
+        return fromImage(renderSvg(renderer, pixelsPerPoint), pixelsPerPoint, std::move(name));
     }
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);

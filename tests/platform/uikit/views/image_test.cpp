@@ -58,14 +58,14 @@ protected:
     std::optional<std::string> saved;
 };
 
-TEST_F(TempBundle, SvgBehindAnAt2xNameRendersAtScaleTwo) {
+TEST_F(TempBundle, SvgSourcesRenderAtLeastAtScaleTwoWithTheirSizeInPoints) {
     auto image = Image::imageNamed("chip@2x");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->scale(), 2);
     EXPECT_EQ(image->size(), (uikit::Size{30, 20}));
     auto plain = Image::imageNamed("chip");
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->scale(), 1);
+    EXPECT_EQ(plain->scale(), 2);
     EXPECT_EQ(plain->size(), (uikit::Size{30, 20}));
     auto png = Image::imageNamed("chip@2x.png");  // an SVG stands behind a PNG name too
     ASSERT_NE(png, nullptr);
