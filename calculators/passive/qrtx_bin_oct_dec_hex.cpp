@@ -1,0 +1,97 @@
+#include "calculators/passive/qrtx_bin_oct_dec_hex.h"
+
+#include "calculators/passive/passive_support.h"
+#include "platform/foundation/format.h"
+
+namespace {
+
+std::string textOf(const std::shared_ptr<uikit::TextField>& field) { return field ? field->text() : std::string(); }
+
+uint32_t low32(uint64_t number) { return static_cast<uint32_t>(number & 0xFFFFFFFFu); }
+
+}  // namespace
+
+QRTXBinOctDecHex::QRTXBinOctDecHex() {
+    outlet("textEditBin", textEditBin);
+    outlet("textEditOct", textEditOct);
+    outlet("textEditDec", textEditDec);
+    outlet("textEditHex", textEditHex);
+    outlet("labelHB", labelHB);
+    outlet("labelLB", labelLB);
+    registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
+}
+
+void QRTXBinOctDecHex::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+    calculator = std::make_unique<Calculator>();
+    interfaceCalc(0);
+}
+
+void QRTXBinOctDecHex::viewDidUnload() {
+    for (auto* field : {&textEditBin, &textEditOct, &textEditDec, &textEditHex}) field->reset();
+    labelHB.reset();
+    labelLB.reset();
+    uikit::ViewController::viewDidUnload();
+}
+
+bool QRTXBinOctDecHex::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
+    return orientation == uikit::InterfaceOrientation::Portrait;
+}
+
+void QRTXBinOctDecHex::keyboardClose(uikit::Responder* sender) {
+    passive::resignAll({textEditBin.get(), textEditOct.get(), textEditDec.get(), textEditHex.get()});
+    const auto* control = dynamic_cast<const uikit::View*>(sender);
+    interfaceCalc(control ? control->tag() : -1);
+}
+
+void QRTXBinOctDecHex::interfaceCalc(int64_t tag) {
+    if (!calculator) return;
+    switch (tag) {
+        case 0: readBin(); break;
+        case 1: readOct(); break;
+        case 2: readDec(); break;
+        case 3: readHex(); break;
+        default: break;
+    }
+    setBin();
+    setOct();
+    setDec();
+    setHex();
+}
+
+void QRTXBinOctDecHex::readBin() { num = calculator->textToBin(textOf(textEditBin)); }
+void QRTXBinOctDecHex::readOct() { num = calculator->textToOct(textOf(textEditOct)); }
+void QRTXBinOctDecHex::readDec() { num = calculator->textToDec(textOf(textEditDec)); }
+void QRTXBinOctDecHex::readHex() { num = calculator->textToHex(textOf(textEditHex)); }
+
+std::string QRTXBinOctDecHex::groupedBinary(uint64_t number) {
+    const uint32_t bits = low32(number);
+    std::string digits;
+    for (int bit = 31; bit >= 0; --bit) digits.push_back(((bits >> bit) & 1u) ? '1' : '0');
+    // Blanks before the last 8, then the last 17, then the last 26 characters.
+    for (const std::size_t fromEnd : {8u, 17u, 26u}) digits.insert(digits.size() - fromEnd, " ");
+    return digits;
+}
+
+void QRTXBinOctDecHex::setBin() {
+    const std::string grouped = groupedBinary(num);
+    if (labelHB) labelHB->setText(grouped.substr(0, 17));
+    if (labelLB) labelLB->setText(grouped.substr(18, 17));
+    if (textEditBin) {
+        // From the first 1 on: leading zeros and the blanks among them are dropped.
+        const std::size_t first = grouped.find('1');
+        textEditBin->setText(first == std::string::npos ? "0" : grouped.substr(first));
+    }
+}
+
+void QRTXBinOctDecHex::setOct() {
+    if (textEditOct) textEditOct->setText(foundation::format("%o", low32(num)));
+}
+
+void QRTXBinOctDecHex::setDec() {
+    if (textEditDec) textEditDec->setText(foundation::format("%u", low32(num)));
+}
+
+void QRTXBinOctDecHex::setHex() {
+    if (textEditHex) textEditHex->setText(foundation::format("%X", low32(num)));
+}
