@@ -38,15 +38,19 @@ bool sceneExists(const storyboards::MenuEntry& entry) {
 
 }  // namespace
 
-void QRTXMenu::loadGroups() {
-    groups_.clear();
-    if (!source_) return;
-    for (const auto section : sections_) {
-        auto entries = source_(section);
+std::vector<QRTXMenu::Group> QRTXMenu::builtGroups(const std::vector<storyboards::MenuSection>& sections,
+                                                  const EntrySource& source) {
+    std::vector<Group> groups;
+    if (!source) return groups;
+    for (const auto section : sections) {
+        auto entries = source(section);
         std::erase_if(entries, [](const storyboards::MenuEntry& entry) { return !sceneExists(entry); });
-        if (!entries.empty()) groups_.push_back({section, std::move(entries)});
+        if (!entries.empty()) groups.push_back({section, std::move(entries)});
     }
+    return groups;
 }
+
+void QRTXMenu::loadGroups() { groups_ = builtGroups(sections_, source_); }
 
 void QRTXMenu::viewDidLoad() {
     TableViewController::viewDidLoad();

@@ -38,6 +38,9 @@ public:
     };
     // The groups shown: the sections with entries, in the order given.
     const std::vector<Group>& groups() const { return groups_; }
+    // The groups a menu of these sections would show: only entries whose scene is registered.
+    static std::vector<Group> builtGroups(const std::vector<storyboards::MenuSection>& sections,
+                                          const EntrySource& source = &storyboards::menuEntries);
     // The scene made for a row (null for a row that does not exist or a scene that cannot be made).
     std::shared_ptr<uikit::ViewController> sceneForRow(const uikit::IndexPath& path) const;
 

@@ -1,5 +1,5 @@
 // The main storyboard: the root tab bar with one navigation stack per tab, each holding the menu
-// of its sections; the library tab is a scene of its own storyboard, shown through a link.
+// of its sections; the decoders tab is a scene of its own storyboard, shown through a link.
 
 #include <algorithm>
 #include <memory>
@@ -35,24 +35,46 @@ std::shared_ptr<uikit::ViewController> makeMenu(const std::string& title, std::v
     return menu;
 }
 
-std::shared_ptr<uikit::ViewController> buildCalculatorsMenu(uikit::Storyboard&) {
-    return makeMenu("Calculators", {MenuSection::Calculators, MenuSection::Converters});
+// The tabs whose menus are storyboard scenes of their own, in tab order. The first four are
+// always there (index 3 is the other-applications tab); the later ones join once a screen of
+// theirs is built, so no tab shows an empty menu.
+struct MenuTab {
+    const char* sceneIdentifier;
+    const char* title;
+    const char* icon;
+    std::vector<MenuSection> sections;
+};
+
+const std::vector<MenuTab>& menuTabs() {
+    static const std::vector<MenuTab> tabs{
+        {"CalculatorsMenu", "Calculators", "tab_calculators", {MenuSection::Calculators}},
+        {"ConvertersMenu", "Converters", "tab_converters", {MenuSection::Converters}},
+        {"DecodersMenu", "Decoders", "tab_decoders", {MenuSection::Decoders}},
+        {"LibraryMenu", "Library", "tab_library", {MenuSection::Reference}},
+        {"ComponentsMenu", "Components", "tab_components", {MenuSection::Semiconductors, MenuSection::Microcontrollers}},
+    };
+    return tabs;
 }
 
-std::shared_ptr<uikit::ViewController> buildDecodersMenu(uikit::Storyboard&) {
-    return makeMenu("Decoders", {MenuSection::Decoders});
+const MenuTab& menuTab(const std::string& sceneIdentifier) {
+    const auto& tabs = menuTabs();
+    return *std::find_if(tabs.begin(), tabs.end(),
+                         [&](const MenuTab& tab) { return tab.sceneIdentifier == sceneIdentifier; });
 }
 
-std::shared_ptr<uikit::ViewController> buildComponentsMenu(uikit::Storyboard&) {
-    return makeMenu("Components", {MenuSection::Semiconductors, MenuSection::Microcontrollers});
+std::shared_ptr<uikit::ViewController> makeMenu(const MenuTab& tab) {
+    auto menu = std::make_shared<QRTXMenu>(tab.sections);
+    menu->setTitle(foundation::localizedString(tab.title));
+    return menu;
 }
 
-std::shared_ptr<uikit::ViewController> buildLibraryMenu(uikit::Storyboard&) {
-    return makeMenu("Library", {MenuSection::Reference});
+uikit::SceneBuilder menuScene(const char* identifier) {
+    return [identifier](uikit::Storyboard&) { return makeMenu(menuTab(identifier)); };
 }
 
-std::shared_ptr<uikit::ViewController> buildLibraryNavigation(uikit::Storyboard& storyboard) {
-    return std::make_shared<uikit::NavigationController>(storyboard.instantiateViewControllerWithIdentifier("LibraryMenu"));
+// The decoders live in a storyboard of their own; the main one shows it through a link.
+std::shared_ptr<uikit::ViewController> buildDecodersNavigation(uikit::Storyboard& storyboard) {
+    return std::make_shared<uikit::NavigationController>(storyboard.instantiateViewControllerWithIdentifier("DecodersMenu"));
 }
 
 std::shared_ptr<uikit::ViewController> makeNavigationTab(std::shared_ptr<uikit::ViewController> root,
@@ -75,29 +97,35 @@ std::shared_ptr<uikit::ViewController> makeOtherAppsScene(uikit::Storyboard& sto
 
 std::shared_ptr<uikit::ViewController> buildRoot(uikit::Storyboard& storyboard) {
     auto root = std::make_shared<QRTXMainForReview>();
+    const auto tabItem = [](const MenuTab& tab, int64_t tag) { return makeTabItem(tab.title, tab.icon, tag); };
+    const auto menuTabAt = [&](const char* identifier, int64_t tag) {
+        return makeNavigationTab(storyboard.instantiateViewControllerWithIdentifier(identifier),
+                                 tabItem(menuTab(identifier), tag));
+    };
 
-    auto calculators = makeNavigationTab(storyboard.instantiateViewControllerWithIdentifier("CalculatorsMenu"),
-                                         makeTabItem("Calculators", "tab_calculators", 0));
-    auto decoders = makeNavigationTab(storyboard.instantiateViewControllerWithIdentifier("DecodersMenu"),
-                                      makeTabItem("Decoders", "tab_decoders", 1));
-    auto library = std::make_shared<QRTXStoryboardLink>(storyboards::kLibraryStoryboard, "");
-    library->setTabBarItem(makeTabItem("Library", "tab_library", 2));
-    auto apps = makeNavigationTab(makeOtherAppsScene(storyboard), makeTabItem("Apps", "tab_apps", 3));
-    auto components = makeNavigationTab(storyboard.instantiateViewControllerWithIdentifier("ComponentsMenu"),
-                                        makeTabItem("Components", "tab_components", 4));
-
-    root->setViewControllers({calculators, decoders, library, apps, components});
+    auto decoders = std::make_shared<QRTXStoryboardLink>(storyboards::kDecodersStoryboard, "");
+    decoders->setTabBarItem(tabItem(menuTab("DecodersMenu"), 2));
+    std::vector<std::shared_ptr<uikit::ViewController>> tabs{
+        menuTabAt("CalculatorsMenu", 0), menuTabAt("ConvertersMenu", 1), decoders,
+        makeNavigationTab(makeOtherAppsScene(storyboard), makeTabItem("Apps", "tab_apps", 3))};
+    for (const char* later : {"LibraryMenu", "ComponentsMenu"}) {
+        if (!QRTXMenu::builtGroups(menuTab(later).sections).empty()) {
+            tabs.push_back(menuTabAt(later, static_cast<int64_t>(tabs.size())));
+        }
+    }
+    root->setViewControllers(std::move(tabs));
     // The link wakes inside the tab bar, so its scene takes over the link's tab item.
-    library->awakeFromNib();
+    decoders->awakeFromNib();
     return root;
 }
 
 const uikit::SceneRegistration rootScene{storyboards::kMainStoryboard, "QRTXMainForReview", &buildRoot, true};
-const uikit::SceneRegistration calculatorsMenu{storyboards::kMainStoryboard, "CalculatorsMenu", &buildCalculatorsMenu};
-const uikit::SceneRegistration decodersMenu{storyboards::kMainStoryboard, "DecodersMenu", &buildDecodersMenu};
-const uikit::SceneRegistration componentsMenu{storyboards::kMainStoryboard, "ComponentsMenu", &buildComponentsMenu};
-const uikit::SceneRegistration libraryNavigation{storyboards::kLibraryStoryboard, "LibraryNavigation",
-                                                 &buildLibraryNavigation, true};
-const uikit::SceneRegistration libraryMenu{storyboards::kLibraryStoryboard, "LibraryMenu", &buildLibraryMenu};
+const uikit::SceneRegistration calculatorsMenu{storyboards::kMainStoryboard, "CalculatorsMenu", menuScene("CalculatorsMenu")};
+const uikit::SceneRegistration convertersMenu{storyboards::kMainStoryboard, "ConvertersMenu", menuScene("ConvertersMenu")};
+const uikit::SceneRegistration libraryMenu{storyboards::kMainStoryboard, "LibraryMenu", menuScene("LibraryMenu")};
+const uikit::SceneRegistration componentsMenu{storyboards::kMainStoryboard, "ComponentsMenu", menuScene("ComponentsMenu")};
+const uikit::SceneRegistration decodersNavigation{storyboards::kDecodersStoryboard, "DecodersNavigation",
+                                                  &buildDecodersNavigation, true};
+const uikit::SceneRegistration decodersMenu{storyboards::kDecodersStoryboard, "DecodersMenu", menuScene("DecodersMenu")};
 
 }  // namespace

@@ -28,6 +28,6 @@ struct MenuEntryRegistration {
 // The storyboard that holds the root tab bar and the menus; screens register their scenes in it.
 inline constexpr const char* kMainStoryboard = "MainStoryboard";
 // The library tab's own storyboard, shown in the main one through a storyboard link.
-inline constexpr const char* kLibraryStoryboard = "LibraryStoryboard";
+inline constexpr const char* kDecodersStoryboard = "DecodersStoryboard";
 
 }  // namespace storyboards

@@ -1,5 +1,6 @@
-// The main storyboard's tab bar: five tabs, each a navigation stack with its menu; the library
-// is shown through a storyboard link; the other-applications tab sits at index 3.
+// The main storyboard's tab bar: a navigation stack with its menu per tab; the decoders are
+// shown through a storyboard link; the other-applications tab sits at index 3; tabs whose menus
+// would be empty are left out.
 
 #include <gtest/gtest.h>
 
@@ -42,16 +43,23 @@ protected:
     std::shared_ptr<QRTXMainForReview> root;
 };
 
-TEST_F(MainStoryboard, HasFiveTabsWithTitlesAndIcons) {
+TEST_F(MainStoryboard, HasTheFourFixedTabsWithTitlesAndIcons) {
     const auto items = root->tabBarItems();
-    ASSERT_EQ(items.size(), 5u);
-    const std::vector<std::string> titles{"Calculators", "Decoders", "Library", "Apps", "Components"};
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    ASSERT_GE(items.size(), 4u);
+    const std::vector<std::string> titles{"Calculators", "Converters", "Decoders", "Apps"};
+    for (std::size_t i = 0; i < titles.size(); ++i) {
         ASSERT_TRUE(items[i]);
         EXPECT_EQ(items[i]->title, titles[i]);
         EXPECT_TRUE(items[i]->image) << titles[i];
         EXPECT_EQ(items[i]->tag, static_cast<int64_t>(i));
     }
+}
+
+TEST_F(MainStoryboard, LeavesOutTabsWhoseMenusWouldBeEmpty) {
+    // No reference or component screen is built yet.
+    ASSERT_TRUE(QRTXMenu::builtGroups({MenuSection::Reference}).empty());
+    ASSERT_TRUE(QRTXMenu::builtGroups({MenuSection::Semiconductors, MenuSection::Microcontrollers}).empty());
+    EXPECT_EQ(root->tabBarItems().size(), 4u);
 }
 
 struct MenuTabCase {
@@ -79,22 +87,20 @@ TEST_P(MainStoryboardMenus, TabHoldsItsMenuInANavigationController) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, MainStoryboardMenus,
-                         ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators, MenuSection::Converters}},
-                                           MenuTabCase{1, "Decoders", {MenuSection::Decoders}},
-                                           MenuTabCase{4, "Components",
-                                                       {MenuSection::Semiconductors, MenuSection::Microcontrollers}}));
+                         ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators}},
+                                           MenuTabCase{1, "Converters", {MenuSection::Converters}}));
 
-TEST_F(MainStoryboard, TheLibraryTabIsALinkToItsOwnStoryboard) {
+TEST_F(MainStoryboard, TheDecodersTabIsALinkToItsOwnStoryboard) {
     const auto link = std::dynamic_pointer_cast<QRTXStoryboardLink>(root->viewControllers().at(2));
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->storyboardName(), storyboards::kLibraryStoryboard);
+    EXPECT_EQ(link->storyboardName(), storyboards::kDecodersStoryboard);
     EXPECT_EQ(link->sceneIdentifier(), "");
     const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(link->scene());
     ASSERT_TRUE(navigation);
     EXPECT_EQ(navigation->tabBarItem(), link->tabBarItem());  // woken inside the tab bar
     const auto menu = menuOf(navigation);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->title(), "Library");
+    EXPECT_EQ(menu->title(), "Decoders");
 
     root->view();
     root->setSelectedIndex(2);
