@@ -23,7 +23,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const bool pad = ui::isPad();
     const double left = layout::contentLeft();
     const double width = layout::contentRight() - left;
-    const uikit::Font digits = uikit::Font::named("monospace", pad ? 20 : 14);
+    const uikit::Font digits = uikit::Font::named("monospace", pad ? 20 : 13);
     const auto tr = [](const char* text) { return foundation::localizedString(text); };
 
     struct Base {
