@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_bin_oct_dec_hex.h"
 
 #include "calculators/passive/passive_support.h"
+#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/format.h"
 
 namespace {
@@ -40,8 +41,7 @@ bool QRTXBinOctDecHex::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOr
 
 void QRTXBinOctDecHex::keyboardClose(uikit::Responder* sender) {
     passive::resignAll({textEditBin.get(), textEditOct.get(), textEditDec.get(), textEditHex.get()});
-    const auto* control = dynamic_cast<const uikit::View*>(sender);
-    interfaceCalc(control ? control->tag() : -1);
+    interfaceCalc(passive::senderTag(sender));
 }
 
 void QRTXBinOctDecHex::interfaceCalc(int64_t tag) {

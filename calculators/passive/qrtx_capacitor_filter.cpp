@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculators/passive/passive_support.h"
+#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
 #include "ui/pad.h"
@@ -80,8 +81,7 @@ void QRTXCapacitorFilter::changeRectType(uikit::Responder* sender) {
 
 void QRTXCapacitorFilter::keyboardClose(uikit::Responder* sender) {
     passive::resignAll({textF.get(), textC.get(), textI.get(), textU.get(), textdU.get()});
-    const auto* control = dynamic_cast<const uikit::View*>(sender);
-    if (control && control->tag() == 2) {
+    if (passive::senderTag(sender) == 2) {
         calcdU();
     } else {
         calcC();

@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_freq_converter.h"
 
 #include "calculators/passive/passive_support.h"
+#include "calculators/passive/sender_tag.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -92,8 +93,7 @@ void QRTXFreqConverter::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t
 
 void QRTXFreqConverter::keyboardClose(uikit::Responder* sender) {
     passive::resignAll({textEditF.get(), textEditL.get(), textEditT.get()});
-    const auto* control = dynamic_cast<const uikit::View*>(sender);
-    interfaceF(control ? control->tag() : -1);
+    interfaceF(passive::senderTag(sender));
 }
 
 void QRTXFreqConverter::readF() {

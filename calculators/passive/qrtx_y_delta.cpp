@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_y_delta.h"
 
 #include "calculators/passive/passive_support.h"
+#include "calculators/passive/sender_tag.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -71,8 +72,7 @@ void QRTXYDelta::keyboardClose(uikit::Responder* sender) {
     if (!calculator) return;
     passive::resignAll({textEditR1.get(), textEditR2.get(), textEditR3.get(), textEditRa.get(), textEditRb.get(),
                         textEditRc.get()});
-    const auto* control = dynamic_cast<const uikit::View*>(sender);
-    const int64_t tag = control ? control->tag() : 0;
+    const int64_t tag = passive::senderTag(sender);
     // Only the edited field is read; the others keep the values of earlier edits and
     // conversions, at full precision.
     if (tag >= 1 && tag <= 3) {

@@ -89,3 +89,18 @@ TEST(BinOctDecHex, OpensWithTheSceneBinary) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sender that is no control counts as tag 0: the binary field is read.
+TEST(BinOctDecHex, SenderWithoutTagReadsTheBinaryField) {
+    auto screen = passive_test::makeScreen<QRTXBinOctDecHex>("QRTXBinOctDecHex");
+    ASSERT_NE(screen, nullptr);
+    passive_test::put(*screen->textEditBin, "1010");
+    passive_test::put(*screen->textEditDec, "77");
+    screen->performSelector("keyboardClose:", nullptr);
+    EXPECT_EQ(screen->textEditDec->text(), "10");
+    EXPECT_EQ(screen->textEditHex->text(), "A");
+}
+
+}  // namespace

@@ -100,3 +100,18 @@ TEST(FreqConverter, MultiplierChangeConvertsFromItsQuantity) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sender that is no control counts as tag 0: the frequency was edited.
+TEST(FreqConverter, SenderWithoutTagConvertsTheFrequency) {
+    auto screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
+    ASSERT_NE(screen, nullptr);
+    passive_test::put(*screen->textEditF, "1");
+    passive_test::pick(*screen->segmentF, 2);
+    screen->performSelector("keyboardClose:", nullptr);
+    EXPECT_EQ(screen->textEditL->text(), "299.792");
+    EXPECT_EQ(screen->labelLm->text(), "m");
+}
+
+}  // namespace
