@@ -101,6 +101,32 @@ bool isHttpURL(std::string_view url) {
     return (scheme == u"http" || scheme == u"https") && !parsed.host().isEmpty();
 }
 
+namespace {
+
+// Replies cancelled but still winding down on this thread.
+thread_local std::size_t retiringReplies = 0;
+
+// Stops a reply nobody listens to any more and lets it go.
+void retire(QNetworkReply* r, std::int64_t cap, bool errorStatus) {
+    if (r->isFinished()) {
+        r->deleteLater();
+    } else if (errorStatus || r->error() != QNetworkReply::NoError) {
+        // Qt gives an error status (404) an error of its own and takes no second one (an abort):
+        // the rest of the page is read and dropped, within the cap, and the reply goes at its end.
+        auto dropped = std::make_shared<std::int64_t>(r->readAll().size());
+        QObject::connect(r, &QNetworkReply::readyRead, r, [r, dropped, cap] {
+            *dropped += r->readAll().size();
+            if (*dropped > cap) r->abort();
+        });
+        QObject::connect(r, &QNetworkReply::finished, r, &QObject::deleteLater);
+    } else {
+        r->abort();
+        r->deleteLater();
+    }
+}
+
+}  // namespace
+
 struct URLConnection::Impl {
     URLRequest request;
     std::shared_ptr<URLConnectionDelegate> delegate;
@@ -117,8 +143,13 @@ struct URLConnection::Impl {
         if (reply) {
             QNetworkReply* r = reply;
             reply = nullptr;
-            r->abort();
-            r->deleteLater();
+            // Not from inside the reply's own signal: on the next pass of the loop, unless the
+            // manager has taken the reply with it by then.
+            const std::int64_t cap = request.maximumBodyBytes;
+            const bool errorStatus = response && response->statusCode >= 400;
+            ++retiringReplies;
+            QObject::connect(r, &QObject::destroyed, [] { --retiringReplies; });
+            QMetaObject::invokeMethod(r, [r, cap, errorStatus] { retire(r, cap, errorStatus); }, Qt::QueuedConnection);
         }
     }
 };
@@ -312,7 +343,7 @@ const URLRequest& URLConnection::originalRequest() const { return impl_->request
 
 const std::optional<URLResponse>& URLConnection::response() const { return impl_->response; }
 
-std::size_t URLConnection::activeConnectionCount() { return liveConnections().size(); }
+std::size_t URLConnection::activeConnectionCount() { return liveConnections().size() + retiringReplies; }
 
 URLLoadResult URLConnection::sendSynchronousRequest(const URLRequest& request) {
     URLLoadResult result;

@@ -92,7 +92,7 @@ public:
     const URLRequest& originalRequest() const;
     const std::optional<URLResponse>& response() const;
 
-    // Connections still running on the calling thread.
+    // Connections still running on the calling thread, and cancelled ones still winding down.
     static std::size_t activeConnectionCount();
 
 private:

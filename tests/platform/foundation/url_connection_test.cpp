@@ -191,7 +191,8 @@ TEST_F(URLConnectionTest, CancelInTheResponseEndsEverythingAndLetsTheDelegateGo)
     EXPECT_FALSE(connection->isRunning());
     ASSERT_TRUE(connection->response());
     EXPECT_EQ(connection->response()->statusCode, 404);
-    EXPECT_EQ(URLConnection::activeConnectionCount(), 0u);
+    // The rest of the error page is read and dropped before the transfer goes.
+    EXPECT_TRUE(processEventsUntil([] { return URLConnection::activeConnectionCount() == 0; }, kPatience));
 }
 
 TEST_F(URLConnectionTest, CancelStopsFurtherCallbacks) {
