@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/qrtx_main_for_review.h"
+#include "app/qrtx_others_list.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/file_manager.h"
@@ -869,11 +870,18 @@ TEST_F(OtherAppsTest, AnswersPortraitOnly) {
     EXPECT_FALSE(screen->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::LandscapeLeft));
 }
 
-// The tab in the application: the root's badge a second after the start, then the tab's own.
+// The tab in the application, on the bundle's own default list: the root's badge a second
+// after the start, then the tab's own, down to none.
 TEST_F(OtherAppsTest, TheTabBadgeShowsTheNewEntriesAndClearsAtZero) {
-    storeList(Value(Value::Dictionary{{"0001", section("Tools", {entry("A", {{"new", Value(true)}}),
-                                                                 entry("B", {{"new", Value(1)}}),
-                                                                 entry("C", {{"new", Value(false)}})})}}));
+    unsetenv("ZELVOR_BUNDLE");
+    foundation::Bundle::resetMainForTesting();
+    const auto shipped = foundation::Bundle::main().pathForResource("qrtx_others", "plist");
+    ASSERT_TRUE(shipped);
+    const auto list = foundation::PropertyList::readDictionary(*shipped);
+    ASSERT_TRUE(list);
+    const std::size_t news = others_list::countNew(*list, others_list::sortedSectionKeys(*list));
+    ASSERT_GE(news, 2u) << "the default list shows the ribbon on some entries";
+
     auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
     auto root = std::dynamic_pointer_cast<QRTXMainForReview>(storyboard->instantiateInitialViewController());
     ASSERT_TRUE(root);
@@ -884,7 +892,7 @@ TEST_F(OtherAppsTest, TheTabBadgeShowsTheNewEntriesAndClearsAtZero) {
     root->endAppearanceTransition();
     ASSERT_TRUE(foundation::processEventsUntil([&] { return item->badgeValue() != std::optional<std::string>("marker"); },
                                                kPatience));
-    EXPECT_EQ(item->badgeValue(), "2");
+    EXPECT_EQ(item->badgeValue(), std::to_string(news));
 
     root->tapTab(3);
     const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(root->viewControllers().at(3));
@@ -892,15 +900,27 @@ TEST_F(OtherAppsTest, TheTabBadgeShowsTheNewEntriesAndClearsAtZero) {
     const auto tab = std::dynamic_pointer_cast<QRTXOtherApps>(navigation->viewControllers().front());
     ASSERT_TRUE(tab) << "tab 3 holds the other-applications screen";
     ASSERT_TRUE(tab->tView);
+    const fs::path picture = fs::path(ZELVOR_TEST_OUTPUT_DIR) / "others" / "apps-tab.png";
+    fs::create_directories(picture.parent_path());
+    root->view()->layoutSubviews();
+    EXPECT_TRUE(root->view()->renderToPng(picture.string(), 2));
+
     item->setBadgeValue("marker");
     tab->viewWillAppear(false);
-    EXPECT_EQ(item->badgeValue(), "2");
-    tab->tView->tapRow({0, 0});
-    EXPECT_EQ(item->badgeValue(), "1");
-    tab->tView->tapRow({0, 1});
-    EXPECT_EQ(item->badgeValue(), std::nullopt);
-    tab->tView->tapRow({0, 2});
-    EXPECT_EQ(item->badgeValue(), std::nullopt);
+    EXPECT_EQ(item->badgeValue(), std::to_string(news));
+    // Opening every entry: one less at each new one, and no badge at all at 0.
+    std::size_t left = news, rows = 0;
+    for (int64_t s = 0; s < tab->numberOfSectionsInTableView(*tab->tView); ++s) {
+        for (int64_t r = 0; r < tab->numberOfRowsInSection(*tab->tView, s); ++r) {
+            const bool wasNew = tab->cellForRowAtIndexPath(*tab->tView, {s, r})->contentView()->viewWithTag(3)->isHidden() == false;
+            tab->tView->tapRow({s, r});
+            ++rows;
+            if (wasNew) --left;
+            EXPECT_EQ(item->badgeValue(), left ? std::optional<std::string>(std::to_string(left)) : std::nullopt);
+        }
+    }
+    EXPECT_EQ(left, 0u);
+    EXPECT_EQ(opened.size(), rows) << "every entry of the default list has a web link";
 }
 
 }  // namespace
