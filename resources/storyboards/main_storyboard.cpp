@@ -29,12 +29,6 @@ std::shared_ptr<uikit::TabBarItem> makeTabItem(const std::string& title, const s
                                                uikit::Image::imageNamed(icon + "@2x"), tag);
 }
 
-std::shared_ptr<uikit::ViewController> makeMenu(const std::string& title, std::vector<MenuSection> sections) {
-    auto menu = std::make_shared<QRTXMenu>(std::move(sections));
-    menu->setTitle(foundation::localizedString(title));
-    return menu;
-}
-
 // The tabs whose menus are storyboard scenes of their own, in tab order. The first four are
 // always there (index 3 is the other-applications tab); the later ones join once a screen of
 // theirs is built, so no tab shows an empty menu.
