@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/qrtx_other_apps.h"
 #include "app/qrtx_others_list.h"
 #include "app/review_reminder.h"
 #include "platform/foundation/bundle.h"
@@ -30,6 +31,10 @@ void QRTXMainForReview::viewDidLoad() {
 
     // The alert is not waited for: the start-up goes on while it is on screen.
     if (ReviewReminder(filename).startCheck(foundation::today())) callReview();
+
+    // One refresh of the other-applications list: a view-less instance that lives only as long
+    // as the reads and transfers it starts.
+    std::make_shared<QRTXOtherApps>()->viewDidLoad();
 
     // The controller may be gone by then (a test, a closed window): the call is then dropped.
     std::weak_ptr<QRTXMainForReview> weakSelf = sharedAs<QRTXMainForReview>();

@@ -9,14 +9,7 @@
 namespace others_list {
 
 foundation::Value::Dictionary load(const std::string& documentsDirectory) {
-    const std::string downloaded = foundation::joinPath(documentsDirectory, kDownloadedListName);
-    if (foundation::FileManager::defaultManager().fileExistsAtPath(downloaded)) {
-        if (auto list = foundation::PropertyList::readDictionary(downloaded)) return std::move(*list);
-    }
-    if (const auto bundled = foundation::Bundle::main().pathForResource(kBundledListName, "plist")) {
-        if (auto list = foundation::PropertyList::readDictionary(*bundled)) return std::move(*list);
-    }
-    return {};
+    return loadWithSource(documentsDirectory).list;
 }
 
 LoadedList loadWithSource(const std::string& documentsDirectory) {
@@ -24,11 +17,12 @@ LoadedList loadWithSource(const std::string& documentsDirectory) {
     const std::string downloaded = foundation::joinPath(documentsDirectory, kDownloadedListName);
     loaded.downloadedCopyExists = foundation::FileManager::defaultManager().fileExistsAtPath(downloaded);
     if (loaded.downloadedCopyExists) {
+        // A damaged copy counts as an empty list; it stays in place for the next refresh to replace.
         if (auto list = foundation::PropertyList::readDictionary(downloaded)) {
             loaded.list = std::move(*list);
             loaded.source = ListSource::Downloaded;
-            return loaded;
         }
+        return loaded;
     }
     if (const auto bundled = foundation::Bundle::main().pathForResource(kBundledListName, "plist")) {
         if (auto list = foundation::PropertyList::readDictionary(*bundled)) {

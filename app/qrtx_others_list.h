@@ -16,15 +16,15 @@ namespace others_list {
 inline constexpr const char* kDownloadedListName = "qrtx_others_web.plist";
 inline constexpr const char* kBundledListName = "qrtx_others";
 
-// The Documents copy when it reads as a dictionary, else the bundle's default list; empty when
-// neither can be read.
+// The Documents copy when there is one (empty when it does not read as a dictionary), else the
+// bundle's default list (empty when that cannot be read).
 foundation::Value::Dictionary load(const std::string& documentsDirectory);
 // Where a loaded list came from.
 enum class ListSource { Downloaded, Bundle, None };
 struct LoadedList {
     foundation::Value::Dictionary list;
     ListSource source = ListSource::None;
-    // A Documents copy is there, even when it could not be read (then the bundle's list stands in).
+    // A Documents copy is there, even when it could not be read (then the list is empty).
     bool downloadedCopyExists = false;
 };
 // As load(), telling where the list came from.

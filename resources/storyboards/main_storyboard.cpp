@@ -12,16 +12,12 @@
 #include "platform/uikit/image.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
-#include "platform/uikit/table_view_controller.h"
 #include "resources/storyboards/menu_catalog.h"
 #include "ui/qrtx_storyboard_link.h"
 
 namespace {
 
 using storyboards::MenuSection;
-
-// The other-applications screen registers itself under this identifier once it is built.
-constexpr const char* kOtherAppsScene = "QRTXOtherApps";
 
 // Tab icons are line drawings of 30 x 30 points, drawn at double resolution so they stay sharp.
 std::shared_ptr<uikit::TabBarItem> makeTabItem(const std::string& title, const std::string& icon, int64_t tag) {
@@ -78,17 +74,6 @@ std::shared_ptr<uikit::ViewController> makeNavigationTab(std::shared_ptr<uikit::
     return navigation;
 }
 
-// Until the other-applications screen is built, its tab holds an empty list under its title.
-std::shared_ptr<uikit::ViewController> makeOtherAppsScene(uikit::Storyboard& storyboard) {
-    const auto identifiers = storyboard.sceneIdentifiers();
-    if (std::find(identifiers.begin(), identifiers.end(), kOtherAppsScene) != identifiers.end()) {
-        return storyboard.instantiateViewControllerWithIdentifier(kOtherAppsScene);
-    }
-    auto list = std::make_shared<uikit::TableViewController>(uikit::TableViewStyle::Plain);
-    list->setTitle(foundation::localizedString("Other applications"));
-    return list;
-}
-
 std::shared_ptr<uikit::ViewController> buildRoot(uikit::Storyboard& storyboard) {
     auto root = std::make_shared<QRTXMainForReview>();
     const auto tabItem = [](const MenuTab& tab, int64_t tag) { return makeTabItem(tab.title, tab.icon, tag); };
@@ -101,7 +86,8 @@ std::shared_ptr<uikit::ViewController> buildRoot(uikit::Storyboard& storyboard) 
     decoders->setTabBarItem(tabItem(menuTab("DecodersMenu"), 2));
     std::vector<std::shared_ptr<uikit::ViewController>> tabs{
         menuTabAt("CalculatorsMenu", 0), menuTabAt("ConvertersMenu", 1), decoders,
-        makeNavigationTab(makeOtherAppsScene(storyboard), makeTabItem("Apps", "tab_apps", 3))};
+        makeNavigationTab(storyboard.instantiateViewControllerWithIdentifier("QRTXOtherApps"),
+                          makeTabItem("Apps", "tab_apps", 3))};
     for (const char* later : {"LibraryMenu", "ComponentsMenu"}) {
         if (!QRTXMenu::builtGroups(menuTab(later).sections).empty()) {
             tabs.push_back(menuTabAt(later, static_cast<int64_t>(tabs.size())));

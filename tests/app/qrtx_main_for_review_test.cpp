@@ -422,21 +422,21 @@ TEST_F(RootBadgeBundle, TakesTheBundleListWithoutADocumentsCopy) {
     EXPECT_EQ(badgeAfterDelay(root), "2");
 }
 
-TEST_F(RootBadgeBundle, TakesTheBundleListForADamagedDocumentsCopy) {
+TEST_F(RootBadgeBundle, CountsADamagedDocumentsCopyAsEmpty) {
     shipList(Value(Value::Dictionary{{"0001", section({item("A", Value(true))})}}));
     std::ofstream(documents() / "qrtx_others_web.plist") << "<?xml version=\"1.0\"?><plist><dict><key>";
     const auto root = startMarked();
     ASSERT_TRUE(root);
-    EXPECT_EQ(badgeAfterDelay(root), "1");
+    EXPECT_EQ(badgeAfterDelay(root), std::nullopt);
 }
 
-TEST_F(RootBadgeBundle, TakesTheBundleListForADocumentsCopyThatIsNoDictionary) {
+TEST_F(RootBadgeBundle, CountsADocumentsCopyThatIsNoDictionaryAsEmpty) {
     shipList(Value(Value::Dictionary{{"0001", section({item("A", Value(true))})}}));
     ASSERT_TRUE(foundation::PropertyList::writeFile(Value(Value::Array{Value(1)}),
                                                     (documents() / "qrtx_others_web.plist").string()));
     const auto root = startMarked();
     ASSERT_TRUE(root);
-    EXPECT_EQ(badgeAfterDelay(root), "1");
+    EXPECT_EQ(badgeAfterDelay(root), std::nullopt);
 }
 
 TEST_F(RootBadgeBundle, NoListAtAllGivesNoBadge) {

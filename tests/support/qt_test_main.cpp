@@ -1,6 +1,6 @@
 // The main of every test binary that needs a Qt application: one offscreen application for the
-// whole run, a throw-away home so that no test reads or writes the user's real settings, and
-// animations that finish at once so completions run in order.
+// whole run, a throw-away home so that no test reads or writes the user's real settings,
+// animations that finish at once so completions run in order, and no network route.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/network/reachability.h"
 #include "platform/uikit/application.h"
 #include "platform/uikit/view.h"
 #include "tests/support/test_home.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
 
     uikit::startHeadless(argc, argv);
     uikit::View::setAnimationsCompleteImmediately(true);
+    // No screen looks at the machine's network: a route exists only where a test says so, and
+    // traffic goes only to servers the tests start on this machine.
+    network::Reachability::setStatusForTesting(network::NotReachable);
 
     const int result = RUN_ALL_TESTS();
 

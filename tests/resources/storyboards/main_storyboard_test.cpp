@@ -10,6 +10,7 @@
 
 #include "app/qrtx_main_for_review.h"
 #include "app/qrtx_menu.h"
+#include "app/qrtx_other_apps.h"
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
@@ -108,16 +109,10 @@ TEST_F(MainStoryboard, TheDecodersTabIsALinkToItsOwnStoryboard) {
     EXPECT_EQ(navigation->view()->superview(), link->view().get());
 }
 
-TEST_F(MainStoryboard, TheOtherApplicationsTabIsAnEmptyTitledList) {
+TEST_F(MainStoryboard, TheFourthTabHoldsTheOtherApplications) {
     const auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(root->viewControllers().at(3));
     ASSERT_TRUE(navigation);
-    const auto top = navigation->topViewController();
-    ASSERT_TRUE(top);
-    const auto list = std::dynamic_pointer_cast<uikit::TableViewController>(top);
-    if (!list) GTEST_SKIP() << "the other-applications screen is built";
-    EXPECT_EQ(list->title(), "Other applications");
-    list->view();
-    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<QRTXOtherApps>(navigation->topViewController()));
 }
 
 }  // namespace
