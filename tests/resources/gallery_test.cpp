@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Idiom {
     uikit::UserInterfaceIdiom idiom;
     double scale;
 };
+
+void PrintTo(const Idiom& idiom, std::ostream* out) { *out << idiom.name; }
 
 const Idiom kIdioms[] = {{"phone", uikit::UserInterfaceIdiom::Phone, 2}, {"pad", uikit::UserInterfaceIdiom::Pad, 1}};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct MenuTabCase {
     const char* title;
     std::vector<MenuSection> sections;
 };
+
+void PrintTo(const MenuTabCase& c, std::ostream* out) { *out << c.title; }
 
 class MainStoryboardMenus : public MainStoryboard, public ::testing::WithParamInterface<MenuTabCase> {};
 
