@@ -18,4 +18,33 @@ void styleAsInput(uikit::TextField& field, uikit::SegmentedControl* multiplier) 
     if (multiplier) multiplier->setEnabled(true);
 }
 
+int64_t selectedGoal(const std::shared_ptr<uikit::SegmentedControl>& selector) {
+    return selector ? selector->selectedSegmentIndex() : -1;
+}
+
+void applyGoalStyles(int64_t goal, std::initializer_list<GoalField> fieldsByGoal) {
+    if (goal < 0 || goal >= static_cast<int64_t>(fieldsByGoal.size())) return;
+    int64_t index = 0;
+    for (const GoalField& styled : fieldsByGoal) {
+        if (styled.field) {
+            if (index == goal) {
+                styleAsComputed(*styled.field, styled.multiplier.get());
+            } else {
+                styleAsInput(*styled.field, styled.multiplier.get());
+            }
+        }
+        ++index;
+    }
+}
+
+void computeGoal(const Calculator& calculator, ParameterAlert* alerts, const ScaledField& first,
+                 const ScaledField& second, const ScaledField& goal,
+                 const std::function<double(double first, double second)>& formula) {
+    const double a = first.read(calculator, alerts);
+    const double b = second.read(calculator, alerts);
+    first.show(calculator, a);
+    second.show(calculator, b);
+    goal.show(calculator, formula(a, b));
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/foundation/format.h"
 #include "ui/parameter_alert.h"
@@ -54,13 +55,20 @@ int64_t shownExponent(const ScaledFieldSpec& spec, const Calculator& calculator,
     return std::clamp<int64_t>(split.exponent, spec.minExponent, std::max(spec.minExponent, spec.maxExponent));
 }
 
-std::string mantissaText(const ScaledFieldSpec& spec, const Calculator& calculator, double value, int64_t exponent) {
+// The mantissa shown for a value under an exponent; nullopt where it is not finite.
+std::optional<double> shownMantissa(const ScaledFieldSpec& spec, const Calculator& calculator, double value,
+                                    int64_t exponent) {
     const double quotient = value / std::pow(10.0, static_cast<double>(exponent));
-    if (!std::isfinite(quotient)) return {};
-    if (!spec.decimals) return foundation::format("%g", quotient);
+    if (!std::isfinite(quotient)) return std::nullopt;
+    if (!spec.decimals) return quotient;
     const double mantissa = calculator.qrtx_round3_float(quotient, *spec.decimals);
-    if (!std::isfinite(mantissa)) return {};
-    return foundation::format("%g", mantissa);
+    if (!std::isfinite(mantissa)) return std::nullopt;
+    return mantissa;
+}
+
+std::string mantissaText(const ScaledFieldSpec& spec, const Calculator& calculator, double value, int64_t exponent) {
+    const std::optional<double> mantissa = shownMantissa(spec, calculator, value, exponent);
+    return mantissa ? foundation::format("%g", *mantissa) : std::string();
 }
 
 }  // namespace
@@ -89,6 +97,30 @@ void ScaledField::showUnit() const {
     if (!unit_) return;
     const auto found = spec_.unitTexts.find(exponent_);
     if (found != spec_.unitTexts.end()) unit_->setText(found->second);
+}
+
+PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldSpec& spec, double value) {
+    PrefixedValue result;
+    if (!std::isfinite(value)) return result;
+    const int64_t exponent = shownExponent(spec, calculator, value);
+    const std::optional<double> mantissa = shownMantissa(spec, calculator, value, exponent);
+    if (!mantissa) return result;
+    result.finite = true;
+    result.mantissa = *mantissa == 0 ? 0.0 : *mantissa;  // a zero rounded from below shows without its sign
+    result.exponent = exponent;
+    if (const auto unit = spec.unitTexts.find(exponent); unit != spec.unitTexts.end()) result.unit = unit->second;
+    return result;
+}
+
+int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const ScaledFieldSpec& spec,
+                     const std::string& format, double value) {
+    const PrefixedValue shown = splitPrefixed(calculator, spec, value);
+    if (!shown.finite) {
+        label.setText({});
+        return 0;
+    }
+    label.setText(foundation::format(format, shown.mantissa) + shown.unit);
+    return shown.exponent;
 }
 
 }  // namespace ui

@@ -88,4 +88,21 @@ private:
     int64_t& exponent_;
 };
 
+// Result labels show a computed figure the way a field of the same spec would: split under the
+// prefix of the normaliser's exponent (clamped to the spec's range), the mantissa rounded to the
+// spec's decimals, and the unit text of that exponent appended.
+struct PrefixedValue {
+    bool finite = false;  // false: the figure has no place on the display
+    double mantissa = 0;  // rounded for display; never -0
+    int64_t exponent = 0;
+    std::string unit;  // empty for an exponent without a text
+};
+
+PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldSpec& spec, double value);
+
+// The label gets `format` filled with the mantissa ("P= %g"), then the unit appended. An infinite
+// or NaN figure empties the label. Answers the exponent shown (0 for an empty label).
+int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const ScaledFieldSpec& spec,
+                     const std::string& format, double value);
+
 }  // namespace ui

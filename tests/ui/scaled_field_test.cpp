@@ -221,4 +221,59 @@ TEST_F(ScaledFieldTest, UnitLabelFollowsTheExponentVariable) {
     EXPECT_EQ(unit->text(), "kept");
 }
 
+// Result labels: a computed figure under the prefix a field of the spec would show it with.
+const ui::ScaledFieldSpec kPowerFigure{.minExponent = -6, .maxExponent = 9, .normalizer = ui::FieldNormalizer::UpToGiga,
+                                       .decimals = 2,
+                                       .unitTexts = {{-6, "\u00B5W"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}}};
+const ui::ScaledFieldSpec kPlainFigure{.minExponent = 0, .maxExponent = 3, .decimals = std::nullopt,
+                                       .unitTexts = {{0, " V"}, {3, " kV"}}};
+
+struct PrefixedCase {
+    const char* name;
+    const ui::ScaledFieldSpec* spec;
+    double value;
+    const char* shown;  // with the format "P = %g"
+    int64_t exponent;
+    friend void PrintTo(const PrefixedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PrefixedLabel : public ScaledFieldTest, public ::testing::WithParamInterface<PrefixedCase> {};
+
+TEST_P(PrefixedLabel, ShowsTheMantissaAndTheUnitOfItsPrefix) {
+    const PrefixedCase& c = GetParam();
+    uikit::Label label;
+    EXPECT_EQ(ui::showPrefixed(label, calculator, *c.spec, "P = %g", c.value), c.exponent);
+    EXPECT_EQ(label.text(), c.shown);
+    const ui::PrefixedValue split = ui::splitPrefixed(calculator, *c.spec, c.value);
+    EXPECT_TRUE(split.finite);
+    EXPECT_EQ(split.exponent, c.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefixedLabel,
+    ::testing::Values(PrefixedCase{"Kilowatts", &kPowerFigure, 1234.5, "P = 1.23kW", 3},
+                      PrefixedCase{"GigawattsWithoutAUnitText", &kPowerFigure, 2.5e9, "P = 2.5", 9},
+                      PrefixedCase{"NanowattsClampedToMicro", &kPowerFigure, 2e-9, "P = 0\u00B5W", -6},
+                      PrefixedCase{"NegativeZeroShowsWithoutSign", &kPowerFigure, -1e-12, "P = 0\u00B5W", -6},
+                      PrefixedCase{"Zero", &kPowerFigure, 0, "P = 0W", 0},
+                      PrefixedCase{"PlainMantissaUnrounded", &kPlainFigure, 1234.5678, "P = 1.23457 kV", 3},
+                      PrefixedCase{"KilovoltsAboveTheRange", &kPlainFigure, 5e6, "P = 5000 kV", 3}),
+    [](const ::testing::TestParamInfo<PrefixedCase>& p) { return std::string(p.param.name); });
+
+class PrefixedLabelNonFinite : public ScaledFieldTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PrefixedLabelNonFinite, EmptiesTheLabel) {
+    uikit::Label label;
+    label.setText("P = 1W");
+    EXPECT_EQ(ui::showPrefixed(label, calculator, kPowerFigure, "P = %g", GetParam()), 0);
+    EXPECT_EQ(label.text(), "");
+    EXPECT_FALSE(ui::splitPrefixed(calculator, kPowerFigure, GetParam()).finite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PrefixedLabelNonFinite,
+                         ::testing::Values(std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity(),
+                                           std::numeric_limits<double>::quiet_NaN(),
+                                           std::numeric_limits<double>::max()));
+
 }  // namespace
