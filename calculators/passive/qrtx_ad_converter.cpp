@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/passive/prefixed_label.h"
-#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
+#include "ui/actions.h"
 #include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ const ui::ScaledFieldSpec kVio{.segmentZeroExponent = -3, .minExponent = -3, .ma
                                .parser = ui::FieldParser::Signed, .unitTexts = {{-3, "mV"}, {0, "V"}},
                                .minimum = -kVoltageLimit, .maximum = kVoltageLimit};
 
-const passive::PrefixedLabelSpec kStep{.subUnits = true, .minExponent = -9, .maxExponent = 0, .decimals = 6,
-                                       .unitTexts = {{-9, "nV"}, {-6, "µV"}, {-3, "mV"}, {0, "V"}}};
+const ui::ScaledFieldSpec kStep{.minExponent = -9, .maxExponent = 0, .subUnits = true, .decimals = 6,
+                                .unitTexts = {{-9, "nV"}, {-6, "µV"}, {-3, "mV"}, {0, "V"}}};
 
 // Just below and just above a reference, on either side of zero, so that Vref0 < Vref1 holds
 // however the references are signed: 1 % of the reference away from it, 1 mV away from 0 V.
@@ -93,10 +93,8 @@ void QRTXADConverter::alert(const char* message) {
 void QRTXADConverter::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
 void QRTXADConverter::keyboardClose(uikit::Responder* sender) {
-    for (const auto& field : {textEditVio, textEditDigits, textEditDValue, textEditVref0, textEditVref1}) {
-        if (field) field->resignFirstResponder();
-    }
-    interfaceADC(passive::senderTag(sender));
+    ui::resignAll({textEditVio, textEditDigits, textEditDValue, textEditVref0, textEditVref1});
+    interfaceADC(ui::senderTag(sender));
 }
 
 // Reading
@@ -149,7 +147,7 @@ void QRTXADConverter::setVref1() {
 }
 
 void QRTXADConverter::setVstep() {
-    const passive::PrefixedValue shown = passive::splitPrefixed(*calculator, kStep, vstep);
+    const ui::PrefixedValue shown = ui::splitPrefixed(*calculator, kStep, vstep);
     labelVstep->setText(shown.finite ? foundation::format("V      = %g %@", shown.mantissa, shown.unit) : std::string());
 }
 

@@ -1,8 +1,7 @@
 #include "calculators/passive/qrtx_bin_oct_dec_hex.h"
 
-#include "calculators/passive/passive_support.h"
-#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/format.h"
+#include "ui/actions.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ bool QRTXBinOctDecHex::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOr
 }
 
 void QRTXBinOctDecHex::keyboardClose(uikit::Responder* sender) {
-    passive::resignAll({textEditBin.get(), textEditOct.get(), textEditDec.get(), textEditHex.get()});
-    interfaceCalc(passive::senderTag(sender));
+    ui::resignAll({textEditBin, textEditOct, textEditDec, textEditHex});
+    interfaceCalc(ui::senderTag(sender));
 }
 
 void QRTXBinOctDecHex::interfaceCalc(int64_t tag) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "calculators/passive/passive_support.h"
-#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
+#include "ui/actions.h"
 #include "ui/pad.h"
 #include "ui/scaled_field.h"
 
@@ -80,8 +79,8 @@ void QRTXCapacitorFilter::changeRectType(uikit::Responder* sender) {
 }
 
 void QRTXCapacitorFilter::keyboardClose(uikit::Responder* sender) {
-    passive::resignAll({textF.get(), textC.get(), textI.get(), textU.get(), textdU.get()});
-    if (passive::senderTag(sender) == 2) {
+    ui::resignAll({textF, textC, textI, textU, textdU});
+    if (ui::senderTag(sender) == 2) {
         calcdU();
     } else {
         calcC();

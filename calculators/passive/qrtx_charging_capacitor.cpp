@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/passive/prefixed_label.h"
-#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
+#include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
 #include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -39,9 +39,12 @@ const ui::ScaledFieldSpec kCp{.segmentZeroExponent = -2, .minExponent = -2, .max
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
-const passive::PrefixedLabelSpec kCurrent{
+// The figures, under every prefix the split gives.
+const ui::ScaledFieldSpec kCurrent{
+    .minExponent = -12, .maxExponent = 6,
     .unitTexts = {{-12, " pA"}, {-9, " nA"}, {-6, " µA"}, {-3, " mA"}, {0, " A"}, {3, " kA"}, {6, " MA"}}};
-const passive::PrefixedLabelSpec kCharge{
+const ui::ScaledFieldSpec kCharge{
+    .minExponent = -12, .maxExponent = 6,
     .unitTexts = {{-12, " pC"}, {-9, " nC"}, {-6, " µC"}, {-3, " mC"}, {0, " C"}, {3, " kC"}, {6, " MC"}}};
 
 constexpr int64_t kTauTag = 3;
@@ -129,27 +132,25 @@ void QRTXChargingCapacitor::setCp() {
 }
 
 void QRTXChargingCapacitor::setImax() {
-    passive::showPrefixed(*labelImax, *calculator, kCurrent, "%g", v / r);
+    ui::showPrefixed(*labelImax, *calculator, kCurrent, "%g", v / r);
 }
 
 void QRTXChargingCapacitor::setQmax() {
-    passive::showPrefixed(*labelQmax, *calculator, kCharge, "%g", c * v);
+    ui::showPrefixed(*labelQmax, *calculator, kCharge, "%g", c * v);
 }
 
 void QRTXChargingCapacitor::setIx() {
-    passive::showPrefixed(*labelItx, *calculator, kCurrent, "I (tx) = %g", v * (1 - cp) / r);
+    ui::showPrefixed(*labelItx, *calculator, kCurrent, "I (tx) = %g", v * (1 - cp) / r);
 }
 
 void QRTXChargingCapacitor::setQx() {
     // The charge gathered by tx is the charged fraction of the full charge.
-    passive::showPrefixed(*labelQtx, *calculator, kCharge, "Q (tx) = %g", c * v * cp);
+    ui::showPrefixed(*labelQtx, *calculator, kCharge, "Q (tx) = %g", c * v * cp);
 }
 
 void QRTXChargingCapacitor::keyboardClose(uikit::Responder* sender) {
-    for (const auto& field : {textEditC, textEditCp, textEditR, textEditT, textEditTx, textEditV}) {
-        if (field) field->resignFirstResponder();
-    }
-    const int64_t tag = passive::senderTag(sender);
+    ui::resignAll({textEditC, textEditCp, textEditR, textEditT, textEditTx, textEditV});
+    const int64_t tag = ui::senderTag(sender);
     if (tag == kTauTag) {
         // The typed τ is read when a button is pressed.
         ui::showGoalChoice(sharedAs<uikit::AlertViewDelegate>(), kGoalTitle, "Which parameter do You want to Compute?",

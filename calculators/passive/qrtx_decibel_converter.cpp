@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/bundle.h"
+#include "ui/actions.h"
 #include "ui/pad.h"
 
 namespace {
@@ -216,10 +216,8 @@ void QRTXDecibelConverter::interfacePrepare() {
 }
 
 void QRTXDecibelConverter::keyboardClose(uikit::Responder* sender) {
-    for (const auto& field : {textEditGain, textEditDecibels, textEditOutLevel, textEditRefLevel}) {
-        if (field) field->resignFirstResponder();
-    }
-    interfaceCalc(passive::senderTag(sender));
+    ui::resignAll({textEditGain, textEditDecibels, textEditOutLevel, textEditRefLevel});
+    interfaceCalc(ui::senderTag(sender));
 }
 
 // Reading and showing

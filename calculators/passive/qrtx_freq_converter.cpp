@@ -1,57 +1,26 @@
 #include "calculators/passive/qrtx_freq_converter.h"
 
-#include "calculators/passive/passive_support.h"
-#include "calculators/passive/sender_tag.h"
+#include "ui/actions.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
 namespace {
 
 // Values below a lower limit are reported; values above an upper limit are clamped silently.
-const ui::ScaledFieldSpec kF = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = 0;
-    spec.minExponent = 0;
-    spec.maxExponent = 9;
-    spec.normalizer = ui::FieldNormalizer::UpToGiga;
-    spec.subUnits = false;
-    spec.unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}};
-    spec.minimum = 0.001;
-    spec.minimumMessage = "f (frequerency) can't be ZERO";
-    spec.maximum = 1e12;
-    return spec;
-}();
+const ui::ScaledFieldSpec kF{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
+                             .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = false,
+                             .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}, .minimum = 0.001,
+                             .minimumMessage = "f (frequerency) can't be ZERO", .maximum = 1e12};
+const ui::ScaledFieldSpec kT{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+                             .unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}}, .minimum = 1e-12,
+                             .minimumMessage = "T (period) can't be ZERO", .maximum = 1000};
+const ui::ScaledFieldSpec kL{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
+                             .unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}}, .minimum = 1e-6,
+                             .minimumMessage = "λ (lenght of wave) can't be ZERO", .maximum = 1e9};
 
-const ui::ScaledFieldSpec kT = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -9;
-    spec.minExponent = -9;
-    spec.maxExponent = 0;
-    spec.unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}};
-    spec.minimum = 1e-12;
-    spec.minimumMessage = "T (period) can't be ZERO";
-    spec.maximum = 1000;
-    return spec;
-}();
-
-const ui::ScaledFieldSpec kL = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -3;
-    spec.minExponent = -3;
-    spec.maxExponent = 6;
-    spec.unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}};
-    spec.minimum = 1e-6;
-    spec.minimumMessage = "λ (lenght of wave) can't be ZERO";
-    spec.maximum = 1e9;
-    return spec;
-}();
-
-// The fraction labels: the same prefixes as λ, with a blank before the unit.
-const ui::ScaledFieldSpec kFraction = [] {
-    ui::ScaledFieldSpec spec = kL;
-    spec.unitTexts = {{-3, " mm"}, {0, " m"}, {3, " km"}, {6, " Mm"}};
-    return spec;
-}();
+// The fraction labels: the prefixes of λ, with a blank before the unit.
+const ui::ScaledFieldSpec kFraction{.minExponent = -3, .maxExponent = 6,
+                                    .unitTexts = {{-3, " mm"}, {0, " m"}, {3, " km"}, {6, " Mm"}}};
 
 }  // namespace
 
@@ -92,8 +61,8 @@ bool QRTXFreqConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceO
 void QRTXFreqConverter::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
 void QRTXFreqConverter::keyboardClose(uikit::Responder* sender) {
-    passive::resignAll({textEditF.get(), textEditL.get(), textEditT.get()});
-    interfaceF(passive::senderTag(sender));
+    ui::resignAll({textEditF, textEditL, textEditT});
+    interfaceF(ui::senderTag(sender));
 }
 
 void QRTXFreqConverter::readF() {
@@ -117,17 +86,16 @@ void QRTXFreqConverter::setT() { ui::ScaledField(kT, textEditT, segmentT, labelT
 void QRTXFreqConverter::setL() {
     ui::ScaledField(kL, textEditL, segmentL, labelLm, lm).show(*calculator, l);
     const struct {
-        const char* prefix;
+        const char* format;
         double factor;
         std::shared_ptr<uikit::Label>* label;
-    } fractions[] = {{"λ / 2 = ", 0.5, &labelL2},
-                     {"λ / 4 = ", 0.25, &labelL4},
-                     {"λ / 8 = ", 0.125, &labelL8},
-                     {"λ / 16 = ", 0.0625, &labelL16}};
+    } fractions[] = {{"λ / 2 = %g", 0.5, &labelL2},
+                     {"λ / 4 = %g", 0.25, &labelL4},
+                     {"λ / 8 = %g", 0.125, &labelL8},
+                     {"λ / 16 = %g", 0.0625, &labelL16}};
     for (const auto& fraction : fractions) {
         if (!*fraction.label) continue;
-        const std::string text = passive::prefixedValueText(*calculator, kFraction, l * fraction.factor);
-        (*fraction.label)->setText(text.empty() ? std::string() : fraction.prefix + text);
+        ui::showPrefixed(**fraction.label, *calculator, kFraction, fraction.format, l * fraction.factor);
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "calculators/passive/passive_support.h"
+#include "ui/actions.h"
+#include "ui/goal_selector.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -11,40 +12,16 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFourPiSquared = 39.47841760435743;
 
 // Silent clamps that keep every formula finite.
-const ui::ScaledFieldSpec kF = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = 0;
-    spec.minExponent = 0;
-    spec.maxExponent = 9;
-    spec.normalizer = ui::FieldNormalizer::UpToGiga;
-    spec.subUnits = false;
-    spec.unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}};
-    spec.minimum = 0.001;
-    spec.maximum = 1e12;
-    return spec;
-}();
-
-const ui::ScaledFieldSpec kC = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -12;
-    spec.minExponent = -12;
-    spec.maxExponent = -3;
-    spec.unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}};
-    spec.minimum = 1e-15;
-    spec.maximum = 1;
-    return spec;
-}();
-
-const ui::ScaledFieldSpec kL = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -9;
-    spec.minExponent = -9;
-    spec.maxExponent = 0;
-    spec.unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}};
-    spec.minimum = 1e-12;
-    spec.maximum = 1000;
-    return spec;
-}();
+const ui::ScaledFieldSpec kF{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
+                             .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = false,
+                             .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}, .minimum = 0.001,
+                             .maximum = 1e12};
+const ui::ScaledFieldSpec kC{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
+                             .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-15,
+                             .maximum = 1};
+const ui::ScaledFieldSpec kL{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+                             .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}, .minimum = 1e-12,
+                             .maximum = 1000};
 
 }  // namespace
 
@@ -87,7 +64,7 @@ bool QRTXLC::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation 
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-void QRTXLC::keyboardDown() { passive::resignAll({textEditC.get(), textEditF.get(), textEditL.get()}); }
+void QRTXLC::keyboardDown() { ui::resignAll({textEditC, textEditF, textEditL}); }
 
 void QRTXLC::keyboardClose(uikit::Responder*) {
     keyboardDown();
@@ -96,10 +73,8 @@ void QRTXLC::keyboardClose(uikit::Responder*) {
 
 void QRTXLC::goalSelect(uikit::Responder*) {
     keyboardDown();
-    passive::applyGoalStyles(segmentGoal ? segmentGoal->selectedSegmentIndex() : -1,
-                             {{textEditF.get(), segmentF.get()},
-                              {textEditC.get(), segmentC.get()},
-                              {textEditL.get(), segmentL.get()}});
+    ui::applyGoalStyles(ui::selectedGoal(segmentGoal),
+                        {{textEditF, segmentF}, {textEditC, segmentC}, {textEditL, segmentL}});
     interfaceCalc();
 }
 
@@ -115,7 +90,7 @@ void QRTXLC::interfaceCalc() {
     readC();
     readF();
     readL();
-    switch (segmentGoal ? segmentGoal->selectedSegmentIndex() : -1) {
+    switch (ui::selectedGoal(segmentGoal)) {
         case 0: f = 1 / (std::sqrt(l * c) * kTwoPi); break;
         case 1: c = 1 / ((f * (f * kFourPiSquared)) * l); break;
         case 2: l = 1 / ((f * (f * kFourPiSquared)) * c); break;

@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_ohms_law.h"
 
-#include "calculators/passive/passive_support.h"
+#include "ui/actions.h"
+#include "ui/goal_selector.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -39,15 +40,9 @@ const ui::ScaledFieldSpec kVoltageInput = asInput(kVoltage);
 const ui::ScaledFieldSpec kResistInput = withZeroCheck(asInput(kResist));
 
 // The power label: 4 decimals under any prefix the split gives.
-const ui::ScaledFieldSpec kPower = [] {
-    ui::ScaledFieldSpec spec;
-    spec.minExponent = -12;
-    spec.maxExponent = 6;
-    spec.decimals = 4;
-    spec.unitTexts = {{-12, "pWatt"}, {-9, "nWatt"}, {-6, "µWatt"}, {-3, "mWatt"},
-                      {0, "Watt"},    {3, "kWatt"},  {6, "MWatt"}};
-    return spec;
-}();
+const ui::ScaledFieldSpec kPower{.minExponent = -12, .maxExponent = 6, .decimals = 4,
+                                 .unitTexts = {{-12, "pWatt"}, {-9, "nWatt"}, {-6, "µWatt"}, {-3, "mWatt"},
+                                               {0, "Watt"}, {3, "kWatt"}, {6, "MWatt"}}};
 
 }  // namespace
 
@@ -98,19 +93,19 @@ bool QRTXOhmsLaw::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrienta
 
 void QRTXOhmsLaw::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
-int64_t QRTXOhmsLaw::goalPlusOne() const { return (selectorCalc ? selectorCalc->selectedSegmentIndex() : -1) + 1; }
+int64_t QRTXOhmsLaw::goalPlusOne() const { return ui::selectedGoal(selectorCalc) + 1; }
 
 void QRTXOhmsLaw::dataInput(uikit::Responder*) {
-    passive::resignAll({textEditCurrent.get(), textEditResist.get(), textEditVoltage.get()});
+    ui::resignAll({textEditCurrent, textEditResist, textEditVoltage});
     ohmsLawCalculate(goalPlusOne());
 }
 
 void QRTXOhmsLaw::buttonCalculate(uikit::Responder*) { ohmsLawCalculate(goalPlusOne()); }
 
 void QRTXOhmsLaw::goalSelect(uikit::Responder*) {
-    passive::applyGoalStyles(goalPlusOne() - 1, {{textEditCurrent.get(), selectorCurrentMult.get()},
-                                                 {textEditVoltage.get(), selectorVoltageMult.get()},
-                                                 {textEditResist.get(), selectorResistMult.get()}});
+    ui::applyGoalStyles(goalPlusOne() - 1, {{textEditCurrent, selectorCurrentMult},
+                                            {textEditVoltage, selectorVoltageMult},
+                                            {textEditResist, selectorResistMult}});
     ohmsLawCalculate(goalPlusOne());
 }
 
@@ -182,8 +177,5 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
     voltage(kVoltage).showUnit();
     resist(kResist).showUnit();
 
-    if (labelPower) {
-        const std::string power = passive::prefixedValueText(calc, kPower, v * i);
-        labelPower->setText(power.empty() ? std::string() : "P= " + power);
-    }
+    if (labelPower) ui::showPrefixed(*labelPower, calc, kPower, "P= %g", v * i);
 }

@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_parallel_resistors.h"
 
-#include "calculators/passive/passive_support.h"
+#include "ui/actions.h"
+#include "ui/goal_selector.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -68,7 +69,7 @@ bool QRTXParallelResistors::shouldAutorotateToInterfaceOrientation(uikit::Interf
 void QRTXParallelResistors::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
 void QRTXParallelResistors::resignFields() {
-    passive::resignAll({textEditR1.get(), textEditR2.get(), textEditRr.get()});
+    ui::resignAll({textEditR1, textEditR2, textEditRr});
 }
 
 void QRTXParallelResistors::keyboardClose(uikit::Responder*) {
@@ -78,10 +79,8 @@ void QRTXParallelResistors::keyboardClose(uikit::Responder*) {
 
 void QRTXParallelResistors::selectGoal(uikit::Responder*) {
     resignFields();
-    const int64_t goal = selectorGoal ? selectorGoal->selectedSegmentIndex() : -1;
-    passive::applyGoalStyles(goal, {{textEditRr.get(), segmentRr.get()},
-                                    {textEditR1.get(), segmentR1.get()},
-                                    {textEditR2.get(), segmentR2.get()}});
+    ui::applyGoalStyles(ui::selectedGoal(selectorGoal),
+                        {{textEditRr, segmentRr}, {textEditR1, segmentR1}, {textEditR2, segmentR2}});
     interfacePR();
 }
 
@@ -102,7 +101,7 @@ void QRTXParallelResistors::interfacePR() {
         }
     };
 
-    switch (selectorGoal ? selectorGoal->selectedSegmentIndex() : -1) {
+    switch (ui::selectedGoal(selectorGoal)) {
         case 0:
             r1 = fieldR1.read(calc, &alerts);
             fieldR1.show(calc, r1);

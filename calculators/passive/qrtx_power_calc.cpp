@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_power_calc.h"
 
-#include "calculators/passive/passive_support.h"
+#include "ui/actions.h"
+#include "ui/goal_selector.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -25,13 +26,8 @@ const ui::ScaledFieldSpec kV = field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1
 const ui::ScaledFieldSpec kI =
     field(-6, 3, ui::FieldParser::FourDigits, 1e-9, 1e6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
 
-const ui::ScaledFieldSpec kZ = [] {
-    ui::ScaledFieldSpec spec;
-    spec.minExponent = -6;
-    spec.maxExponent = 6;
-    spec.unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}};
-    return spec;
-}();
+const ui::ScaledFieldSpec kZ{.minExponent = -6, .maxExponent = 6,
+                             .unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}}};
 
 }  // namespace
 
@@ -76,7 +72,7 @@ bool QRTXPowerCalc::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrien
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-void QRTXPowerCalc::resignFields() { passive::resignAll({textEditI.get(), textEditP.get(), textEditV.get()}); }
+void QRTXPowerCalc::resignFields() { ui::resignAll({textEditI, textEditP, textEditV}); }
 
 void QRTXPowerCalc::keyboardClose(uikit::Responder*) {
     resignFields();
@@ -85,10 +81,8 @@ void QRTXPowerCalc::keyboardClose(uikit::Responder*) {
 
 void QRTXPowerCalc::goalChange(uikit::Responder*) {
     resignFields();
-    passive::applyGoalStyles(segmentsMain ? segmentsMain->selectedSegmentIndex() : -1,
-                             {{textEditP.get(), segmentsP.get()},
-                              {textEditV.get(), segmentsV.get()},
-                              {textEditI.get(), segmentsI.get()}});
+    ui::applyGoalStyles(ui::selectedGoal(segmentsMain),
+                        {{textEditP, segmentsP}, {textEditV, segmentsV}, {textEditI, segmentsI}});
     calc();
 }
 
@@ -100,10 +94,7 @@ void QRTXPowerCalc::setV() { ui::ScaledField(kV, textEditV, segmentsV, labelV, v
 void QRTXPowerCalc::setI() { ui::ScaledField(kI, textEditI, segmentsI, labelI, im).show(*calculator, i); }
 
 void QRTXPowerCalc::setZ() {
-    if (labelZ) {
-        const std::string text = passive::prefixedValueText(*calculator, kZ, z);
-        labelZ->setText(text.empty() ? std::string() : "Z = " + text);
-    }
+    if (labelZ) ui::showPrefixed(*labelZ, *calculator, kZ, "Z = %g", z);
 }
 
 void QRTXPowerCalc::calc() {
@@ -112,7 +103,7 @@ void QRTXPowerCalc::calc() {
     getV();
     getI();
     // The lower clamps keep every divisor above zero.
-    switch (segmentsMain ? segmentsMain->selectedSegmentIndex() : -1) {
+    switch (ui::selectedGoal(segmentsMain)) {
         case 0: p = v * i; break;
         case 1: v = p / i; break;
         case 2: i = p / v; break;

@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_reactive_c.h"
 
-#include "calculators/passive/passive_support.h"
+#include "ui/actions.h"
+#include "ui/goal_selector.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -9,41 +10,21 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The checks are those of the inputs: a computed field is never read.
-const ui::ScaledFieldSpec kFrequency = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = 0;
-    spec.minExponent = 0;
-    spec.maxExponent = 9;
-    spec.normalizer = ui::FieldNormalizer::UpToGiga;
-    spec.unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}};
-    spec.minimum = 0.001;
-    spec.minimumMessage = "The frequerency can't be ZERO! It's DC!";
-    return spec;
-}();
+const ui::ScaledFieldSpec kFrequency{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
+                                     .normalizer = ui::FieldNormalizer::UpToGiga,
+                                     .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}, .minimum = 0.001,
+                                     .minimumMessage = "The frequerency can't be ZERO! It's DC!"};
+const ui::ScaledFieldSpec kCapacity{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
+                                    .decimals = std::nullopt,
+                                    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-15,
+                                    .minimumMessage = "The capacity can't be ZERO! It's break circuit!"};
+const ui::ScaledFieldSpec kReactance{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
+                                     .decimals = std::nullopt,
+                                     .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 1e-6,
+                                     .minimumMessage = "The current can't be ZERO! It's shortcut!"};
 
-const ui::ScaledFieldSpec kCapacity = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -12;
-    spec.minExponent = -12;
-    spec.maxExponent = -3;
-    spec.decimals.reset();
-    spec.unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}};
-    spec.minimum = 1e-15;
-    spec.minimumMessage = "The capacity can't be ZERO! It's break circuit!";
-    return spec;
-}();
-
-const ui::ScaledFieldSpec kReactance = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -3;
-    spec.minExponent = -3;
-    spec.maxExponent = 6;
-    spec.decimals.reset();
-    spec.unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}};
-    spec.minimum = 1e-6;
-    spec.minimumMessage = "The current can't be ZERO! It's shortcut!";
-    return spec;
-}();
+// Each quantity is 1 / (2π × the other two).
+double inverseOfProduct(double a, double b) { return 1 / (((a * b) * 2) * kPi); }
 
 }  // namespace
 
@@ -89,17 +70,22 @@ bool QRTXReactiveC::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrien
 
 void QRTXReactiveC::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
-int64_t QRTXReactiveC::goalPlusOne() const { return (selectorGoal ? selectorGoal->selectedSegmentIndex() : -1) + 1; }
+int64_t QRTXReactiveC::goalPlusOne() const { return ui::selectedGoal(selectorGoal) + 1; }
+
+ui::ScaledField QRTXReactiveC::fieldFreq() { return {kFrequency, textEditFreq, selectorFreq, labelFreqMult, mult_f}; }
+ui::ScaledField QRTXReactiveC::fieldCapacity() {
+    return {kCapacity, textEditCapacity, selectorCapacity, labelCapacMult, mult_c};
+}
+ui::ScaledField QRTXReactiveC::fieldXc() { return {kReactance, texEditXC, selectorXC, labelXcMult, mult_xc}; }
 
 void QRTXReactiveC::dataInput(uikit::Responder*) {
-    passive::resignAll({textEditFreq.get(), textEditCapacity.get(), texEditXC.get()});
+    ui::resignAll({textEditFreq, textEditCapacity, texEditXC});
     calculateXc(goalPlusOne());
 }
 
 void QRTXReactiveC::goalSelect(uikit::Responder*) {
-    passive::applyGoalStyles(goalPlusOne() - 1, {{textEditFreq.get(), selectorFreq.get()},
-                                                 {textEditCapacity.get(), selectorCapacity.get()},
-                                                 {texEditXC.get(), selectorXC.get()}});
+    ui::applyGoalStyles(goalPlusOne() - 1,
+                        {{textEditFreq, selectorFreq}, {textEditCapacity, selectorCapacity}, {texEditXC, selectorXC}});
     calculateXc(goalPlusOne());
 }
 
@@ -109,50 +95,23 @@ void QRTXReactiveC::multChange(uikit::Responder*) {
 }
 
 void QRTXReactiveC::exponentsFromControls() {
-    ui::ScaledField(kFrequency, textEditFreq, selectorFreq, labelFreqMult, mult_f).exponentFromSegment();
-    ui::ScaledField(kCapacity, textEditCapacity, selectorCapacity, labelCapacMult, mult_c).exponentFromSegment();
-    ui::ScaledField(kReactance, texEditXC, selectorXC, labelXcMult, mult_xc).exponentFromSegment();
+    fieldFreq().exponentFromSegment();
+    fieldCapacity().exponentFromSegment();
+    fieldXc().exponentFromSegment();
 }
 
 void QRTXReactiveC::calculateXc(int64_t goal) {
     if (!calculator) return;
-    const Calculator& calc = *calculator;
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
-    const ui::ScaledField frequency(kFrequency, textEditFreq, selectorFreq, labelFreqMult, mult_f);
-    const ui::ScaledField capacity(kCapacity, textEditCapacity, selectorCapacity, labelCapacMult, mult_c);
-    const ui::ScaledField reactance(kReactance, texEditXC, selectorXC, labelXcMult, mult_xc);
-
     exponentsFromControls();
-    // Each field is read with its check, so the reads come in the order of the checks.
+    // The inputs are read in the order of their checks.
     switch (goal) {
-        case 1: {
-            const double c = capacity.read(calc, &alerts);
-            const double xc = reactance.read(calc, &alerts);
-            capacity.show(calc, c);
-            reactance.show(calc, xc);
-            frequency.show(calc, 1 / (((c * xc) * 2) * kPi));
-            break;
-        }
-        case 2: {
-            const double xc = reactance.read(calc, &alerts);
-            const double f = frequency.read(calc, &alerts);
-            reactance.show(calc, xc);
-            frequency.show(calc, f);
-            capacity.show(calc, 1 / (((xc * f) * 2) * kPi));
-            break;
-        }
-        case 3: {
-            const double c = capacity.read(calc, &alerts);
-            const double f = frequency.read(calc, &alerts);
-            frequency.show(calc, f);
-            capacity.show(calc, c);
-            reactance.show(calc, 1 / (((c * f) * 2) * kPi));
-            break;
-        }
-        default:
-            break;
+        case 1: ui::computeGoal(*calculator, &alerts, fieldCapacity(), fieldXc(), fieldFreq(), inverseOfProduct); break;
+        case 2: ui::computeGoal(*calculator, &alerts, fieldXc(), fieldFreq(), fieldCapacity(), inverseOfProduct); break;
+        case 3: ui::computeGoal(*calculator, &alerts, fieldCapacity(), fieldFreq(), fieldXc(), inverseOfProduct); break;
+        default: break;
     }
-    frequency.showUnit();
-    capacity.showUnit();
-    reactance.showUnit();
+    fieldFreq().showUnit();
+    fieldCapacity().showUnit();
+    fieldXc().showUnit();
 }

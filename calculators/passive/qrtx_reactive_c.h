@@ -9,6 +9,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Capacitive reactance Xc = 1 / (2π f C): frequency, capacitance or reactance from the other two.
 class QRTXReactiveC : public uikit::ViewController, public uikit::AlertViewDelegate {
@@ -35,6 +36,9 @@ public:
 
 private:
     int64_t goalPlusOne() const;
+    ui::ScaledField fieldFreq();
+    ui::ScaledField fieldCapacity();
+    ui::ScaledField fieldXc();
     void exponentsFromControls();
 
     std::unique_ptr<Calculator> calculator;  // made in viewDidLoad

@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_reactive_l.h"
 
-#include "calculators/passive/passive_support.h"
+#include "ui/actions.h"
+#include "ui/goal_selector.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -8,50 +9,31 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-const ui::ScaledFieldSpec kFrequency = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = 0;
-    spec.minExponent = 0;
-    spec.maxExponent = 9;
-    spec.normalizer = ui::FieldNormalizer::UpToGiga;
-    spec.unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}};
-    return spec;
-}();
+const ui::ScaledFieldSpec kFrequency{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
+                                     .normalizer = ui::FieldNormalizer::UpToGiga,
+                                     .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}};
+const ui::ScaledFieldSpec kInductivity{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+                                       .decimals = std::nullopt,
+                                       .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}};
+const ui::ScaledFieldSpec kReactance{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
+                                     .decimals = std::nullopt,
+                                     .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
 
-const ui::ScaledFieldSpec kInductivity = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -9;
-    spec.minExponent = -9;
-    spec.maxExponent = 0;
-    spec.decimals.reset();
-    spec.unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}};
+ui::ScaledFieldSpec withZeroCheck(ui::ScaledFieldSpec spec, double minimum, const char* message) {
+    spec.minimum = minimum;
+    spec.minimumMessage = message;
     return spec;
-}();
-
-const ui::ScaledFieldSpec kReactance = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -3;
-    spec.minExponent = -3;
-    spec.maxExponent = 6;
-    spec.decimals.reset();
-    spec.unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}};
-    return spec;
-}();
+}
 
 // The frequency is checked only when L is computed, L only when f is computed.
-const ui::ScaledFieldSpec kFrequencyChecked = [] {
-    ui::ScaledFieldSpec spec = kFrequency;
-    spec.minimum = 0.001;
-    spec.minimumMessage = "The frequerency can't be ZERO! It's DC!";
-    return spec;
-}();
+const ui::ScaledFieldSpec kFrequencyChecked =
+    withZeroCheck(kFrequency, 0.001, "The frequerency can't be ZERO! It's DC!");
+const ui::ScaledFieldSpec kInductivityChecked =
+    withZeroCheck(kInductivity, 1e-12, "The inductivity can't be ZERO! It's shortcut!");
 
-const ui::ScaledFieldSpec kInductivityChecked = [] {
-    ui::ScaledFieldSpec spec = kInductivity;
-    spec.minimum = 1e-12;
-    spec.minimumMessage = "The inductivity can't be ZERO! It's shortcut!";
-    return spec;
-}();
+// f or L from the other one (first) and XL (second): XL / 2π·first.
+double fromReactance(double first, double xl) { return xl / ((first + first) * kPi); }
+double reactance(double f, double l) { return ((f * l) * 2) * kPi; }
 
 }  // namespace
 
@@ -97,17 +79,25 @@ bool QRTXReactiveL::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrien
 
 void QRTXReactiveL::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
-int64_t QRTXReactiveL::goalPlusOne() const { return (selectorGoal ? selectorGoal->selectedSegmentIndex() : -1) + 1; }
+int64_t QRTXReactiveL::goalPlusOne() const { return ui::selectedGoal(selectorGoal) + 1; }
+
+// The checked specs differ only in their limits, so they show a value as the plain ones do.
+ui::ScaledField QRTXReactiveL::fieldFreq(const ui::ScaledFieldSpec& spec) {
+    return {spec, textEditFreq, selectorFreq, labelFreqMult, mult_f};
+}
+ui::ScaledField QRTXReactiveL::fieldInductivity(const ui::ScaledFieldSpec& spec) {
+    return {spec, textEditInductiv, selectorIductiv, labelInductivMult, mult_l};
+}
+ui::ScaledField QRTXReactiveL::fieldXl() { return {kReactance, textEditXL, selectorXL, labelXlMult, mult_xl}; }
 
 void QRTXReactiveL::dataInput(uikit::Responder*) {
-    passive::resignAll({textEditFreq.get(), textEditInductiv.get(), textEditXL.get()});
+    ui::resignAll({textEditFreq, textEditInductiv, textEditXL});
     calculateXl(goalPlusOne());
 }
 
 void QRTXReactiveL::goalSelect(uikit::Responder*) {
-    passive::applyGoalStyles(goalPlusOne() - 1, {{textEditFreq.get(), selectorFreq.get()},
-                                                 {textEditInductiv.get(), selectorIductiv.get()},
-                                                 {textEditXL.get(), selectorXL.get()}});
+    ui::applyGoalStyles(goalPlusOne() - 1,
+                        {{textEditFreq, selectorFreq}, {textEditInductiv, selectorIductiv}, {textEditXL, selectorXL}});
     calculateXl(goalPlusOne());
 }
 
@@ -117,53 +107,32 @@ void QRTXReactiveL::multChange(uikit::Responder*) {
 }
 
 void QRTXReactiveL::exponentsFromControls() {
-    ui::ScaledField(kFrequency, textEditFreq, selectorFreq, labelFreqMult, mult_f).exponentFromSegment();
-    ui::ScaledField(kInductivity, textEditInductiv, selectorIductiv, labelInductivMult, mult_l).exponentFromSegment();
-    ui::ScaledField(kReactance, textEditXL, selectorXL, labelXlMult, mult_xl).exponentFromSegment();
+    fieldFreq(kFrequency).exponentFromSegment();
+    fieldInductivity(kInductivity).exponentFromSegment();
+    fieldXl().exponentFromSegment();
 }
 
 void QRTXReactiveL::calculateXl(int64_t goal) {
     if (!calculator) return;
-    const Calculator& calc = *calculator;
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
-    const auto frequency = [&](const ui::ScaledFieldSpec& spec) {
-        return ui::ScaledField(spec, textEditFreq, selectorFreq, labelFreqMult, mult_f);
-    };
-    const auto inductivity = [&](const ui::ScaledFieldSpec& spec) {
-        return ui::ScaledField(spec, textEditInductiv, selectorIductiv, labelInductivMult, mult_l);
-    };
-    const ui::ScaledField reactance(kReactance, textEditXL, selectorXL, labelXlMult, mult_xl);
-
     exponentsFromControls();
     switch (goal) {
-        case 1: {
-            const double l = inductivity(kInductivityChecked).read(calc, &alerts);
-            const double xl = reactance.read(calc);
-            inductivity(kInductivity).show(calc, l);
-            reactance.show(calc, xl);
-            frequency(kFrequency).show(calc, xl / ((l + l) * kPi));
+        case 1:
+            ui::computeGoal(*calculator, &alerts, fieldInductivity(kInductivityChecked), fieldXl(),
+                            fieldFreq(kFrequency), fromReactance);
             break;
-        }
-        case 2: {
-            const double f = frequency(kFrequencyChecked).read(calc, &alerts);
-            const double xl = reactance.read(calc);
-            reactance.show(calc, xl);
-            frequency(kFrequency).show(calc, f);
-            inductivity(kInductivity).show(calc, xl / ((f + f) * kPi));
+        case 2:
+            ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequencyChecked), fieldXl(),
+                            fieldInductivity(kInductivity), fromReactance);
             break;
-        }
-        case 3: {
-            const double f = frequency(kFrequency).read(calc);
-            const double l = inductivity(kInductivity).read(calc);
-            frequency(kFrequency).show(calc, f);
-            inductivity(kInductivity).show(calc, l);
-            reactance.show(calc, ((f * l) * 2) * kPi);
+        case 3:
+            ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequency), fieldInductivity(kInductivity), fieldXl(),
+                            reactance);
             break;
-        }
         default:
             break;
     }
-    frequency(kFrequency).showUnit();
-    inductivity(kInductivity).showUnit();
-    reactance.showUnit();
+    fieldFreq(kFrequency).showUnit();
+    fieldInductivity(kInductivity).showUnit();
+    fieldXl().showUnit();
 }

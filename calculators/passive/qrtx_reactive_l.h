@@ -9,6 +9,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Inductive reactance XL = 2π f L: frequency, inductance or reactance from the other two.
 class QRTXReactiveL : public uikit::ViewController, public uikit::AlertViewDelegate {
@@ -35,6 +36,9 @@ public:
 
 private:
     int64_t goalPlusOne() const;
+    ui::ScaledField fieldFreq(const ui::ScaledFieldSpec& spec);
+    ui::ScaledField fieldInductivity(const ui::ScaledFieldSpec& spec);
+    ui::ScaledField fieldXl();
     void exponentsFromControls();
 
     std::unique_ptr<Calculator> calculator;  // made in viewDidLoad

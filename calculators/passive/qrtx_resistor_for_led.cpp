@@ -5,12 +5,13 @@
 #include <optional>
 
 #include "calculators/passive/led_types.h"
-#include "calculators/passive/prefixed_label.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
+#include "ui/actions.h"
 #include "ui/goal_selector.h"
 #include "ui/parameter_alert.h"
 #include "ui/qrtx_alert_view.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ const ui::ScaledFieldSpec kID{.segmentZeroExponent = -3, .minExponent = -3, .max
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
-const passive::PrefixedLabelSpec kPower{.subUnits = true, .minExponent = 0, .maxExponent = 6, .decimals = 3,
-                                        .unitTexts = {{0, " W"}, {3, " kW"}, {6, " MW"}}};
+const ui::ScaledFieldSpec kPower{.minExponent = 0, .maxExponent = 6, .subUnits = true, .decimals = 3,
+                                 .unitTexts = {{0, " W"}, {3, " kW"}, {6, " MW"}}};
 
 constexpr const char* kBelowDrop = "Source voltage can't be lower than drop voltage on LED(s)";
 constexpr double kMinimumDrop = 0.001;
@@ -154,9 +155,7 @@ void QRTXResistorForLed::forceSourceToDrop(double drop) {
 // Actions
 
 void QRTXResistorForLed::keyboardEnd(uikit::Responder*) {
-    for (const auto& field : {textEditVDOut, textEditIDOut, textEditVOut, textEditROut}) {
-        if (field) field->resignFirstResponder();
-    }
+    ui::resignAll({textEditVDOut, textEditIDOut, textEditVOut, textEditROut});
     interfaceResistorForLED();
 }
 
@@ -338,7 +337,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
 void QRTXResistorForLed::showPower() {
     const auto n = static_cast<double>(number_of_leds);
     const double power = series() ? id_ * (v - n * vd) : n * id_ * (v - vd);
-    passive::showPrefixed(*labelPowerResistor, *calculator, kPower, "%g", power);
+    ui::showPrefixed(*labelPowerResistor, *calculator, kPower, "%g", power);
 }
 
 // The picker of LED types

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calculators/passive/passive_support.h"
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
+#include "ui/actions.h"
 #include "ui/pad.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
@@ -92,7 +92,7 @@ void QRTXSolenoid::coreSelect(uikit::Responder*) {
 }
 
 void QRTXSolenoid::keyboardClose(uikit::Responder*) {
-    passive::resignAll({textFieldMu.get(), textFieldl.get(), textFieldN.get(), textFieldD.get()});
+    ui::resignAll({textFieldMu, textFieldl, textFieldN, textFieldD});
     interfaceRefresh();
 }
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "calculators/passive/prefixed_label.h"
-#include "calculators/passive/sender_tag.h"
 #include "platform/foundation/bundle.h"
+#include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -39,9 +39,8 @@ const ui::ScaledFieldSpec kRatio{.segmentZeroExponent = 0, .minExponent = 0, .ma
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
-const passive::PrefixedLabelSpec kPower{
-    .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = true, .minExponent = -6, .maxExponent = 9,
-    .decimals = 2,
+const ui::ScaledFieldSpec kPower{
+    .minExponent = -6, .maxExponent = 9, .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = true, .decimals = 2,
     .unitTexts = {{-6, "µW"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}, {9, "GW"}}};
 
 constexpr double kRlAdviceFactor = 10;  // RL should be at least ten times R2
@@ -145,10 +144,8 @@ double QRTXVoltageDivider::lowerLeg() const { return loadOn() ? r2 * rl / (r2 + 
 // Actions
 
 void QRTXVoltageDivider::keyboardClose(uikit::Responder* sender) {
-    for (const auto& field : {textEditVi, textEditVo, textEditRL, textEditRatio, textEditR2, textEditR1}) {
-        if (field) field->resignFirstResponder();
-    }
-    const int64_t tag = passive::senderTag(sender);
+    ui::resignAll({textEditVi, textEditVo, textEditRL, textEditRatio, textEditR2, textEditR1});
+    const int64_t tag = ui::senderTag(sender);
     const auto self = sharedAs<uikit::AlertViewDelegate>();
     if (tag == kVoTag) {
         ui::showGoalChoice(self, kVoltageGoalTitle, kGoalMessage,
@@ -431,8 +428,8 @@ void QRTXVoltageDivider::showLabelsAndPowers() {
     pdsum = pd1 + pd2;
     // While the load is off RL has no lower limit; a zero RL leaves the hidden label empty.
     pl = vo * vo / rl;
-    pd2_mult = passive::showPrefixed(*labelPd2, *calculator, kPower, "Pd2 = %g ", pd2);
-    pd1_mult = passive::showPrefixed(*labelPd1, *calculator, kPower, "Pd1 = %g ", pd1);
-    pdsum_mult = passive::showPrefixed(*labelPdsum, *calculator, kPower, "Pdsum = %g ", pdsum);
-    pl_mult = passive::showPrefixed(*labelPload, *calculator, kPower, "Pload = %g ", pl);
+    pd2_mult = ui::showPrefixed(*labelPd2, *calculator, kPower, "Pd2 = %g ", pd2);
+    pd1_mult = ui::showPrefixed(*labelPd1, *calculator, kPower, "Pd1 = %g ", pd1);
+    pdsum_mult = ui::showPrefixed(*labelPdsum, *calculator, kPower, "Pdsum = %g ", pdsum);
+    pl_mult = ui::showPrefixed(*labelPload, *calculator, kPower, "Pload = %g ", pl);
 }

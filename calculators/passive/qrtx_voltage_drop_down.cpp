@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "calculators/passive/passive_support.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
+#include "ui/actions.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ double QRTXVoltageDropDown::awgDiameter(int32_t gauge) {
 }
 
 void QRTXVoltageDropDown::keyboarClose(uikit::Responder*) {
-    passive::resignAll({textArea.get(), textAWG.get(), textDiametr.get(), textDiameterN.get()});
+    ui::resignAll({textArea, textAWG, textDiametr, textDiameterN});
 
     const auto enable = [](const std::shared_ptr<uikit::TextField>& field, bool enabled) {
         if (field) field->setEnabled(enabled);

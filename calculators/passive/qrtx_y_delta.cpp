@@ -1,23 +1,15 @@
 #include "calculators/passive/qrtx_y_delta.h"
 
-#include "calculators/passive/passive_support.h"
-#include "calculators/passive/sender_tag.h"
+#include "ui/actions.h"
 #include "ui/scaled_field.h"
 
 namespace {
 
 // All six resistors alike, clamped silently.
-const ui::ScaledFieldSpec kResistor = [] {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = 0;
-    spec.minExponent = 0;
-    spec.maxExponent = 6;
-    spec.parser = ui::FieldParser::SevenDigits;
-    spec.unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}};
-    spec.minimum = 0.001;
-    spec.maximum = 1e7;
-    return spec;
-}();
+const ui::ScaledFieldSpec kResistor{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6,
+                                    .parser = ui::FieldParser::SevenDigits,
+                                    .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 0.001,
+                                    .maximum = 1e7};
 
 }  // namespace
 
@@ -70,9 +62,8 @@ void QRTXYDelta::setRc() { ui::ScaledField(kResistor, textEditRc, segmentRc, lab
 
 void QRTXYDelta::keyboardClose(uikit::Responder* sender) {
     if (!calculator) return;
-    passive::resignAll({textEditR1.get(), textEditR2.get(), textEditR3.get(), textEditRa.get(), textEditRb.get(),
-                        textEditRc.get()});
-    const int64_t tag = passive::senderTag(sender);
+    ui::resignAll({textEditR1, textEditR2, textEditR3, textEditRa, textEditRb, textEditRc});
+    const int64_t tag = ui::senderTag(sender);
     // Only the edited field is read; the others keep the values of earlier edits and
     // conversions, at full precision.
     if (tag >= 1 && tag <= 3) {
