@@ -7,7 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
 
@@ -60,12 +60,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labeldU = du.unit;
 
     // Tag 2 marks the capacitance: editing it, or its multiplier, computes the ripple.
-    c.field->setTag(2);
-    c.multiplier->setTag(2);
-    for (auto* r : {&f, &c, &i, &u, &du}) {
-        kit::connectEditing(*r->field, screen, "keyboardClose:");
-        kit::connect(*r->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
-    }
+    layout::tagRow(c, 2);
+    for (const auto* r : {&f, &c, &i, &u, &du}) layout::connectRow(*r, screen, "keyboardClose:");
     kit::connect(*screen->segmentRectifierType, screen, "changeRectType:", uikit::ControlEvent::ValueChanged);
 
     screen->setTitle(foundation::localizedString("Rectifier smoothing capacitor"));

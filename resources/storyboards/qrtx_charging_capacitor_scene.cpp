@@ -7,13 +7,10 @@
 
 #include "calculators/passive/qrtx_charging_capacitor.h"
 #include "platform/foundation/bundle.h"
-#include "platform/uikit/image.h"
-#include "platform/uikit/image_view.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
-#include "ui/goal_selector.h"
 #include "ui/pad.h"
 
 namespace {
@@ -34,10 +31,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     const double pictureTop = c.top - 4;
     const double pictureHeight = pad ? 200 : 80;
-    auto picture = std::make_shared<uikit::ImageView>(uikit::Rect{left, pictureTop, right - left, pictureHeight});
-    picture->setImage(uikit::Image::imageNamed(ui::padSuffixed("capacitor_charging") + "@2x"));
-    picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
-    view->addSubview(picture);
+    layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("capacitor_charging") + "@2x");
 
     const std::vector<std::string> times{"ns", "µs", "ms", "s"};
     const double rowsTop = pictureTop + pictureHeight + (pad ? 24 : 8);
@@ -48,27 +42,17 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", times, 2, "ms");
     auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", times, 2, "ms");
 
-    view->addSubview(kit::makeCaption({c.caption.x, rowAt(5), c.caption.width, c.rowHeight}, "cp %"));
-    screen->textEditCp = kit::makeValueField({c.field.x, rowAt(5), c.field.width, c.rowHeight}, "63.21");
-    view->addSubview(screen->textEditCp);
-    screen->sliderCp =
-        std::make_shared<uikit::Slider>(uikit::Rect{c.segments.x, rowAt(5), right - c.segments.x, c.rowHeight});
-    screen->sliderCp->setMinimumValue(0);
-    screen->sliderCp->setMaximumValue(1);
-    screen->sliderCp->setValue(0.6321);
-    view->addSubview(screen->sliderCp);
+    auto cp = layout::addSliderRow(*view, rowAt(5), "cp %", "63.21", 0, 1, 0.6321);
+    screen->textEditCp = cp.field;
+    screen->sliderCp = cp.slider;
 
     // The figures, two to a line: peak current and full charge, then their values at tx.
     const double half = (right - left) / 2;
     const double figuresTop = rowAt(6) + (pad ? 8 : 2);
-    const double lineHeight = pad ? 34 : 24;
+    const double lineHeight = c.figureHeight;
     const double captionWidth = pad ? 76 : 62;
     auto figure = [&](double x, double y, double width) {
-        auto label = kit::makeUnitLabel({x, y, width, lineHeight}, "");
-        label->setFont(uikit::Font::systemFont(pad ? 19 : 15));
-        label->setAdjustsFontSizeToFitWidth(true);
-        view->addSubview(label);
-        return label;
+        return layout::addFigureLabel(*view, {x, y, width, lineHeight});
     };
     auto caption = [&](double x, double y, const std::string& text) {
         auto label = kit::makeCaption({x, y, captionWidth - 4, lineHeight}, text);
@@ -102,10 +86,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const std::pair<layout::ValueRow*, int64_t> tagged[] = {
         {&r, kTagR}, {&cap, kTagC}, {&v, kTagV}, {&tau, kTagT}, {&tx, kTagTx}};
     for (const auto& [row, tag] : tagged) {
-        row->field->setTag(tag);
-        row->multiplier->setTag(tag);
-        kit::connectEditing(*row->field, screen, "keyboardClose:");
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+        layout::tagRow(*row, tag);
+        layout::connectRow(*row, screen, "keyboardClose:");
     }
     screen->textEditCp->setTag(kTagCp);
     screen->sliderCp->setTag(kTagCp);

@@ -9,7 +9,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
 
@@ -59,14 +59,13 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->textEditDecibels->setTag(kTagDecibels);
     screen->textEditGain->setTag(kTagGain);
-    for (const auto& [row, tag] : {std::pair{&reference, kTagRefLevel}, std::pair{&output, kTagOutLevel}}) {
-        row->field->setTag(tag);
-        row->multiplier->setTag(tag);
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
-    }
-    for (const auto& field : {screen->textEditDecibels, screen->textEditGain, reference.field, output.field}) {
+    layout::tagRow(reference, kTagRefLevel);
+    layout::tagRow(output, kTagOutLevel);
+    for (const auto& field : {screen->textEditDecibels, screen->textEditGain}) {
         kit::connectEditing(*field, screen, "keyboardClose:");
     }
+    layout::connectRow(reference, screen, "keyboardClose:");
+    layout::connectRow(output, screen, "keyboardClose:");
 
     screen->setTitle(localizedString("Decibels"));
     screen->setView(view);

@@ -7,7 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 
 namespace {
@@ -44,13 +44,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(note);
 
     int64_t tag = 0;
-    for (auto* row : {&f, &t, &l}) {
-        // A changed multiplier converts from its own quantity, as an edit of its field does.
-        row->field->setTag(tag);
-        row->multiplier->setTag(tag);
-        ++tag;
-        kit::connectEditing(*row->field, screen, "keyboardClose:");
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+    for (const auto* row : {&f, &t, &l}) {
+        layout::tagRow(*row, tag++);
+        layout::connectRow(*row, screen, "keyboardClose:");
     }
 
     screen->setTitle(foundation::localizedString("Frequency, period, wavelength"));

@@ -6,7 +6,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 
@@ -34,14 +34,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->segmentL = inductance.multiplier;
     screen->labelLm = inductance.unit;
     ui::styleAsComputed(*freq.field, freq.multiplier.get());
-    view->addSubview(kit::makeCaption({layout::contentLeft(), layout::rowTop(4),
-                                       layout::contentRight() - layout::contentLeft(), layout::columns().rowHeight},
-                                      "f = 1 / (2π √(L C))"));
+    layout::addWideCaption(*view, layout::rowTop(4), "f = 1 / (2π √(L C))");
 
-    for (auto* row : {&freq, &capacity, &inductance}) {
-        kit::connectEditing(*row->field, screen, "keyboardClose:");
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
-    }
+    for (const auto* row : {&freq, &capacity, &inductance}) layout::connectRow(*row, screen, "keyboardClose:");
     kit::connect(*screen->segmentGoal, screen, "goalSelect:", uikit::ControlEvent::ValueChanged);
 
     screen->setTitle(foundation::localizedString("LC resonance"));

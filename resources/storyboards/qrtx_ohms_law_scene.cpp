@@ -7,7 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 
@@ -37,16 +37,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     ui::styleAsComputed(*current.field, current.multiplier.get());
     screen->labelPower = layout::addWideLabel(*view, layout::rowTop(4), "P= 144mWatt");
 
-    const double left = layout::contentLeft();
-    auto calculate = kit::makeButton(
-        {left, layout::rowTop(5), layout::contentRight() - left, layout::columns().rowHeight},
-        foundation::localizedString("Calculate"));
-    view->addSubview(calculate);
+    auto calculate = layout::addWideButton(*view, layout::rowTop(5), foundation::localizedString("Calculate"));
 
-    for (auto* row : {&current, &voltage, &resist}) {
-        kit::connectEditing(*row->field, screen, "dataInput:");
-        kit::connect(*row->multiplier, screen, "multChange:", uikit::ControlEvent::ValueChanged);
-    }
+    for (const auto* row : {&current, &voltage, &resist}) layout::connectRow(*row, screen, "dataInput:", "multChange:");
     kit::connect(*screen->selectorCalc, screen, "goalSelect:", uikit::ControlEvent::ValueChanged);
     kit::connect(*calculate, screen, "buttonCalculate:", uikit::ControlEvent::TouchUpInside);
 

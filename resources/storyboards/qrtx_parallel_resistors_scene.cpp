@@ -6,7 +6,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 
@@ -36,15 +36,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelRrMult = rr.unit;
     ui::styleAsComputed(*rr.field, rr.multiplier.get());
 
-    const double left = layout::contentLeft();
-    auto e24 = kit::makeButton({left, layout::rowTop(4), layout::contentRight() - left, layout::columns().rowHeight},
-                               foundation::localizedString("Nearest E24 values of R1 and R2"));
-    view->addSubview(e24);
+    auto e24 =
+        layout::addWideButton(*view, layout::rowTop(4), foundation::localizedString("Nearest E24 values of R1 and R2"));
 
-    for (auto* row : {&r1, &r2, &rr}) {
-        kit::connectEditing(*row->field, screen, "keyboardClose:");
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
-    }
+    for (const auto* row : {&r1, &r2, &rr}) layout::connectRow(*row, screen, "keyboardClose:");
     kit::connect(*screen->selectorGoal, screen, "selectGoal:", uikit::ControlEvent::ValueChanged);
     kit::connect(*e24, screen, "nominazeE24:", uikit::ControlEvent::TouchUpInside);
 

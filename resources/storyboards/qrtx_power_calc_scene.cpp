@@ -6,7 +6,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 
@@ -36,10 +36,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     ui::styleAsComputed(*power.field, power.multiplier.get());
     screen->labelZ = layout::addWideLabel(*view, layout::rowTop(4), "");
 
-    for (auto* row : {&power, &voltage, &current}) {
-        kit::connectEditing(*row->field, screen, "keyboardClose:");
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
-    }
+    for (const auto* row : {&power, &voltage, &current}) layout::connectRow(*row, screen, "keyboardClose:");
     kit::connect(*screen->segmentsMain, screen, "goalChange:", uikit::ControlEvent::ValueChanged);
 
     screen->setTitle(foundation::localizedString("Power"));

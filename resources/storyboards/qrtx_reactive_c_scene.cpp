@@ -6,7 +6,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 
@@ -34,13 +34,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->selectorXC = reactance.multiplier;
     screen->labelXcMult = reactance.unit;
     ui::styleAsComputed(*reactance.field, reactance.multiplier.get());
-    view->addSubview(kit::makeCaption({layout::contentLeft(), layout::rowTop(4),
-                                       layout::contentRight() - layout::contentLeft(), layout::columns().rowHeight},
-                                      "Xc = 1 / (2π f C)"));
+    layout::addWideCaption(*view, layout::rowTop(4), "Xc = 1 / (2π f C)");
 
-    for (auto* row : {&freq, &capacity, &reactance}) {
-        kit::connectEditing(*row->field, screen, "dataInput:");
-        kit::connect(*row->multiplier, screen, "multChange:", uikit::ControlEvent::ValueChanged);
+    for (const auto* row : {&freq, &capacity, &reactance}) {
+        layout::connectRow(*row, screen, "dataInput:", "multChange:");
     }
     kit::connect(*screen->selectorGoal, screen, "goalSelect:", uikit::ControlEvent::ValueChanged);
 

@@ -6,7 +6,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 
@@ -34,13 +34,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->selectorXL = reactance.multiplier;
     screen->labelXlMult = reactance.unit;
     ui::styleAsComputed(*reactance.field, reactance.multiplier.get());
-    view->addSubview(kit::makeCaption({layout::contentLeft(), layout::rowTop(4),
-                                       layout::contentRight() - layout::contentLeft(), layout::columns().rowHeight},
-                                      "XL = 2π f L"));
+    layout::addWideCaption(*view, layout::rowTop(4), "XL = 2π f L");
 
-    for (auto* row : {&freq, &inductance, &reactance}) {
-        kit::connectEditing(*row->field, screen, "dataInput:");
-        kit::connect(*row->multiplier, screen, "multChange:", uikit::ControlEvent::ValueChanged);
+    for (const auto* row : {&freq, &inductance, &reactance}) {
+        layout::connectRow(*row, screen, "dataInput:", "multChange:");
     }
     kit::connect(*screen->selectorGoal, screen, "goalSelect:", uikit::ControlEvent::ValueChanged);
 

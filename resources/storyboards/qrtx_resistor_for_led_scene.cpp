@@ -8,11 +8,9 @@
 
 #include "calculators/passive/qrtx_resistor_for_led.h"
 #include "platform/foundation/bundle.h"
-#include "platform/uikit/image.h"
-#include "platform/uikit/image_view.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
 #include "ui/pad.h"
@@ -28,7 +26,6 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
     const layout::Columns& c = layout::columns();
     const bool pad = ui::isPad();
-    const double left = layout::contentLeft();
     const double right = layout::contentRight();
 
     // All four goals; the screen keeps "Vd" and "Id" only while "Custom" is chosen.
@@ -51,16 +48,11 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->stepperOut->setValue(1);
     view->addSubview(screen->stepperOut);
 
-    screen->buttonOut = kit::makeButton({left, layout::rowTop(3), right - left, c.rowHeight},
-                                        localizedString("Red standart (1.7V 10mA)"));
-    view->addSubview(screen->buttonOut);
+    screen->buttonOut = layout::addWideButton(*view, layout::rowTop(3), localizedString("Red standart (1.7V 10mA)"));
 
     const double pictureTop = layout::rowTop(4) - 4;
     const double pictureHeight = pad ? 150 : 64;
-    auto picture = std::make_shared<uikit::ImageView>(uikit::Rect{left, pictureTop, right - left, pictureHeight});
-    picture->setImage(uikit::Image::imageNamed(ui::padSuffixed("led_resistor") + "@2x"));
-    picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
-    view->addSubview(picture);
+    layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("led_resistor") + "@2x");
 
     const double rowsTop = pictureTop + pictureHeight + (pad ? 16 : 6);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };

@@ -6,7 +6,7 @@
 #include "calculators/passive/qrtx_test.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 
 namespace {
@@ -17,12 +17,7 @@ namespace layout = storyboards::passive_layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXTest>();
     auto view = kit::makeScreenView();
-    const double left = layout::contentLeft();
-    const double right = layout::contentRight();
-
-    screen->buttonOut = kit::makeButton({left, layout::rowTop(0), right - left, layout::columns().rowHeight},
-                                        "Select LED type");
-    view->addSubview(screen->buttonOut);
+    screen->buttonOut = layout::addWideButton(*view, layout::rowTop(0), "Select LED type");
 
     screen->testView = std::make_shared<uikit::View>(uikit::Rect{6, 50, 272, 216});
     screen->testView->setBackgroundColor(graphics::Color::whiteColor());

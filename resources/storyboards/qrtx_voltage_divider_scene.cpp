@@ -10,7 +10,7 @@
 #include "platform/uikit/image.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
 
@@ -70,27 +70,15 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto rl = layout::addValueRow(*view, rowAt(3), "RL", "100", ohms, 1, "kΩ");
     auto vo = layout::addValueRow(*view, rowAt(4), "Vo", "5", volts, 1, "V");
 
-    view->addSubview(kit::makeCaption({c.caption.x, rowAt(5), c.caption.width, c.rowHeight}, "k"));
-    screen->textEditRatio = kit::makeValueField({c.field.x, rowAt(5), c.field.width, c.rowHeight}, "0.5");
-    view->addSubview(screen->textEditRatio);
-    screen->sliderRatio =
-        std::make_shared<uikit::Slider>(uikit::Rect{c.segments.x, rowAt(5), right - c.segments.x, c.rowHeight});
-    screen->sliderRatio->setMinimumValue(0.001);
-    screen->sliderRatio->setMaximumValue(0.999);
-    screen->sliderRatio->setValue(0.5);
-    view->addSubview(screen->sliderRatio);
+    auto ratio = layout::addSliderRow(*view, rowAt(5), "k", "0.5", 0.001, 0.999, 0.5);
+    screen->textEditRatio = ratio.field;
+    screen->sliderRatio = ratio.slider;
 
     // The four power figures, two to a line.
     const double half = (right - left) / 2;
     const double powersTop = rowAt(6) + (pad ? 8 : 2);
-    const double lineHeight = pad ? 34 : 24;
-    auto powerLabel = [&](double x, double y) {
-        auto label = kit::makeUnitLabel({x, y, half - 4, lineHeight}, "");
-        label->setFont(uikit::Font::systemFont(pad ? 19 : 15));
-        label->setAdjustsFontSizeToFitWidth(true);
-        view->addSubview(label);
-        return label;
-    };
+    const double lineHeight = c.figureHeight;
+    auto powerLabel = [&](double x, double y) { return layout::addFigureLabel(*view, {x, y, half - 4, lineHeight}); };
     screen->labelPd1 = powerLabel(left, powersTop);
     screen->labelPd2 = powerLabel(left + half, powersTop);
     screen->labelPdsum = powerLabel(left, powersTop + lineHeight);
@@ -126,10 +114,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const std::pair<layout::ValueRow*, int64_t> tagged[] = {
         {&r1, kTagR1}, {&r2, kTagR2}, {&vi, kTagVi}, {&vo, kTagVo}, {&rl, kTagRL}};
     for (const auto& [row, tag] : tagged) {
-        row->field->setTag(tag);
-        row->multiplier->setTag(tag);
-        kit::connectEditing(*row->field, screen, "keyboardClose:");
-        kit::connect(*row->multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+        layout::tagRow(*row, tag);
+        layout::connectRow(*row, screen, "keyboardClose:");
     }
     screen->textEditRatio->setTag(kTagRatio);
     kit::connectEditing(*screen->textEditRatio, screen, "keyboardClose:");

@@ -7,7 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/storyboards/menu_catalog.h"
-#include "resources/storyboards/passive_one_layout.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
 
@@ -52,15 +52,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     std::shared_ptr<uikit::Label>* units[] = {&screen->labelR1, &screen->labelR2, &screen->labelR3,
                                               &screen->labelRa, &screen->labelRb, &screen->labelRc};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        // A changed multiplier converts from its own side, as an edit of its field does.
-        const auto tag = static_cast<int64_t>(i + 1);
-        rows[i].field->setTag(tag);
-        rows[i].multiplier->setTag(tag);
+        // Tags 1 to 3 are the star, 4 to 6 the delta: an edit converts from its own side.
+        layout::tagRow(rows[i], static_cast<int64_t>(i + 1));
         *fields[i] = rows[i].field;
         *segments[i] = rows[i].multiplier;
         *units[i] = rows[i].unit;
-        kit::connectEditing(*rows[i].field, screen, "keyboardClose:");
-        kit::connect(*rows[i].multiplier, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
+        layout::connectRow(rows[i], screen, "keyboardClose:");
     }
 
     screen->setTitle(foundation::localizedString("Star-delta conversion"));

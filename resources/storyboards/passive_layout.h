@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/button.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
+#include "platform/uikit/responder.h"
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
+#include "platform/uikit/value_controls.h"
 #include "platform/uikit/view.h"
 
 // The row layout shared by the scenes of the passive calculators: one line per quantity with
@@ -27,6 +30,7 @@ struct Columns {
     double rowHeight = 30;
     double pitch = 40;  // from one row's top to the next one's
     double top = 12;
+    double figureHeight = 24;  // a line of result figures
 };
 
 const Columns& columns();
@@ -49,12 +53,34 @@ ValueRow addValueRow(uikit::View& view, double top, const std::string& caption, 
 // A wide caption, a value field and a unit label (fields with a fixed unit).
 ValueRow addPlainRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
                      const std::string& unit);
+
+struct SliderRow {
+    std::shared_ptr<uikit::TextField> field;
+    std::shared_ptr<uikit::Slider> slider;
+};
+
+// A caption, a value field and a slider from `minimum` to `maximum` across the rest of the row.
+SliderRow addSliderRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
+                       double minimum, double maximum, double value);
 // A caption and a segmented control across the rest of the row (goal and mode selectors).
 std::shared_ptr<uikit::SegmentedControl> addSelectorRow(uikit::View& view, double top, const std::string& caption,
                                                         const std::vector<std::string>& titles, int64_t selected);
 // A label across the whole row (results).
 std::shared_ptr<uikit::Label> addWideLabel(uikit::View& view, double top, const std::string& text);
-// A picture centred in the row band from `top`, `height` high, scaled to fit.
+// A caption across the whole row (formulas).
+std::shared_ptr<uikit::Label> addWideCaption(uikit::View& view, double top, const std::string& text);
+// A button across the whole row.
+std::shared_ptr<uikit::Button> addWideButton(uikit::View& view, double top, const std::string& title);
+// A result figure, empty until the screen computes it; its font shrinks to fit the frame.
+std::shared_ptr<uikit::Label> addFigureLabel(uikit::View& view, const uikit::Rect& frame);
+// A picture across the whole width from `top`, `height` high, scaled to fit.
 std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, double height, const std::string& name);
+
+// Sends the end of a value row's edit and a change of its multiplier to the screen's actions;
+// the multiplier goes to the editing action too unless it has its own.
+void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction,
+                const std::string& multiplierAction = {});
+// A multiplier carries its field's tag, so that changing it recomputes as an edit of the field does.
+void tagRow(const ValueRow& row, int64_t tag);
 
 }  // namespace storyboards::passive_layout

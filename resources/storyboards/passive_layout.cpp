@@ -1,0 +1,157 @@
+#include "resources/storyboards/passive_layout.h"
+
+#include "platform/uikit/image.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/pad.h"
+
+namespace storyboards::passive_layout {
+
+namespace {
+
+constexpr Columns kPhone{.caption = {10, 40},
+                         .field = {54, 82},
+                         .segments = {142, 132},
+                         .unit = {280, 36},
+                         .wideCaption = {10, 150},
+                         .plainField = {164, 100},
+                         .plainUnit = {270, 46},
+                         .rowHeight = 30,
+                         .pitch = 40,
+                         .top = 12,
+                         .figureHeight = 24};
+
+constexpr Columns kPad{.caption = {40, 130},
+                       .field = {180, 200},
+                       .segments = {394, 260},
+                       .unit = {668, 80},
+                       .wideCaption = {40, 320},
+                       .plainField = {370, 220},
+                       .plainUnit = {600, 128},
+                       .rowHeight = 32,
+                       .pitch = 54,
+                       .top = 24,
+                       .figureHeight = 34};
+
+uikit::Rect inRow(const Column& column, double top, double height) { return {column.x, top, column.width, height}; }
+
+uikit::Rect acrossTheRow(double top, double height) {
+    const double left = contentLeft();
+    return {left, top, contentRight() - left, height};
+}
+
+}  // namespace
+
+const Columns& columns() { return ui::isPad() ? kPad : kPhone; }
+
+double rowTop(double index) { return columns().top + index * columns().pitch; }
+
+double contentLeft() { return columns().caption.x; }
+
+double contentRight() { return columns().unit.x + columns().unit.width; }
+
+ValueRow addValueRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
+                     const std::vector<std::string>& segmentTitles, int64_t selected, const std::string& unit) {
+    const Columns& c = columns();
+    ValueRow row;
+    row.caption = kit::makeCaption(inRow(c.caption, top, c.rowHeight), caption);
+    row.field = kit::makeValueField(inRow(c.field, top, c.rowHeight), text);
+    row.multiplier = kit::makeSegments(inRow(c.segments, top, c.rowHeight), segmentTitles, selected);
+    row.unit = kit::makeUnitLabel(inRow(c.unit, top, c.rowHeight), unit);
+    view.addSubview(row.caption);
+    view.addSubview(row.field);
+    view.addSubview(row.multiplier);
+    view.addSubview(row.unit);
+    return row;
+}
+
+ValueRow addPlainRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
+                     const std::string& unit) {
+    const Columns& c = columns();
+    ValueRow row;
+    row.caption = kit::makeCaption(inRow(c.wideCaption, top, c.rowHeight), caption);
+    row.field = kit::makeValueField(inRow(c.plainField, top, c.rowHeight), text);
+    row.unit = kit::makeUnitLabel(inRow(c.plainUnit, top, c.rowHeight), unit);
+    view.addSubview(row.caption);
+    view.addSubview(row.field);
+    view.addSubview(row.unit);
+    return row;
+}
+
+SliderRow addSliderRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
+                       double minimum, double maximum, double value) {
+    const Columns& c = columns();
+    view.addSubview(kit::makeCaption(inRow(c.caption, top, c.rowHeight), caption));
+    SliderRow row;
+    row.field = kit::makeValueField(inRow(c.field, top, c.rowHeight), text);
+    view.addSubview(row.field);
+    row.slider =
+        std::make_shared<uikit::Slider>(uikit::Rect{c.segments.x, top, contentRight() - c.segments.x, c.rowHeight});
+    row.slider->setMinimumValue(minimum);
+    row.slider->setMaximumValue(maximum);
+    row.slider->setValue(value);
+    view.addSubview(row.slider);
+    return row;
+}
+
+std::shared_ptr<uikit::SegmentedControl> addSelectorRow(uikit::View& view, double top, const std::string& caption,
+                                                        const std::vector<std::string>& titles, int64_t selected) {
+    const Columns& c = columns();
+    const double right = contentRight();
+    double left = contentLeft();
+    if (!caption.empty()) {
+        const Column captionColumn{c.caption.x, c.field.x + c.field.width - c.caption.x};
+        view.addSubview(kit::makeCaption(inRow(captionColumn, top, c.rowHeight), caption));
+        left = c.segments.x;
+    }
+    auto selector = kit::makeSegments({left, top, right - left, c.rowHeight}, titles, selected);
+    view.addSubview(selector);
+    return selector;
+}
+
+std::shared_ptr<uikit::Label> addWideLabel(uikit::View& view, double top, const std::string& text) {
+    auto label = kit::makeUnitLabel(acrossTheRow(top, columns().rowHeight), text);
+    view.addSubview(label);
+    return label;
+}
+
+std::shared_ptr<uikit::Label> addWideCaption(uikit::View& view, double top, const std::string& text) {
+    auto caption = kit::makeCaption(acrossTheRow(top, columns().rowHeight), text);
+    view.addSubview(caption);
+    return caption;
+}
+
+std::shared_ptr<uikit::Button> addWideButton(uikit::View& view, double top, const std::string& title) {
+    auto button = kit::makeButton(acrossTheRow(top, columns().rowHeight), title);
+    view.addSubview(button);
+    return button;
+}
+
+std::shared_ptr<uikit::Label> addFigureLabel(uikit::View& view, const uikit::Rect& frame) {
+    auto label = kit::makeUnitLabel(frame, "");
+    label->setFont(uikit::Font::systemFont(ui::isPad() ? 19 : 15));
+    label->setAdjustsFontSizeToFitWidth(true);
+    view.addSubview(label);
+    return label;
+}
+
+std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, double height, const std::string& name) {
+    auto picture = std::make_shared<uikit::ImageView>(acrossTheRow(top, height));
+    picture->setImage(uikit::Image::imageNamed(name));
+    picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
+    view.addSubview(picture);
+    return picture;
+}
+
+void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction,
+                const std::string& multiplierAction) {
+    kit::connectEditing(*row.field, screen, editingAction);
+    kit::connect(*row.multiplier, screen, multiplierAction.empty() ? editingAction : multiplierAction,
+                 uikit::ControlEvent::ValueChanged);
+}
+
+void tagRow(const ValueRow& row, int64_t tag) {
+    row.field->setTag(tag);
+    row.multiplier->setTag(tag);
+}
+
+}  // namespace storyboards::passive_layout
