@@ -28,6 +28,17 @@ public:
     explicit ColumnView(std::unique_ptr<detail::NativeView> native) : View(std::move(native), Rect{}) {}
 };
 
+// Where a custom row view goes: as on the platform it keeps its own size, centred in its row; a
+// view without a size of its own (made with no frame) fills the row.
+Rect rowViewFrame(const View& view, const Rect& row) {
+    const Rect own = view.frame();
+    const bool sized = std::isfinite(own.width) && own.width > 0 && std::isfinite(own.height) && own.height > 0;
+    if (!sized) {
+        return row;
+    }
+    return {row.x + (row.width - own.width) / 2, row.y + (row.height - own.height) / 2, own.width, own.height};
+}
+
 }  // namespace
 
 double PickerViewDelegate::widthForComponent(PickerView& picker, int64_t /*component*/) {
@@ -400,9 +411,9 @@ void PickerView::State::layoutColumn(int64_t c) {
         }
     }
     for (int64_t row = first; row <= last; ++row) {
-        const Rect frame{0, top + static_cast<double>(row - col.selected) * col.rowHeight, col.width, col.rowHeight};
+        const Rect rowFrame{0, top + static_cast<double>(row - col.selected) * col.rowHeight, col.width, col.rowHeight};
         if (auto it = col.shown.find(row); it != col.shown.end()) {
-            it->second->setFrame(frame);
+            it->second->setFrame(rowViewFrame(*it->second, rowFrame));
             continue;
         }
         std::shared_ptr<View> view;
@@ -422,7 +433,7 @@ void PickerView::State::layoutColumn(int64_t c) {
         }
         if (view) {
             col.view->addSubview(view);
-            view->setFrame(frame);
+            view->setFrame(rowViewFrame(*view, rowFrame));
             col.shown[row] = view;
         } else {
             col.titles[row] = delegate ? delegate->titleForRow(picker, row, c) : std::string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +23,8 @@ public:
     std::vector<std::pair<int64_t, int64_t>> selections;  // (row, component)
     std::set<uikit::View*> handedOut;
     std::vector<bool> reusingWasOurs;
+    // Row views made with this frame; none: made without one.
+    std::optional<uikit::Rect> rowViewFrame;
 
     int64_t numberOfComponentsInPickerView(PickerView&) override { return static_cast<int64_t>(rows.size()); }
     int64_t numberOfRowsInComponent(PickerView&, int64_t c) override { return rows[static_cast<std::size_t>(c)]; }
@@ -40,7 +43,7 @@ public:
         }
         auto label = std::dynamic_pointer_cast<uikit::Label>(reusing);
         if (!label) {
-            label = std::make_shared<uikit::Label>();
+            label = rowViewFrame ? std::make_shared<uikit::Label>(*rowViewFrame) : std::make_shared<uikit::Label>();
             handedOut.insert(label.get());
         }
         label->setText(titleForRow(picker, row, c));
@@ -115,6 +118,51 @@ TEST_F(PickerFixture, CustomRowViewsAreReusedOnlyWhenOutOfSight) {
     ASSERT_NE(nine, nullptr);
     EXPECT_EQ(nine->text(), "0:9");
     EXPECT_EQ(picker->viewForRow(0, 0), nullptr);  // far out of sight now
+}
+
+// Columns 0 (120 wide) and 1 (60 wide), rows 44 high; the selection band of the 216-high picker
+// runs from y 86 to 130.
+TEST_F(PickerFixture, CustomRowViewKeepsItsSizeCentredInItsRow) {
+    columns.customViews = true;
+    columns.rowViewFrame = uikit::Rect{3, 5, 40, 20};  // the origin is the picker's to choose
+    picker->reloadAllComponents();
+    const auto selected = picker->viewForRow(0, 0);
+    const auto below = picker->viewForRow(1, 0);
+    const auto narrow = picker->viewForRow(0, 1);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(selected->frame(), (uikit::Rect{40, 98, 40, 20}));
+    EXPECT_EQ(below->frame(), (uikit::Rect{40, 142, 40, 20}));
+    EXPECT_EQ(narrow->frame(), (uikit::Rect{10, 98, 40, 20}));
+    // Turning the column moves the rows and leaves their size alone.
+    picker->selectRow(1, 0, false);
+    EXPECT_EQ(below->frame(), (uikit::Rect{40, 98, 40, 20}));
+    EXPECT_EQ(selected->frame(), (uikit::Rect{40, 54, 40, 20}));
+}
+
+TEST_F(PickerFixture, CustomRowViewLargerThanItsRowOverhangsEvenly) {
+    columns.customViews = true;
+    columns.rowViewFrame = uikit::Rect{0, 0, 140, 50};
+    picker->reloadAllComponents();
+    const auto selected = picker->viewForRow(0, 0);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->frame(), (uikit::Rect{-10, 83, 140, 50}));
+}
+
+TEST_F(PickerFixture, CustomRowViewWithoutASizeFillsItsRow) {
+    columns.customViews = true;
+    picker->reloadAllComponents();
+    const auto selected = picker->viewForRow(0, 0);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->frame(), (uikit::Rect{0, 86, 120, 44}));
+    picker->selectRow(2, 0, false);
+    const auto later = picker->viewForRow(2, 0);
+    const auto narrow = picker->viewForRow(0, 1);
+    ASSERT_NE(later, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(later->frame(), (uikit::Rect{0, 86, 120, 44}));
+    EXPECT_EQ(narrow->frame(), (uikit::Rect{0, 86, 60, 44}));
 }
 
 TEST_F(PickerFixture, WheelClickAndKeysAreUserChoices) {
