@@ -11,7 +11,7 @@
 #include "platform/uikit/device.h"
 #include "platform/uikit/label.h"
 #include "resources/storyboards/scene_kit.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 

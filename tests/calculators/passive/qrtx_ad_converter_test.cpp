@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/alert_view.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -20,13 +20,9 @@ const std::string kOrder = "Vref1 can't be less or equal Vref0";
 const std::string kAbove = "Vin/out can't be more than Vref1";
 const std::string kBelow = "Vin/out can't be less than Vref0";
 
-class ADConverterTest : public ::testing::Test {
+class ADConverterTest : public passive_test::ScreenTest<QRTXADConverter> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXADConverter>("QRTXADConverter");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+    ADConverterTest() : ScreenTest("QRTXADConverter") {}
 
     void type(const std::string& vref0, const std::string& vref1, const std::string& bits, const std::string& vio,
               int64_t vioSegment, const std::string& code) {
@@ -51,11 +47,7 @@ protected:
         uikit::AlertView::discardAllForTesting();
         passive_test::enter(field(tag), field(tag).text());
     }
-    Shown vio() const {
-        return {screen->textEditVio->text(), screen->segmentVio->selectedSegmentIndex(), screen->labelViom->text()};
-    }
-
-    std::shared_ptr<QRTXADConverter> screen;
+    Shown vio() const { return passive_test::shown(*screen->textEditVio, *screen->segmentVio, *screen->labelViom); }
 };
 
 TEST_F(ADConverterTest, OpensWithTheVoltageOfItsInitialCode) {

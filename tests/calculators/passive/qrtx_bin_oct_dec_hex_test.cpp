@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -14,14 +14,9 @@ struct BaseCase {
     friend void PrintTo(const BaseCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class BinOctDecHexTest : public ::testing::TestWithParam<BaseCase> {
+class BinOctDecHexTest : public passive_test::ScreenTest<QRTXBinOctDecHex, ::testing::TestWithParam<BaseCase>> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXBinOctDecHex>("QRTXBinOctDecHex");
-        ASSERT_NE(screen, nullptr);
-    }
-
-    std::shared_ptr<QRTXBinOctDecHex> screen;
+    BinOctDecHexTest() : ScreenTest("QRTXBinOctDecHex") {}
 };
 
 TEST_P(BinOctDecHexTest, RewritesAllFourFields) {
@@ -57,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ending the edit of the binary field without a change keeps the number, also for the grouped
 // texts longer than 32 characters.
-class BinaryRoundTrip : public ::testing::TestWithParam<uint64_t> {};
+class BinaryRoundTrip : public passive_test::ScreenTest<QRTXBinOctDecHex, ::testing::TestWithParam<uint64_t>> {
+protected:
+    BinaryRoundTrip() : ScreenTest("QRTXBinOctDecHex") {}
+};
 
 TEST_P(BinaryRoundTrip, GroupedTextReadsBack) {
-    auto screen = passive_test::makeScreen<QRTXBinOctDecHex>("QRTXBinOctDecHex");
-    ASSERT_NE(screen, nullptr);
     const uint64_t value = GetParam();
     passive_test::enter(*screen->textEditDec, std::to_string(value));
     const std::string binary = screen->textEditBin->text();
@@ -87,10 +83,6 @@ TEST(BinOctDecHex, OpensWithTheSceneBinary) {
     EXPECT_EQ(screen->textEditHex->text(), "FF");
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
 }
-
-}  // namespace
-
-namespace {
 
 // A sender that is no control counts as tag 0: the binary field is read.
 TEST(BinOctDecHex, SenderWithoutTagReadsTheBinaryField) {

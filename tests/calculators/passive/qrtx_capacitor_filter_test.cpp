@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/image.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 enum class Edited { Frequency, Capacitance };
 
@@ -25,35 +21,27 @@ struct FilterCase {
     friend void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class CapacitorFilterTest : public ::testing::TestWithParam<FilterCase> {
+class CapacitorFilterTest
+    : public passive_test::ScreenTest<QRTXCapacitorFilter, ::testing::TestWithParam<FilterCase>> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXCapacitorFilter>("QRTXCapacitorFilter");
-        ASSERT_NE(screen, nullptr);
-    }
-
-    std::shared_ptr<QRTXCapacitorFilter> screen;
+    CapacitorFilterTest() : ScreenTest("QRTXCapacitorFilter") {}
 };
 
 TEST_P(CapacitorFilterTest, ComputesAndClampsSilently) {
     const FilterCase& c = GetParam();
     passive_test::pick(*screen->segmentRectifierType, c.rectifier);
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> fields[] = {
-        {screen->textF.get(), screen->segmentF.get()}, {screen->textC.get(), screen->segmentC.get()},
-        {screen->textI.get(), screen->segmentI.get()}, {screen->textU.get(), screen->segmentU.get()},
-        {screen->textdU.get(), screen->segmentdU.get()}};
-    const Typed* typed[] = {&c.f, &c.c, &c.i, &c.u, &c.du};
-    for (std::size_t k = 0; k < 5; ++k) {
-        passive_test::put(*fields[k].first, typed[k]->text);
-        passive_test::pick(*fields[k].second, typed[k]->segment);
-    }
+    passive_test::type(*screen->textF, *screen->segmentF, c.f);
+    passive_test::type(*screen->textC, *screen->segmentC, c.c);
+    passive_test::type(*screen->textI, *screen->segmentI, c.i);
+    passive_test::type(*screen->textU, *screen->segmentU, c.u);
+    passive_test::type(*screen->textdU, *screen->segmentdU, c.du);
     auto& edited = c.edited == Edited::Capacitance ? *screen->textC : *screen->textF;
     edited.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
 
-    EXPECT_EQ((Shown{screen->textF->text(), screen->segmentF->selectedSegmentIndex(), screen->labelF->text()}), c.shownF);
-    EXPECT_EQ((Shown{screen->textC->text(), screen->segmentC->selectedSegmentIndex(), screen->labelC->text()}), c.shownC);
-    EXPECT_EQ((Shown{screen->textU->text(), screen->segmentU->selectedSegmentIndex(), screen->labelU->text()}), c.shownU);
-    EXPECT_EQ((Shown{screen->textdU->text(), screen->segmentdU->selectedSegmentIndex(), screen->labeldU->text()}), c.shownRipple);
+    EXPECT_EQ(passive_test::shown(*screen->textF, *screen->segmentF, *screen->labelF), c.shownF);
+    EXPECT_EQ(passive_test::shown(*screen->textC, *screen->segmentC, *screen->labelC), c.shownC);
+    EXPECT_EQ(passive_test::shown(*screen->textU, *screen->segmentU, *screen->labelU), c.shownU);
+    EXPECT_EQ(passive_test::shown(*screen->textdU, *screen->segmentdU, *screen->labeldU), c.shownRipple);
     EXPECT_TRUE(uikit::AlertView::pendingAlerts().empty());
 }
 

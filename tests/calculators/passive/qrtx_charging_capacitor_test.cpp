@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/alert_view.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -31,26 +31,20 @@ struct ChargeCase {
     std::vector<std::string> alerts;
 };
 
-class ChargingCapacitorTest : public ::testing::Test {
+class ChargingCapacitorTest : public passive_test::ScreenTest<QRTXChargingCapacitor> {
 protected:
+    ChargingCapacitorTest() : ScreenTest("QRTXChargingCapacitor") {}
     void SetUp() override {
-        screen = passive_test::makeScreen<QRTXChargingCapacitor>("QRTXChargingCapacitor");
-        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
         typeCircuit();
     }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
 
     void typeCircuit() {
-        passive_test::put(*screen->textEditR, "1");
-        passive_test::pick(*screen->segmentR, kKiloOhm);
-        passive_test::put(*screen->textEditC, "1");
-        passive_test::pick(*screen->segmentC, kMicroFarad);
-        passive_test::put(*screen->textEditV, "10");
-        passive_test::pick(*screen->segmentV, kVolt);
-        passive_test::put(*screen->textEditT, "1");
-        passive_test::pick(*screen->segmentT, kMilli);
-        passive_test::put(*screen->textEditTx, "1");
-        passive_test::pick(*screen->segmentTx, kMilli);
+        passive_test::type(*screen->textEditR, *screen->segmentR, {"1", kKiloOhm});
+        passive_test::type(*screen->textEditC, *screen->segmentC, {"1", kMicroFarad});
+        passive_test::type(*screen->textEditV, *screen->segmentV, {"10", kVolt});
+        passive_test::type(*screen->textEditT, *screen->segmentT, {"1", kMilli});
+        passive_test::type(*screen->textEditTx, *screen->segmentTx, {"1", kMilli});
         passive_test::put(*screen->textEditCp, "63.21");
     }
     // Ends editing τ and answers the goal-choice alert with one of its buttons.
@@ -61,13 +55,11 @@ protected:
         pending.front()->pressButton(button);
     }
 
-    Shown r() const { return {screen->textEditR->text(), screen->segmentR->selectedSegmentIndex(), screen->labelRm->text()}; }
-    Shown c() const { return {screen->textEditC->text(), screen->segmentC->selectedSegmentIndex(), screen->labelCm->text()}; }
-    Shown v() const { return {screen->textEditV->text(), screen->segmentV->selectedSegmentIndex(), screen->labelVm->text()}; }
-    Shown tau() const { return {screen->textEditT->text(), screen->segmentT->selectedSegmentIndex(), screen->labelTm->text()}; }
-    Shown tx() const { return {screen->textEditTx->text(), screen->segmentTx->selectedSegmentIndex(), screen->labelTxm->text()}; }
-
-    std::shared_ptr<QRTXChargingCapacitor> screen;
+    Shown r() const { return passive_test::shown(*screen->textEditR, *screen->segmentR, *screen->labelRm); }
+    Shown c() const { return passive_test::shown(*screen->textEditC, *screen->segmentC, *screen->labelCm); }
+    Shown v() const { return passive_test::shown(*screen->textEditV, *screen->segmentV, *screen->labelVm); }
+    Shown tau() const { return passive_test::shown(*screen->textEditT, *screen->segmentT, *screen->labelTm); }
+    Shown tx() const { return passive_test::shown(*screen->textEditTx, *screen->segmentTx, *screen->labelTxm); }
 };
 
 class ChargingCapacitorCaseTest : public ChargingCapacitorTest, public ::testing::WithParamInterface<ChargeCase> {};

@@ -8,7 +8,7 @@
 
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/device.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -17,13 +17,9 @@ using passive_test::Shown;
 enum Quantity : int64_t { kPower, kVoltage, kCurrent, kFrequency, kSoundPressure };
 enum Tag : int64_t { kLevel, kRatio, kReference, kOutput };
 
-class DecibelConverterTest : public ::testing::Test {
+class DecibelConverterTest : public passive_test::ScreenTest<QRTXDecibelConverter> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXDecibelConverter>("QRTXDecibelConverter");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+    DecibelConverterTest() : ScreenTest("QRTXDecibelConverter") {}
 
     // The user's choice in the picker: a quantity, then a unit row of it.
     void choose(int64_t quantity, int64_t unit) {
@@ -51,8 +47,6 @@ protected:
         for (std::size_t i = 0; i < segments.numberOfSegments(); ++i) list.push_back(segments.titleForSegmentAtIndex(i));
         return list;
     }
-
-    std::shared_ptr<QRTXDecibelConverter> screen;
 };
 
 TEST_F(DecibelConverterTest, OpensOnPowerInDecibelsAndComputesNothing) {

@@ -4,16 +4,12 @@
 
 #include <array>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct FreqCase {
     const char* name;
@@ -25,31 +21,24 @@ struct FreqCase {
     friend void PrintTo(const FreqCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class FreqConverterTest : public ::testing::TestWithParam<FreqCase> {
+class FreqConverter : public passive_test::ScreenTest<QRTXFreqConverter> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
-
-    std::shared_ptr<QRTXFreqConverter> screen;
+    FreqConverter() : ScreenTest("QRTXFreqConverter") {}
 };
+
+class FreqConverterTest : public FreqConverter, public ::testing::WithParamInterface<FreqCase> {};
 
 TEST_P(FreqConverterTest, ConvertsFromTheEditedQuantity) {
     const FreqCase& c = GetParam();
-    passive_test::put(*screen->textEditF, c.f.text);
-    passive_test::pick(*screen->segmentF, c.f.segment);
-    passive_test::put(*screen->textEditT, c.t.text);
-    passive_test::pick(*screen->segmentT, c.t.segment);
-    passive_test::put(*screen->textEditL, c.l.text);
-    passive_test::pick(*screen->segmentL, c.l.segment);
+    passive_test::type(*screen->textEditF, *screen->segmentF, c.f);
+    passive_test::type(*screen->textEditT, *screen->segmentT, c.t);
+    passive_test::type(*screen->textEditL, *screen->segmentL, c.l);
     uikit::TextField* fields[] = {screen->textEditF.get(), screen->textEditT.get(), screen->textEditL.get()};
     fields[c.edited]->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
 
-    EXPECT_EQ((Shown{screen->textEditF->text(), screen->segmentF->selectedSegmentIndex(), screen->labelFm->text()}), c.shownF);
-    EXPECT_EQ((Shown{screen->textEditT->text(), screen->segmentT->selectedSegmentIndex(), screen->labelTm->text()}), c.shownT);
-    EXPECT_EQ((Shown{screen->textEditL->text(), screen->segmentL->selectedSegmentIndex(), screen->labelLm->text()}), c.shownL);
+    EXPECT_EQ(passive_test::shown(*screen->textEditF, *screen->segmentF, *screen->labelFm), c.shownF);
+    EXPECT_EQ(passive_test::shown(*screen->textEditT, *screen->segmentT, *screen->labelTm), c.shownT);
+    EXPECT_EQ(passive_test::shown(*screen->textEditL, *screen->segmentL, *screen->labelLm), c.shownL);
     const uikit::Label* labels[] = {screen->labelL2.get(), screen->labelL4.get(), screen->labelL8.get(), screen->labelL16.get()};
     for (std::size_t k = 0; k < 4; ++k) {
         if (!c.fractions[k].empty()) {
@@ -80,18 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"λ / 2 = 500 mm", "λ / 4 = 250 mm", "λ / 8 = 125 mm", "λ / 16 = 62.5 mm"}, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(FreqConverter, OpensWithPeriodAndWavelengthOfTheSceneFrequency) {
-    auto screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
-    ASSERT_NE(screen, nullptr);
+TEST_F(FreqConverter, OpensWithPeriodAndWavelengthOfTheSceneFrequency) {
     EXPECT_EQ(screen->textEditT->text(), "20");
     EXPECT_EQ(screen->textEditL->text(), "5.996");
     EXPECT_EQ(screen->labelL8->text(), "λ / 8 = 749.481 km");
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
 }
 
-TEST(FreqConverter, MultiplierChangeConvertsFromItsQuantity) {
-    auto screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
-    ASSERT_NE(screen, nullptr);
+TEST_F(FreqConverter, MultiplierChangeConvertsFromItsQuantity) {
     screen->segmentF->tapSegment(2);  // the same 50, now in MHz
     EXPECT_EQ(screen->textEditT->text(), "20");
     EXPECT_EQ(screen->labelTm->text(), "ns");
@@ -99,14 +84,8 @@ TEST(FreqConverter, MultiplierChangeConvertsFromItsQuantity) {
     EXPECT_EQ(screen->labelLm->text(), "m");
 }
 
-}  // namespace
-
-namespace {
-
 // A sender that is no control counts as tag 0: the frequency was edited.
-TEST(FreqConverter, SenderWithoutTagConvertsTheFrequency) {
-    auto screen = passive_test::makeScreen<QRTXFreqConverter>("QRTXFreqConverter");
-    ASSERT_NE(screen, nullptr);
+TEST_F(FreqConverter, SenderWithoutTagConvertsTheFrequency) {
     passive_test::put(*screen->textEditF, "1");
     passive_test::pick(*screen->segmentF, 2);
     screen->performSelector("keyboardClose:", nullptr);

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct LCCase {
     const char* name;
@@ -21,30 +17,24 @@ struct LCCase {
     friend void PrintTo(const LCCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class LCTest : public ::testing::TestWithParam<LCCase> {
+class LC : public passive_test::ScreenTest<QRTXLC> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXLC>("QRTXLC");
-        ASSERT_NE(screen, nullptr);
-    }
-
-    std::shared_ptr<QRTXLC> screen;
+    LC() : ScreenTest("QRTXLC") {}
 };
+
+class LCTest : public LC, public ::testing::WithParamInterface<LCCase> {};
 
 TEST_P(LCTest, ComputesAndClampsSilently) {
     const LCCase& c = GetParam();
     screen->segmentGoal->tapSegment(static_cast<std::size_t>(c.goal));
-    passive_test::put(*screen->textEditF, c.f.text);
-    passive_test::pick(*screen->segmentF, c.f.segment);
-    passive_test::put(*screen->textEditC, c.c.text);
-    passive_test::pick(*screen->segmentC, c.c.segment);
-    passive_test::put(*screen->textEditL, c.l.text);
-    passive_test::pick(*screen->segmentL, c.l.segment);
+    passive_test::type(*screen->textEditF, *screen->segmentF, c.f);
+    passive_test::type(*screen->textEditC, *screen->segmentC, c.c);
+    passive_test::type(*screen->textEditL, *screen->segmentL, c.l);
     passive_test::enter(*screen->textEditL, c.l.text);
 
-    EXPECT_EQ((Shown{screen->textEditF->text(), screen->segmentF->selectedSegmentIndex(), screen->labelFm->text()}), c.shownF);
-    EXPECT_EQ((Shown{screen->textEditC->text(), screen->segmentC->selectedSegmentIndex(), screen->labelCm->text()}), c.shownC);
-    EXPECT_EQ((Shown{screen->textEditL->text(), screen->segmentL->selectedSegmentIndex(), screen->labelLm->text()}), c.shownL);
+    EXPECT_EQ(passive_test::shown(*screen->textEditF, *screen->segmentF, *screen->labelFm), c.shownF);
+    EXPECT_EQ(passive_test::shown(*screen->textEditC, *screen->segmentC, *screen->labelCm), c.shownC);
+    EXPECT_EQ(passive_test::shown(*screen->textEditL, *screen->segmentL, *screen->labelLm), c.shownL);
     EXPECT_TRUE(uikit::AlertView::pendingAlerts().empty());
 }
 
@@ -60,27 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         LCCase{"PicofaradsMoveToNano", 2, {"1", 2}, {"4700", 0}, {"", 0}, {"1", 2, "MHz"}, {"4.7", 1, "nF"}, {"5.389", 1, "µH"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(LC, GoalStylesFollowTheSelector) {
-    auto screen = passive_test::makeScreen<QRTXLC>("QRTXLC");
-    ASSERT_NE(screen, nullptr);
+TEST_F(LC, GoalStylesFollowTheSelector) {
     EXPECT_EQ(screen->textEditF->text(), "5.033");  // computed at load
     EXPECT_TRUE(passive_test::hasComputedStyle(*screen->textEditF, screen->segmentF.get()));
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
-        {screen->textEditF.get(), screen->segmentF.get()},
-        {screen->textEditC.get(), screen->segmentC.get()},
-        {screen->textEditL.get(), screen->segmentL.get()}};
-    for (std::size_t goal = 0; goal < 3; ++goal) {
-        screen->segmentGoal->tapSegment(goal);
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (field == goal) {
-                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-            if (field != goal) {
-                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-        }
-    }
+    passive_test::expectGoalStyles(*screen->segmentGoal,
+                                   {{screen->textEditF.get(), screen->segmentF.get()},
+                                    {screen->textEditC.get(), screen->segmentC.get()},
+                                    {screen->textEditL.get(), screen->segmentL.get()}});
 }
 
 }  // namespace

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct OhmCase {
     const char* name;
@@ -23,45 +19,28 @@ struct OhmCase {
     friend void PrintTo(const OhmCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class OhmsLawTest : public ::testing::TestWithParam<OhmCase> {
+class OhmsLaw : public passive_test::ScreenTest<QRTXOhmsLaw> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXOhmsLaw>("QRTXOhmsLaw");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
-
-    Shown current() const {
-        return {screen->textEditCurrent->text(), screen->selectorCurrentMult->selectedSegmentIndex(),
-                screen->labelCurrentMult->text()};
-    }
-    Shown voltage() const {
-        return {screen->textEditVoltage->text(), screen->selectorVoltageMult->selectedSegmentIndex(),
-                screen->labelVoltageMult->text()};
-    }
-    Shown resist() const {
-        return {screen->textEditResist->text(), screen->selectorResistMult->selectedSegmentIndex(),
-                screen->labelResistMult->text()};
-    }
-
-    std::shared_ptr<QRTXOhmsLaw> screen;
+    OhmsLaw() : ScreenTest("QRTXOhmsLaw") {}
 };
+
+class OhmsLawTest : public OhmsLaw, public ::testing::WithParamInterface<OhmCase> {};
 
 TEST_P(OhmsLawTest, ComputesShowsAndReports) {
     const OhmCase& c = GetParam();
     screen->selectorCalc->tapSegment(static_cast<std::size_t>(c.goal));
     uikit::AlertView::discardAllForTesting();
-    passive_test::put(*screen->textEditCurrent, c.current.text);
-    passive_test::pick(*screen->selectorCurrentMult, c.current.segment);
-    passive_test::put(*screen->textEditVoltage, c.voltage.text);
-    passive_test::pick(*screen->selectorVoltageMult, c.voltage.segment);
-    passive_test::put(*screen->textEditResist, c.resist.text);
-    passive_test::pick(*screen->selectorResistMult, c.resist.segment);
+    passive_test::type(*screen->textEditCurrent, *screen->selectorCurrentMult, c.current);
+    passive_test::type(*screen->textEditVoltage, *screen->selectorVoltageMult, c.voltage);
+    passive_test::type(*screen->textEditResist, *screen->selectorResistMult, c.resist);
     passive_test::enter(*screen->textEditVoltage, c.voltage.text);
 
-    EXPECT_EQ(current(), c.shownCurrent);
-    EXPECT_EQ(voltage(), c.shownVoltage);
-    EXPECT_EQ(resist(), c.shownResist);
+    EXPECT_EQ(passive_test::shown(*screen->textEditCurrent, *screen->selectorCurrentMult, *screen->labelCurrentMult),
+              c.shownCurrent);
+    EXPECT_EQ(passive_test::shown(*screen->textEditVoltage, *screen->selectorVoltageMult, *screen->labelVoltageMult),
+              c.shownVoltage);
+    EXPECT_EQ(passive_test::shown(*screen->textEditResist, *screen->selectorResistMult, *screen->labelResistMult),
+              c.shownResist);
     EXPECT_EQ(screen->labelPower->text(), c.power);
     EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
 }
@@ -87,9 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         OhmCase{"TinyCurrentLeavesREmpty", 2, {kTinyCurrent, 3}, {"12", 2}, {"", 0}, {"1e-310", 0, "µA"}, {"12", 2, "V"}, {"", 0, "mΩ"}, "P= 0pWatt", {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(OhmsLaw, ChangingAMultiplierRecomputesAtOnce) {
-    auto screen = passive_test::makeScreen<QRTXOhmsLaw>("QRTXOhmsLaw");
-    ASSERT_NE(screen, nullptr);
+TEST_F(OhmsLaw, ChangingAMultiplierRecomputesAtOnce) {
     screen->selectorCalc->tapSegment(0);
     passive_test::enter(*screen->textEditVoltage, "12");
     passive_test::enter(*screen->textEditResist, "1");
@@ -101,9 +78,7 @@ TEST(OhmsLaw, ChangingAMultiplierRecomputesAtOnce) {
     EXPECT_EQ(screen->labelResistMult->text(), "MΩ");
 }
 
-TEST(OhmsLaw, OpensWithTheSceneAndComputesNothing) {
-    auto screen = passive_test::makeScreen<QRTXOhmsLaw>("QRTXOhmsLaw");
-    ASSERT_NE(screen, nullptr);
+TEST_F(OhmsLaw, OpensWithTheSceneAndComputesNothing) {
     EXPECT_EQ(screen->ohm_current_mult, 0);
     EXPECT_EQ(screen->textEditCurrent->text(), "12");
     EXPECT_EQ(screen->labelPower->text(), "P= 144mWatt");
@@ -114,25 +89,11 @@ TEST(OhmsLaw, OpensWithTheSceneAndComputesNothing) {
     EXPECT_EQ(screen->labelPower->text(), "P= 144mWatt");
 }
 
-TEST(OhmsLaw, GoalStylesFollowTheSelector) {
-    auto screen = passive_test::makeScreen<QRTXOhmsLaw>("QRTXOhmsLaw");
-    ASSERT_NE(screen, nullptr);
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
-        {screen->textEditCurrent.get(), screen->selectorCurrentMult.get()},
-        {screen->textEditVoltage.get(), screen->selectorVoltageMult.get()},
-        {screen->textEditResist.get(), screen->selectorResistMult.get()}};
-    for (std::size_t goal = 0; goal < 3; ++goal) {
-        screen->selectorCalc->tapSegment(goal);
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (field == goal) {
-                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-            if (field != goal) {
-                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-        }
-    }
-    uikit::AlertView::discardAllForTesting();
+TEST_F(OhmsLaw, GoalStylesFollowTheSelector) {
+    passive_test::expectGoalStyles(*screen->selectorCalc,
+                                   {{screen->textEditCurrent.get(), screen->selectorCurrentMult.get()},
+                                    {screen->textEditVoltage.get(), screen->selectorVoltageMult.get()},
+                                    {screen->textEditResist.get(), screen->selectorResistMult.get()}});
 }
 
 }  // namespace

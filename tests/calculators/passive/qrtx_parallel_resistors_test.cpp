@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct ParallelCase {
     const char* name;
@@ -22,40 +18,25 @@ struct ParallelCase {
     friend void PrintTo(const ParallelCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ParallelResistorsTest : public ::testing::TestWithParam<ParallelCase> {
+class ParallelResistors : public passive_test::ScreenTest<QRTXParallelResistors> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
-
-    Shown r1() const { return {screen->textEditR1->text(), screen->segmentR1->selectedSegmentIndex(), screen->labelR1Mult->text()}; }
-    Shown r2() const { return {screen->textEditR2->text(), screen->segmentR2->selectedSegmentIndex(), screen->labelR2Mult->text()}; }
-    Shown rr() const { return {screen->textEditRr->text(), screen->segmentRr->selectedSegmentIndex(), screen->labelRrMult->text()}; }
-
-    void type(const ParallelCase& c) {
-        screen->selectorGoal->tapSegment(static_cast<std::size_t>(c.goal));
-        uikit::AlertView::discardAllForTesting();
-        for (auto [field, segments, typed] : {std::tuple{screen->textEditR1.get(), screen->segmentR1.get(), &c.r1},
-                                              std::tuple{screen->textEditR2.get(), screen->segmentR2.get(), &c.r2},
-                                              std::tuple{screen->textEditRr.get(), screen->segmentRr.get(), &c.rr}}) {
-            passive_test::put(*field, typed->text);
-            passive_test::pick(*segments, typed->segment);
-        }
-    }
-
-    std::shared_ptr<QRTXParallelResistors> screen;
+    ParallelResistors() : ScreenTest("QRTXParallelResistors") {}
 };
+
+class ParallelResistorsTest : public ParallelResistors, public ::testing::WithParamInterface<ParallelCase> {};
 
 TEST_P(ParallelResistorsTest, ComputesShowsAndReports) {
     const ParallelCase& c = GetParam();
-    type(c);
+    screen->selectorGoal->tapSegment(static_cast<std::size_t>(c.goal));
+    uikit::AlertView::discardAllForTesting();
+    passive_test::type(*screen->textEditR1, *screen->segmentR1, c.r1);
+    passive_test::type(*screen->textEditR2, *screen->segmentR2, c.r2);
+    passive_test::type(*screen->textEditRr, *screen->segmentRr, c.rr);
     // The edit of any field recomputes the goal; here the computed one's is ended.
     passive_test::enter(*screen->textEditR1, c.r1.text);
-    EXPECT_EQ(r1(), c.shownR1);
-    EXPECT_EQ(r2(), c.shownR2);
-    EXPECT_EQ(rr(), c.shownRr);
+    EXPECT_EQ(passive_test::shown(*screen->textEditR1, *screen->segmentR1, *screen->labelR1Mult), c.shownR1);
+    EXPECT_EQ(passive_test::shown(*screen->textEditR2, *screen->segmentR2, *screen->labelR2Mult), c.shownR2);
+    EXPECT_EQ(passive_test::shown(*screen->textEditRr, *screen->segmentRr, *screen->labelRrMult), c.shownRr);
     EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
 }
 
@@ -74,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParallelCase{"ThreeAlertsFromOneComputation", 1, {"", 0}, {"", 0}, {"", 0}, {"0.099", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {kR2Zero, kRrZero, "Rr can't be more or equal R2"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(ParallelResistors, ThreeAlertsComeInOrder) {
-    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ParallelResistors, ThreeAlertsComeInOrder) {
     screen->selectorGoal->tapSegment(1);
     uikit::AlertView::discardAllForTesting();
     passive_test::put(*screen->textEditR2, "");
@@ -85,12 +64,9 @@ TEST(ParallelResistors, ThreeAlertsComeInOrder) {
               (std::vector<std::string>{kR2Zero, kRrZero, "Rr can't be more or equal R2"}));
     // The computation went on with the limits: R1 is 99 times 1e-6.
     EXPECT_NEAR(screen->r1, 99e-6, 1e-12);
-    uikit::AlertView::discardAllForTesting();
 }
 
-TEST(ParallelResistors, SnapsToE24AndKeepsTheGoal) {
-    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ParallelResistors, SnapsToE24AndKeepsTheGoal) {
     screen->selectorGoal->tapSegment(1);
     uikit::AlertView::discardAllForTesting();
     passive_test::put(*screen->textEditR1, "4.8");
@@ -108,29 +84,14 @@ TEST(ParallelResistors, SnapsToE24AndKeepsTheGoal) {
     EXPECT_TRUE(passive_test::parameterAlerts().empty());
 }
 
-TEST(ParallelResistors, GoalStylesFollowTheSelector) {
-    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
-    ASSERT_NE(screen, nullptr);
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
-        {screen->textEditRr.get(), screen->segmentRr.get()},
-        {screen->textEditR1.get(), screen->segmentR1.get()},
-        {screen->textEditR2.get(), screen->segmentR2.get()}};
-    for (std::size_t goal = 0; goal < 3; ++goal) {
-        screen->selectorGoal->tapSegment(goal);
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (field == goal) {
-                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            } else {
-                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-        }
-    }
-    uikit::AlertView::discardAllForTesting();
+TEST_F(ParallelResistors, GoalStylesFollowTheSelector) {
+    passive_test::expectGoalStyles(*screen->selectorGoal,
+                                   {{screen->textEditRr.get(), screen->segmentRr.get()},
+                                    {screen->textEditR1.get(), screen->segmentR1.get()},
+                                    {screen->textEditR2.get(), screen->segmentR2.get()}});
 }
 
-TEST(ParallelResistors, OpensWithTheCombinedValueOfTheSceneTexts) {
-    auto screen = passive_test::makeScreen<QRTXParallelResistors>("QRTXParallelResistors");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ParallelResistors, OpensWithTheCombinedValueOfTheSceneTexts) {
     EXPECT_EQ(screen->textEditRr->text(), "500");
     EXPECT_EQ(screen->labelRrMult->text(), "Ω");
     EXPECT_TRUE(passive_test::hasComputedStyle(*screen->textEditRr, screen->segmentRr.get()));

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct PowerCase {
     const char* name;
@@ -22,37 +18,23 @@ struct PowerCase {
     friend void PrintTo(const PowerCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PowerCalcTest : public ::testing::TestWithParam<PowerCase> {
+class PowerCalc : public passive_test::ScreenTest<QRTXPowerCalc> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXPowerCalc>("QRTXPowerCalc");
-        ASSERT_NE(screen, nullptr);
-    }
-
-    void type(const PowerCase& c) {
-        screen->segmentsMain->tapSegment(static_cast<std::size_t>(c.goal));
-        passive_test::put(*screen->textEditP, c.power.text);
-        passive_test::pick(*screen->segmentsP, c.power.segment);
-        passive_test::put(*screen->textEditV, c.voltage.text);
-        passive_test::pick(*screen->segmentsV, c.voltage.segment);
-        passive_test::put(*screen->textEditI, c.current.text);
-        passive_test::pick(*screen->segmentsI, c.current.segment);
-        passive_test::enter(*screen->textEditI, c.current.text);
-    }
-
-    Shown power() const { return {screen->textEditP->text(), screen->segmentsP->selectedSegmentIndex(), screen->labelP->text()}; }
-    Shown voltage() const { return {screen->textEditV->text(), screen->segmentsV->selectedSegmentIndex(), screen->labelV->text()}; }
-    Shown current() const { return {screen->textEditI->text(), screen->segmentsI->selectedSegmentIndex(), screen->labelI->text()}; }
-
-    std::shared_ptr<QRTXPowerCalc> screen;
+    PowerCalc() : ScreenTest("QRTXPowerCalc") {}
 };
+
+class PowerCalcTest : public PowerCalc, public ::testing::WithParamInterface<PowerCase> {};
 
 TEST_P(PowerCalcTest, ComputesAndShowsSilently) {
     const PowerCase& c = GetParam();
-    type(c);
-    EXPECT_EQ(power(), c.shownPower);
-    EXPECT_EQ(voltage(), c.shownVoltage);
-    EXPECT_EQ(current(), c.shownCurrent);
+    screen->segmentsMain->tapSegment(static_cast<std::size_t>(c.goal));
+    passive_test::type(*screen->textEditP, *screen->segmentsP, c.power);
+    passive_test::type(*screen->textEditV, *screen->segmentsV, c.voltage);
+    passive_test::type(*screen->textEditI, *screen->segmentsI, c.current);
+    passive_test::enter(*screen->textEditI, c.current.text);
+    EXPECT_EQ(passive_test::shown(*screen->textEditP, *screen->segmentsP, *screen->labelP), c.shownPower);
+    EXPECT_EQ(passive_test::shown(*screen->textEditV, *screen->segmentsV, *screen->labelV), c.shownVoltage);
+    EXPECT_EQ(passive_test::shown(*screen->textEditI, *screen->segmentsI, *screen->labelI), c.shownCurrent);
     EXPECT_EQ(screen->labelZ->text(), c.z);
     EXPECT_TRUE(uikit::AlertView::pendingAlerts().empty());
 }
@@ -69,9 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{"SmallestComputedCurrent", 2, {"0", 0}, {"1000", 2}, {"", 0}, {"0.001", 0, "mW"}, {"1000", 2, "kV"}, {"0", 0, "µA"}, "Z = 1e+12 MΩ"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(PowerCalc, WrittenBackPowerIsReadNextTime) {
-    auto screen = passive_test::makeScreen<QRTXPowerCalc>("QRTXPowerCalc");
-    ASSERT_NE(screen, nullptr);
+TEST_F(PowerCalc, WrittenBackPowerIsReadNextTime) {
     screen->segmentsMain->tapSegment(1);
     passive_test::put(*screen->textEditP, "1.234567");
     passive_test::pick(*screen->segmentsP, 2);
@@ -82,28 +62,15 @@ TEST(PowerCalc, WrittenBackPowerIsReadNextTime) {
     EXPECT_NEAR(screen->p, 1235, 1e-5);
 }
 
-TEST(PowerCalc, GoalStylesFollowTheSelector) {
-    auto screen = passive_test::makeScreen<QRTXPowerCalc>("QRTXPowerCalc");
-    ASSERT_NE(screen, nullptr);
+TEST_F(PowerCalc, GoalStylesFollowTheSelector) {
     EXPECT_TRUE(passive_test::hasComputedStyle(*screen->textEditP, screen->segmentsP.get()));
     EXPECT_EQ(screen->textEditP->text(), "24");  // computed at load from the scene's texts
     EXPECT_EQ(screen->labelZ->text(), "Z = 6 Ω");
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
-        {screen->textEditP.get(), screen->segmentsP.get()},
-        {screen->textEditV.get(), screen->segmentsV.get()},
-        {screen->textEditI.get(), screen->segmentsI.get()}};
-    for (std::size_t goal = 0; goal < 3; ++goal) {
-        screen->segmentsMain->tapSegment(goal);
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (field == goal) {
-                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-            if (field != goal) {
-                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-        }
-    }
+    passive_test::expectGoalStyles(*screen->segmentsMain,
+                                   {{screen->textEditP.get(), screen->segmentsP.get()},
+                                    {screen->textEditV.get(), screen->segmentsV.get()},
+                                    {screen->textEditI.get(), screen->segmentsI.get()}});
 }
 
 }  // namespace

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct ReactiveCCase {
     const char* name;
@@ -22,32 +18,26 @@ struct ReactiveCCase {
     friend void PrintTo(const ReactiveCCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ReactiveCTest : public ::testing::TestWithParam<ReactiveCCase> {
+class ReactiveC : public passive_test::ScreenTest<QRTXReactiveC> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXReactiveC>("QRTXReactiveC");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
-
-    std::shared_ptr<QRTXReactiveC> screen;
+    ReactiveC() : ScreenTest("QRTXReactiveC") {}
 };
+
+class ReactiveCTest : public ReactiveC, public ::testing::WithParamInterface<ReactiveCCase> {};
 
 TEST_P(ReactiveCTest, ComputesShowsAndReports) {
     const ReactiveCCase& c = GetParam();
     screen->selectorGoal->tapSegment(static_cast<std::size_t>(c.goal));
     uikit::AlertView::discardAllForTesting();
-    passive_test::put(*screen->textEditFreq, c.freq.text);
-    passive_test::pick(*screen->selectorFreq, c.freq.segment);
-    passive_test::put(*screen->textEditCapacity, c.capacity.text);
-    passive_test::pick(*screen->selectorCapacity, c.capacity.segment);
-    passive_test::put(*screen->texEditXC, c.reactance.text);
-    passive_test::pick(*screen->selectorXC, c.reactance.segment);
+    passive_test::type(*screen->textEditFreq, *screen->selectorFreq, c.freq);
+    passive_test::type(*screen->textEditCapacity, *screen->selectorCapacity, c.capacity);
+    passive_test::type(*screen->texEditXC, *screen->selectorXC, c.reactance);
     passive_test::enter(*screen->textEditCapacity, c.capacity.text);
 
-    EXPECT_EQ((Shown{screen->textEditFreq->text(), screen->selectorFreq->selectedSegmentIndex(), screen->labelFreqMult->text()}), c.shownFreq);
-    EXPECT_EQ((Shown{screen->textEditCapacity->text(), screen->selectorCapacity->selectedSegmentIndex(), screen->labelCapacMult->text()}), c.shownCapacity);
-    EXPECT_EQ((Shown{screen->texEditXC->text(), screen->selectorXC->selectedSegmentIndex(), screen->labelXcMult->text()}), c.shownReactance);
+    EXPECT_EQ(passive_test::shown(*screen->textEditFreq, *screen->selectorFreq, *screen->labelFreqMult), c.shownFreq);
+    EXPECT_EQ(passive_test::shown(*screen->textEditCapacity, *screen->selectorCapacity, *screen->labelCapacMult),
+              c.shownCapacity);
+    EXPECT_EQ(passive_test::shown(*screen->texEditXC, *screen->selectorXC, *screen->labelXcMult), c.shownReactance);
     EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
 }
 
@@ -69,32 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReactiveCCase{"PicofaradsMoveToNano", 2, {"1", 2}, {"4700", 0}, {"", 0}, {"1", 2, "MHz"}, {"4.7", 1, "nF"}, {"33.8628", 1, "Ω"}, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(ReactiveC, GoalStylesFollowTheSelector) {
-    auto screen = passive_test::makeScreen<QRTXReactiveC>("QRTXReactiveC");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ReactiveC, GoalStylesFollowTheSelector) {
     EXPECT_EQ(screen->texEditXC->text(), "159.155");  // computed at load
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
-        {screen->textEditFreq.get(), screen->selectorFreq.get()},
-        {screen->textEditCapacity.get(), screen->selectorCapacity.get()},
-        {screen->texEditXC.get(), screen->selectorXC.get()}};
-    for (std::size_t goal = 0; goal < 3; ++goal) {
-        screen->selectorGoal->tapSegment(goal);
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (field == goal) {
-                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-            if (field != goal) {
-                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-        }
-    }
-    uikit::AlertView::discardAllForTesting();
+    passive_test::expectGoalStyles(*screen->selectorGoal,
+                                   {{screen->textEditFreq.get(), screen->selectorFreq.get()},
+                                    {screen->textEditCapacity.get(), screen->selectorCapacity.get()},
+                                    {screen->texEditXC.get(), screen->selectorXC.get()}});
 }
 
-TEST(ReactiveC, MultiplierChangeRecomputes) {
-    auto screen = passive_test::makeScreen<QRTXReactiveC>("QRTXReactiveC");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ReactiveC, MultiplierChangeRecomputes) {
     screen->selectorCapacity->tapSegment(1);  // the same 1, now in nF
     EXPECT_EQ(screen->mult_c, -9);
     EXPECT_EQ(screen->texEditXC->text(), "159.155");

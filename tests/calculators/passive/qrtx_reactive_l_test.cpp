@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
 using passive_test::Shown;
-
-struct Typed {
-    std::string text;
-    int64_t segment;
-};
+using passive_test::Typed;
 
 struct ReactiveLCase {
     const char* name;
@@ -22,32 +18,26 @@ struct ReactiveLCase {
     friend void PrintTo(const ReactiveLCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ReactiveLTest : public ::testing::TestWithParam<ReactiveLCase> {
+class ReactiveL : public passive_test::ScreenTest<QRTXReactiveL> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXReactiveL>("QRTXReactiveL");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
-
-    std::shared_ptr<QRTXReactiveL> screen;
+    ReactiveL() : ScreenTest("QRTXReactiveL") {}
 };
+
+class ReactiveLTest : public ReactiveL, public ::testing::WithParamInterface<ReactiveLCase> {};
 
 TEST_P(ReactiveLTest, ComputesShowsAndReports) {
     const ReactiveLCase& c = GetParam();
     screen->selectorGoal->tapSegment(static_cast<std::size_t>(c.goal));
     uikit::AlertView::discardAllForTesting();
-    passive_test::put(*screen->textEditFreq, c.freq.text);
-    passive_test::pick(*screen->selectorFreq, c.freq.segment);
-    passive_test::put(*screen->textEditInductiv, c.inductance.text);
-    passive_test::pick(*screen->selectorIductiv, c.inductance.segment);
-    passive_test::put(*screen->textEditXL, c.reactance.text);
-    passive_test::pick(*screen->selectorXL, c.reactance.segment);
+    passive_test::type(*screen->textEditFreq, *screen->selectorFreq, c.freq);
+    passive_test::type(*screen->textEditInductiv, *screen->selectorIductiv, c.inductance);
+    passive_test::type(*screen->textEditXL, *screen->selectorXL, c.reactance);
     passive_test::enter(*screen->textEditFreq, c.freq.text);
 
-    EXPECT_EQ((Shown{screen->textEditFreq->text(), screen->selectorFreq->selectedSegmentIndex(), screen->labelFreqMult->text()}), c.shownFreq);
-    EXPECT_EQ((Shown{screen->textEditInductiv->text(), screen->selectorIductiv->selectedSegmentIndex(), screen->labelInductivMult->text()}), c.shownInductance);
-    EXPECT_EQ((Shown{screen->textEditXL->text(), screen->selectorXL->selectedSegmentIndex(), screen->labelXlMult->text()}), c.shownReactance);
+    EXPECT_EQ(passive_test::shown(*screen->textEditFreq, *screen->selectorFreq, *screen->labelFreqMult), c.shownFreq);
+    EXPECT_EQ(passive_test::shown(*screen->textEditInductiv, *screen->selectorIductiv, *screen->labelInductivMult),
+              c.shownInductance);
+    EXPECT_EQ(passive_test::shown(*screen->textEditXL, *screen->selectorXL, *screen->labelXlMult), c.shownReactance);
     EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
 }
 
@@ -66,27 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReactiveLCase{"InductanceFromFAndXL", 1, {"1", 1}, {"", 0}, {"6.283", 1}, {"1", 1, "kHz"}, {"999.971", 1, "µH"}, {"6.283", 1, "Ω"}, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(ReactiveL, GoalStylesFollowTheSelector) {
-    auto screen = passive_test::makeScreen<QRTXReactiveL>("QRTXReactiveL");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ReactiveL, GoalStylesFollowTheSelector) {
     EXPECT_EQ(screen->textEditXL->text(), "6.28319");  // computed at load
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
-    const std::pair<uikit::TextField*, uikit::SegmentedControl*> byGoal[] = {
-        {screen->textEditFreq.get(), screen->selectorFreq.get()},
-        {screen->textEditInductiv.get(), screen->selectorIductiv.get()},
-        {screen->textEditXL.get(), screen->selectorXL.get()}};
-    for (std::size_t goal = 0; goal < 3; ++goal) {
-        screen->selectorGoal->tapSegment(goal);
-        for (std::size_t field = 0; field < 3; ++field) {
-            if (field == goal) {
-                EXPECT_TRUE(passive_test::hasComputedStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-            if (field != goal) {
-                EXPECT_TRUE(passive_test::hasInputStyle(*byGoal[field].first, byGoal[field].second)) << goal;
-            }
-        }
-    }
-    uikit::AlertView::discardAllForTesting();
+    passive_test::expectGoalStyles(*screen->selectorGoal,
+                                   {{screen->textEditFreq.get(), screen->selectorFreq.get()},
+                                    {screen->textEditInductiv.get(), screen->selectorIductiv.get()},
+                                    {screen->textEditXL.get(), screen->selectorXL.get()}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/alert_view.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 #include "ui/qrtx_alert_view.h"
 
 namespace {
@@ -23,13 +23,9 @@ constexpr int64_t kSeries = 0, kParallel = 1;
 constexpr int64_t kGoalV = 0, kGoalR = 1, kGoalVD = 2, kGoalID = 3;
 constexpr int64_t kMilliOhm = 0, kOhm = 1, kVolt = 0;
 
-class ResistorForLedTest : public ::testing::Test {
+class ResistorForLedTest : public passive_test::ScreenTest<QRTXResistorForLed> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXResistorForLed>("QRTXResistorForLed");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+    ResistorForLedTest() : ScreenTest("QRTXResistorForLed") {}
 
     // The panel the LED-type button opened, found over the screen's view.
     std::shared_ptr<QRTXAlertView> openPanel() {
@@ -68,22 +64,8 @@ protected:
         }
         return titles;
     }
-    // The alerts of the screen's parameter checks with their plain or looked-up "OK".
-    std::vector<std::string> alerts() const {
-        std::vector<std::string> messages;
-        for (const auto& alert : uikit::AlertView::pendingAlerts()) {
-            EXPECT_EQ(alert->title(), "Error in parameters");
-            EXPECT_EQ(alert->numberOfButtons(), 1u);
-            EXPECT_EQ(alert->buttonTitleAtIndex(0), "OK");
-            messages.push_back(alert->message());
-        }
-        return messages;
-    }
-
-    Shown v() const { return {screen->textEditVOut->text(), screen->segmentVOut->selectedSegmentIndex(), screen->labelVMult->text()}; }
-    Shown r() const { return {screen->textEditROut->text(), screen->segmentROut->selectedSegmentIndex(), screen->labelRMult->text()}; }
-
-    std::shared_ptr<QRTXResistorForLed> screen;
+    Shown v() const { return passive_test::shown(*screen->textEditVOut, *screen->segmentVOut, *screen->labelVMult); }
+    Shown r() const { return passive_test::shown(*screen->textEditROut, *screen->segmentROut, *screen->labelRMult); }
 };
 
 TEST_F(ResistorForLedTest, OpensOnTheStandardRedWithTheGoalsOfAPreset) {
@@ -135,7 +117,7 @@ TEST_P(ResistorForLedGoalTest, ComputesTheGoal) {
     EXPECT_EQ(screen->textEditVDOut->text(), c.shownVd);
     EXPECT_EQ(screen->textEditIDOut->text(), c.shownId);
     EXPECT_EQ(screen->labelPowerResistor->text(), c.power);
-    EXPECT_EQ(alerts(), c.alerts);
+    EXPECT_EQ(passive_test::parameterAlerts(), c.alerts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +231,7 @@ TEST_F(ResistorForLedTest, PresetAboveTheSourceRaisesItToTheChainInSeries) {
     choose(kBlueHigh);  // 2 × 4.5 V above the 5 V typed
     EXPECT_EQ(v(), (Shown{"9", kVolt, "V"}));
     EXPECT_EQ(r(), (Shown{"0", kOhm, "Ω"}));
-    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(passive_test::parameterAlerts().empty());
 }
 
 TEST_F(ResistorForLedTest, PresetAboveTheSourceRaisesItToOneLedSideBySide) {
@@ -267,14 +249,14 @@ TEST_F(ResistorForLedTest, MoreLedsInSeriesRaiseTheSource) {
     EXPECT_EQ(screen->labelNumberOfLEDs->text(), "3");
     EXPECT_EQ(v(), (Shown{"5.1", kVolt, "V"}));
     EXPECT_EQ(r(), (Shown{"0", kOhm, "Ω"}));
-    EXPECT_EQ(alerts(), (std::vector<std::string>{kBelowDrop}));
+    EXPECT_EQ(passive_test::parameterAlerts(), (std::vector<std::string>{kBelowDrop}));
 
     uikit::AlertView::discardAllForTesting();
     selectGoal(kGoalV);
     setLeds(4);  // with goal V: silently
     EXPECT_EQ(v(), (Shown{"6.8", kVolt, "V"}));
     EXPECT_EQ(r(), (Shown{"0", kOhm, "Ω"}));
-    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(passive_test::parameterAlerts().empty());
 }
 
 TEST_F(ResistorForLedTest, MoreLedsSideBySideNeverTouchSourceOrResistor) {
@@ -284,7 +266,7 @@ TEST_F(ResistorForLedTest, MoreLedsSideBySideNeverTouchSourceOrResistor) {
     setLeds(5);
     EXPECT_EQ(v(), (Shown{"5", kVolt, "V"}));
     EXPECT_EQ(r(), (Shown{"66", kOhm, "Ω"}));  // 3.3 V / 50 mA
-    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(passive_test::parameterAlerts().empty());
 }
 
 TEST_F(ResistorForLedTest, ClosingAParameterAlertAppliesNoLedType) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/image.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -18,15 +18,9 @@ struct SolenoidCase {
     friend void PrintTo(const SolenoidCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SolenoidTest : public ::testing::TestWithParam<SolenoidCase> {
+class SolenoidTest : public passive_test::ScreenTest<QRTXSolenoid, ::testing::TestWithParam<SolenoidCase>> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXSolenoid>("QRTXSolenoid");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
-
-    std::shared_ptr<QRTXSolenoid> screen;
+    SolenoidTest() : ScreenTest("QRTXSolenoid") {}
 };
 
 TEST_P(SolenoidTest, ComputesTheInductance) {

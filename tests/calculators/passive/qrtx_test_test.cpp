@@ -6,21 +6,15 @@
 #include <string>
 
 #include "platform/uikit/alert_view.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
-class QRTXTestSceneTest : public ::testing::Test {
+class QRTXTestSceneTest : public passive_test::ScreenTest<QRTXTest> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXTest>("QRTXTest");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+    QRTXTestSceneTest() : ScreenTest("QRTXTest") {}
 
     std::string buttonTitle() const { return screen->buttonOut->titleForState(uikit::ControlState::Normal); }
-
-    std::shared_ptr<QRTXTest> screen;
 };
 
 TEST_F(QRTXTestSceneTest, ListsTheLedTypesAsTheyStandFromTheStandardRed) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/alert_view.h"
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -23,13 +23,9 @@ const std::string kRatioLow = "Ratio can't be less or equal 0";
 constexpr int64_t kOhm = 0, kKiloOhm = 1;
 constexpr int64_t kVolt = 1;
 
-class VoltageDividerTest : public ::testing::Test {
+class VoltageDividerTest : public passive_test::ScreenTest<QRTXVoltageDivider> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXVoltageDivider>("QRTXVoltageDivider");
-        ASSERT_NE(screen, nullptr);
-    }
-    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+    VoltageDividerTest() : ScreenTest("QRTXVoltageDivider") {}
 
     // Vi, R1 and R2 typed without recomputing; the next action reads them.
     void circuit(const std::string& vi, const std::string& r1, int64_t r1Segment, const std::string& r2,
@@ -65,8 +61,6 @@ protected:
     Shown r1() const { return {screen->textEditR1->text(), screen->segmentR1Mult->selectedSegmentIndex(), screen->labelR1Mult->text()}; }
     Shown r2() const { return {screen->textEditR2->text(), screen->segmentR2Mult->selectedSegmentIndex(), screen->labelR2Mult->text()}; }
     Shown rl() const { return {screen->textEditRL->text(), screen->segmentRlMult->selectedSegmentIndex(), screen->labelRlMult->text()}; }
-
-    std::shared_ptr<QRTXVoltageDivider> screen;
 };
 
 TEST_F(VoltageDividerTest, OpensWithRatioAndOutputOfItsInitialTexts) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -30,12 +30,9 @@ struct DropCase {
     friend void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class VoltageDropTest : public ::testing::TestWithParam<DropCase> {
+class VoltageDropTest : public passive_test::ScreenTest<QRTXVoltageDropDown, ::testing::TestWithParam<DropCase>> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXVoltageDropDown>("QRTXVoltageDropDown");
-        ASSERT_NE(screen, nullptr);
-    }
+    VoltageDropTest() : ScreenTest("QRTXVoltageDropDown") {}
 
     Results shown() const {
         return {screen->textDiametr->text(), screen->textDiameterN->text(), screen->textArea->text(),
@@ -43,8 +40,6 @@ protected:
                 screen->labelROut->text(),    screen->labelVoltageOut->text(), screen->labelVout->text(),
                 screen->labelVoltagePercOut->text()};
     }
-
-    std::shared_ptr<QRTXVoltageDropDown> screen;
 };
 
 TEST_P(VoltageDropTest, ComputesTheConductor) {

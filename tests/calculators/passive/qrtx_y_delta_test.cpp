@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tests/calculators/passive/passive_one_test_support.h"
+#include "tests/calculators/passive/passive_test_support.h"
 
 namespace {
 
@@ -24,12 +24,9 @@ struct YDeltaCase {
     friend void PrintTo(const YDeltaCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class YDeltaTest : public ::testing::TestWithParam<YDeltaCase> {
+class YDelta : public passive_test::ScreenTest<QRTXYDelta> {
 protected:
-    void SetUp() override {
-        screen = passive_test::makeScreen<QRTXYDelta>("QRTXYDelta");
-        ASSERT_NE(screen, nullptr);
-    }
+    YDelta() : ScreenTest("QRTXYDelta") {}
 
     uikit::TextField& field(int i) const {
         return *std::array{screen->textEditR1, screen->textEditR2, screen->textEditR3, screen->textEditRa,
@@ -43,15 +40,15 @@ protected:
         return *std::array{screen->labelR1, screen->labelR2, screen->labelR3, screen->labelRa, screen->labelRb,
                            screen->labelRc}[static_cast<std::size_t>(i)];
     }
-    Shown shown(int i) const { return {field(i).text(), segments(i).selectedSegmentIndex(), unit(i).text()}; }
+    Shown shown(int i) const { return passive_test::shown(field(i), segments(i), unit(i)); }
 
     void edit(const Edit& e) {
         passive_test::pick(segments(e.field), e.segment);
         passive_test::enter(field(e.field), e.text);
     }
-
-    std::shared_ptr<QRTXYDelta> screen;
 };
+
+class YDeltaTest : public YDelta, public ::testing::WithParamInterface<YDeltaCase> {};
 
 TEST_P(YDeltaTest, ConvertsFromTheEditedSide) {
     const YDeltaCase& c = GetParam();
@@ -76,18 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         YDeltaCase{"OhmsShownInKilo", {{0, "1000", 0}}, {kOneKilo, kOneKilo, kOneKilo, kThreeKilo, kThreeKilo, kThreeKilo}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(YDelta, LoadReadsTheSceneButConvertsNothing) {
-    auto screen = passive_test::makeScreen<QRTXYDelta>("QRTXYDelta");
-    ASSERT_NE(screen, nullptr);
+TEST_F(YDelta, LoadReadsTheSceneButConvertsNothing) {
     EXPECT_NEAR(screen->r1, 1000, 1e-3);
     EXPECT_NEAR(screen->ra, 3000, 1e-3);
     EXPECT_EQ(screen->textEditRa->text(), "3");
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
 }
 
-TEST(YDelta, OnlyTheEditedFieldIsRead) {
-    auto screen = passive_test::makeScreen<QRTXYDelta>("QRTXYDelta");
-    ASSERT_NE(screen, nullptr);
+TEST_F(YDelta, OnlyTheEditedFieldIsRead) {
     passive_test::put(*screen->textEditR2, "5");  // typed but not ended: not read
     passive_test::enter(*screen->textEditR1, "2");
     EXPECT_EQ(screen->textEditR2->text(), "1");
@@ -96,9 +89,7 @@ TEST(YDelta, OnlyTheEditedFieldIsRead) {
     EXPECT_EQ(screen->textEditRc->text(), "5");
 }
 
-TEST(YDelta, ChangingAMultiplierConvertsItsSide) {
-    auto screen = passive_test::makeScreen<QRTXYDelta>("QRTXYDelta");
-    ASSERT_NE(screen, nullptr);
+TEST_F(YDelta, ChangingAMultiplierConvertsItsSide) {
     screen->segmentRa->tapSegment(2);  // Ra: 3 MΩ
     EXPECT_EQ(screen->textEditR2->text(), "2.994");
     EXPECT_EQ(screen->labelR2->text(), "kΩ");
@@ -106,9 +97,7 @@ TEST(YDelta, ChangingAMultiplierConvertsItsSide) {
 
 // Alternating edits with extreme values drive the unclamped results out of the range of a
 // double; a field then stays empty instead of showing "inf" or "nan".
-TEST(YDelta, ResultsOutOfRangeAreLeftEmpty) {
-    auto screen = passive_test::makeScreen<QRTXYDelta>("QRTXYDelta");
-    ASSERT_NE(screen, nullptr);
+TEST_F(YDelta, ResultsOutOfRangeAreLeftEmpty) {
     const std::array fields{screen->textEditR1, screen->textEditR2, screen->textEditR3,
                             screen->textEditRa, screen->textEditRb, screen->textEditRc};
     bool empty = false;

@@ -1,18 +1,20 @@
 #pragma once
 
 // Shared steps of the passive calculator screen tests: make a screen from its scene, type into
-// fields as the user would, and read the alerts and the goal styles.
+// fields as the user would, and read the fields, the alerts and the goal styles.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/color.h"
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/device.h"
+#include "platform/uikit/label.h"
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/text_field.h"
@@ -33,6 +35,24 @@ std::shared_ptr<Screen> makeScreen(const std::string& identifier) {
     return screen;
 }
 
+// A fixture with a fresh screen of the scene `identifier` for every test; alerts left open are
+// discarded after each. Parameterised tests pass ::testing::TestWithParam<Case> as the base.
+template <class Screen, class Base = ::testing::Test>
+class ScreenTest : public Base {
+protected:
+    explicit ScreenTest(std::string identifier) : identifier_(std::move(identifier)) {}
+    void SetUp() override {
+        screen = makeScreen<Screen>(identifier_);
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
+
+    std::shared_ptr<Screen> screen;
+
+private:
+    std::string identifier_;
+};
+
 // Sets a text without ending the edit (the next edit or action reads it).
 inline void put(uikit::TextField& field, const std::string& text) { field.setText(text); }
 
@@ -44,6 +64,18 @@ inline void enter(uikit::TextField& field, const std::string& text) {
 
 // Picks a segment from code, without an action (the next computation reads it).
 inline void pick(uikit::SegmentedControl& control, int64_t index) { control.setSelectedSegmentIndex(index); }
+
+// What the user puts into a value row: the text and the multiplier's segment.
+struct Typed {
+    std::string text;
+    int64_t segment = 0;
+};
+
+// Puts the text and picks the segment, neither with an action.
+inline void type(uikit::TextField& field, uikit::SegmentedControl& multiplier, const Typed& typed) {
+    put(field, typed.text);
+    pick(multiplier, typed.segment);
+}
 
 // The messages of the alerts shown and not closed, oldest first; each is checked to be the
 // parameter-error alert with one "OK" button.
@@ -85,6 +117,21 @@ inline ::testing::AssertionResult hasInputStyle(const uikit::TextField& field,
     return hasStyle(false, field, multiplier);
 }
 
+// A value field with its multiplier, as the goal selector styles it.
+using GoalField = std::pair<uikit::TextField*, uikit::SegmentedControl*>;
+
+// Taps each goal of the selector in turn: the goal's field must carry the computed style and
+// every other field the input style.
+inline void expectGoalStyles(uikit::SegmentedControl& selector, const std::vector<GoalField>& fieldsByGoal) {
+    for (std::size_t goal = 0; goal < fieldsByGoal.size(); ++goal) {
+        selector.tapSegment(goal);
+        for (std::size_t i = 0; i < fieldsByGoal.size(); ++i) {
+            const auto& [field, multiplier] = fieldsByGoal[i];
+            EXPECT_TRUE(hasStyle(i == goal, *field, multiplier)) << "goal " << goal << ", field " << i;
+        }
+    }
+}
+
 // What one field shows: its text, its selected segment and its unit label.
 struct Shown {
     std::string text;
@@ -95,6 +142,11 @@ struct Shown {
         return out << '"' << s.text << "\" segment " << s.segment << " \"" << s.unit << '"';
     }
 };
+
+// What a value row shows after a computation.
+inline Shown shown(const uikit::TextField& field, const uikit::SegmentedControl& multiplier, const uikit::Label& unit) {
+    return {field.text(), multiplier.selectedSegmentIndex(), unit.text()};
+}
 
 // Resets the device idiom after a test that switched to the pad.
 struct PhoneIdiom {
