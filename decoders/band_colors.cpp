@@ -95,9 +95,9 @@ std::vector<graphics::Color> swatchColumn(const std::vector<int32_t>& codes) {
     return column;
 }
 
-std::shared_ptr<uikit::View> swatchCell(const std::vector<graphics::Color>& column, int64_t row, double rowWidth,
-                                        double rowHeight, const std::shared_ptr<uikit::View>& reusing) {
-    if (row < 0 || static_cast<std::size_t>(row) >= column.size()) return reusing;
+std::shared_ptr<uikit::View> swatchCell(const graphics::Color* colour, double rowWidth, double rowHeight,
+                                        const std::shared_ptr<uikit::View>& reusing) {
+    if (!colour) return reusing;
     std::shared_ptr<uikit::View> cell = reusing;
     if (!cell || cell->tag() != kCellTag) {
         cell = std::make_shared<SwatchCell>(uikit::Rect{0, 0, rowWidth, rowHeight});
@@ -106,8 +106,13 @@ std::shared_ptr<uikit::View> swatchCell(const std::vector<graphics::Color>& colu
         // The swatch is one picture for every column width; the cell's own corners round it.
         cell->setCornerRadius(kCellCornerRadius);
     }
-    cell->setBackgroundColor(column[static_cast<std::size_t>(row)]);
+    cell->setBackgroundColor(*colour);
     return cell;
+}
+
+uikit::ImageView* bandView(std::initializer_list<uikit::ImageView*> bands, int64_t position) {
+    if (position < 1 || position > static_cast<int64_t>(bands.size())) return nullptr;
+    return bands.begin()[position - 1];
 }
 
 void showBandPicture(uikit::ImageView* view, const std::optional<std::string>& name) {
@@ -138,12 +143,6 @@ void showTypical(uikit::Label& typicalLabel, uikit::Label& nonTypicalLabel, cons
                  const std::string& shown) {
     nonTypicalLabel.setText("");
     typicalLabel.setText(foundation::format("%@ %@", foundation::localizedString(typicalWord), shown));
-}
-
-void detachPicker(uikit::PickerView* picker) {
-    if (!picker) return;
-    picker->setDataSource(nullptr);
-    picker->setDelegate(nullptr);
 }
 
 }  // namespace decoders

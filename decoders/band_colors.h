@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 #include "platform/graphics/color.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
-#include "platform/uikit/picker_view.h"
+#include "platform/uikit/view.h"
 
 // What the colour-band screens share: the band colours with their digit codes and pictures, the
 // swatch cells of their pickers and the texts of a decoded value.
@@ -37,13 +38,17 @@ std::optional<std::string> edgeBandPicture(int64_t code);    // "resistor_edge_r
 // One picker column: the pattern colour of each row's swatch, top to bottom.
 std::vector<graphics::Color> swatchColumn(const std::vector<int32_t>& codes);
 
-// The row view of a swatch column. A view handed out before (tag 1) is kept and only
-// recoloured; otherwise a rounded cell inset by 4 points in the row is made. A row outside the
-// column leaves the offered view as it is.
-std::shared_ptr<uikit::View> swatchCell(const std::vector<graphics::Color>& column, int64_t row, double rowWidth,
-                                        double rowHeight, const std::shared_ptr<uikit::View>& reusing);
+// The row view of a swatch column painted with `colour`, a row's entry of its column. A view
+// handed out before (tag 1) is kept and only recoloured; otherwise a rounded cell of the row's
+// size inset by 4 points is made. No colour (a row or column outside the lists) leaves the
+// offered view as it is.
+std::shared_ptr<uikit::View> swatchCell(const graphics::Color* colour, double rowWidth, double rowHeight,
+                                        const std::shared_ptr<uikit::View>& reusing);
 
-// Shows a band picture, with the pad prefix on a pad; no name clears the view.
+// The image view of band `position` (1 for the first of `bands`); null outside them.
+uikit::ImageView* bandView(std::initializer_list<uikit::ImageView*> bands, int64_t position);
+
+// Shows a band picture, with the pad prefix on a pad; no name clears the view, no view does nothing.
 void showBandPicture(uikit::ImageView* view, const std::optional<std::string>& name);
 
 // "%g" of the single-precision mantissa with "M" or "k" (resistor screens: no sub-units).
@@ -58,9 +63,5 @@ bool readsAsMarking(const std::vector<int32_t>& digits);
 // looked-up word, a blank and `shown`.
 void showTypical(uikit::Label& typicalLabel, uikit::Label& nonTypicalLabel, const std::string& typicalWord,
                  const std::string& shown);
-
-// Detaches a picker from a screen that is letting it go; the picker may outlive the screen in a
-// view hierarchy that someone else still holds.
-void detachPicker(uikit::PickerView* picker);
 
 }  // namespace decoders

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
+#include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/pad.h"
 
 namespace {
 
-constexpr int64_t kColumns = 4;
 constexpr double kPhoneColumnWidth = 72;
 constexpr double kPadColumnWidth = 96;
 
@@ -99,25 +100,14 @@ void QRTXAxialInductors::viewDidLoad() {
     std::vector<int32_t> toleranceColours;
     for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
     colors4 = decoders::swatchColumn(toleranceColours);
-    if (pickerColor4) {
-        pickerColor4->reloadAllComponents();
-        pickerColor4->selectRow(0, 0, false);
-        pickerColor4->selectRow(0, 1, false);
-        pickerColor4->selectRow(0, 2, false);
-        pickerColor4->selectRow(5, 3, false);  // gold, the start tolerance
-    }
+    decoders::showStartRows(pickerColor4.get(), {0, 0, 0, 5});  // gold, the start tolerance, in column 3
 }
 
 void QRTXAxialInductors::viewDidUnload() {
     decoders::detachPicker(pickerColor4.get());
-    imageAxialInductors1.reset();
-    imageAxialInductors2.reset();
-    imageAxialInductors3.reset();
-    imageAxialInductors4.reset();
-    labelAxialInductorsMain.reset();
-    labelAxialInductorsNonTypical.reset();
-    labelAxialInductorsTypical.reset();
-    pickerColor4.reset();
+    decoders::clearOutlets(imageAxialInductors1, imageAxialInductors2, imageAxialInductors3, imageAxialInductors4,
+                           labelAxialInductorsMain, labelAxialInductorsNonTypical, labelAxialInductorsTypical,
+                           pickerColor4);
     ViewController::viewDidUnload();
 }
 
@@ -125,21 +115,10 @@ bool QRTXAxialInductors::shouldAutorotateToInterfaceOrientation(uikit::Interface
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-std::vector<graphics::Color>* QRTXAxialInductors::column(int64_t component) {
-    switch (component) {
-    case 0: return &colors1;
-    case 1: return &colors2;
-    case 2: return &colors3;
-    case 3: return &colors4;
-    default: return nullptr;
-    }
-}
-
-int64_t QRTXAxialInductors::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+int64_t QRTXAxialInductors::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
 
 int64_t QRTXAxialInductors::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    const auto* list = column(component);
-    return list ? static_cast<int64_t>(list->size()) : 0;
+    return columns.rows(component);
 }
 
 double QRTXAxialInductors::widthForComponent(uikit::PickerView&, int64_t) {
@@ -149,15 +128,12 @@ double QRTXAxialInductors::widthForComponent(uikit::PickerView&, int64_t) {
 std::shared_ptr<uikit::View> QRTXAxialInductors::viewForRow(uikit::PickerView& picker, int64_t row,
                                                             int64_t component,
                                                             const std::shared_ptr<uikit::View>& reusing) {
-    const auto* list = column(component);
-    if (!list) return reusing;
-    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
                                 rowHeightForComponent(picker, component), reusing);
 }
 
 void QRTXAxialInductors::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto* list = column(component);
-    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    if (!columns.entry(component, row)) return;
     switch (component) {
     case 0:
         axial4.line1 = static_cast<int32_t>(row + 1);
@@ -182,14 +158,9 @@ void QRTXAxialInductors::didSelectRow(uikit::PickerView&, int64_t row, int64_t c
 }
 
 void QRTXAxialInductors::axialInductors_loadimage(int64_t key, int32_t position) {
-    uikit::ImageView* view = nullptr;
-    switch (position) {
-    case 1: view = imageAxialInductors1.get(); break;
-    case 2: view = imageAxialInductors2.get(); break;
-    case 3: view = imageAxialInductors3.get(); break;
-    case 4: view = imageAxialInductors4.get(); break;
-    default: return;
-    }
+    uikit::ImageView* view = decoders::bandView({imageAxialInductors1.get(), imageAxialInductors2.get(),
+                                                 imageAxialInductors3.get(), imageAxialInductors4.get()},
+                                                position);
     decoders::showBandPicture(view, bandPicture(key, position));
 }
 
@@ -218,9 +189,8 @@ void QRTXAxialInductors::axialInductors_interface(_QRTXCode3 code) {
     }
     if (labelAxialInductorsTypical && labelAxialInductorsNonTypical) {
         if (typical) {
-            labelAxialInductorsNonTypical->setText("");
-            labelAxialInductorsTypical->setText(
-                foundation::format("%@ %@H", foundation::localizedString("Typical "), text));
+            // The typical label names the value without its tolerance.
+            decoders::showTypical(*labelAxialInductorsTypical, *labelAxialInductorsNonTypical, "Typical ", text + "H");
         } else {
             labelAxialInductorsNonTypical->setText(foundation::localizedString("Non typical "));
             labelAxialInductorsTypical->setText("");

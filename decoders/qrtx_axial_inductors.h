@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "decoders/picker_columns.h"
 #include "engine/calculator.h"
 #include "platform/graphics/color.h"
 #include "platform/uikit/image_view.h"
@@ -48,8 +49,6 @@ public:
     float tolerance() const { return axial_accuracy; }
 
 private:
-    std::vector<graphics::Color>* column(int64_t component);
-
     std::unique_ptr<Calculator> calculator;
     _QRTXCode3 axial4{1, 0, 0};
     float axial_accuracy = 5;
@@ -57,4 +56,6 @@ private:
     std::vector<graphics::Color> colors2;
     std::vector<graphics::Color> colors3;
     std::vector<graphics::Color> colors4;
+    // The picker's columns: colors1 to colors4, declared above.
+    decoders::PickerColumns<graphics::Color> columns{{&colors1, &colors2, &colors3, &colors4}};
 };

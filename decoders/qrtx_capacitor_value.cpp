@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
+#include "decoders/picker_columns.h"
 #include "platform/foundation/format.h"
 
 namespace {
 
-constexpr int64_t kColumns = 4;
 constexpr double kColumnWidth = 72;
 
 struct ToleranceLetter {
@@ -69,19 +70,13 @@ void QRTXCapacitorValue::viewDidLoad() {
     c1 = 0;
     c2 = 0;
     c3 = 0;
-    if (picker1) {
-        picker1->reloadAllComponents();
-        for (int64_t column = 0; column < kColumns; ++column) picker1->selectRow(0, column, false);
-    }
+    decoders::showStartRows(picker1.get(), {0, 0, 0, 0});
     interfacePrepare();
 }
 
 void QRTXCapacitorValue::viewDidUnload() {
     decoders::detachPicker(picker1.get());
-    picker1.reset();
-    labelMid.reset();
-    labelUp.reset();
-    labelDown.reset();
+    decoders::clearOutlets(picker1, labelMid, labelUp, labelDown);
     ViewController::viewDidUnload();
 }
 
@@ -89,39 +84,26 @@ bool QRTXCapacitorValue::shouldAutorotateToInterfaceOrientation(uikit::Interface
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-const std::vector<std::string>* QRTXCapacitorValue::titles(int64_t component) const {
-    switch (component) {
-    case 0: return &d0;
-    case 1: return &d1;
-    case 2: return &d2;
-    case 3: return &d3;
-    default: return nullptr;
-    }
-}
-
-int64_t QRTXCapacitorValue::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+int64_t QRTXCapacitorValue::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
 
 int64_t QRTXCapacitorValue::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    const auto* list = titles(component);
-    return list ? static_cast<int64_t>(list->size()) : 0;
+    return columns.rows(component);
 }
 
 double QRTXCapacitorValue::widthForComponent(uikit::PickerView&, int64_t) { return kColumnWidth; }
 
 std::string QRTXCapacitorValue::titleForRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto* list = titles(component);
-    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return {};
-    return (*list)[static_cast<std::size_t>(row)];
+    const std::string* title = columns.entry(component, row);
+    return title ? *title : std::string();
 }
 
 void QRTXCapacitorValue::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto* list = titles(component);
-    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    if (!columns.entry(component, row)) return;
     switch (component) {
     case 0: c0 = row + 1; break;
     case 1: c1 = row; break;
-    // Rows 8 and 9 are the multipliers 0.1 and 0.01.
-    case 2: c2 = row < 8 ? row : 7 - row; break;
+    // Rows 8 and 9 are the multipliers 0.1 and 0.01, as on the colour bands.
+    case 2: c2 = decoders::multiplierOfRow(row); break;
     case 3: c3 = row; break;
     default: break;
     }

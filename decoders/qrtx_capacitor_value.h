@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "decoders/picker_columns.h"
 #include "engine/calculator.h"
 #include "platform/uikit/label.h"
 #include "platform/uikit/picker_view.h"
@@ -39,13 +40,13 @@ public:
     double capacitance() const { return c; }
 
 private:
-    const std::vector<std::string>* titles(int64_t component) const;
-
     std::unique_ptr<Calculator> calculator;
     std::vector<std::string> d0;
     std::vector<std::string> d1;
     std::vector<std::string> d2;
     std::vector<std::string> d3;
+    // The picker's columns: d0 to d3, declared above.
+    decoders::PickerColumns<std::string> columns{{&d0, &d1, &d2, &d3}};
     int64_t c0 = 1;
     int64_t c1 = 0;
     int64_t c2 = 0;

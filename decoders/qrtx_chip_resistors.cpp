@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
@@ -55,9 +56,7 @@ void QRTXChipResistors::viewDidLoad() {
 }
 
 void QRTXChipResistors::viewDidUnload() {
-    textFieldCode.reset();
-    labelChipResistorResult.reset();
-    labelChipResistorBig.reset();
+    decoders::clearOutlets(textFieldCode, labelChipResistorResult, labelChipResistorBig);
     ViewController::viewDidUnload();
 }
 

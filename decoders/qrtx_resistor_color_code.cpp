@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
 #include "engine/saturating_cast.h"
 #include "platform/foundation/format.h"
 
@@ -59,15 +60,9 @@ void QRTXResistorColorCode::viewDidLoad() {
 }
 
 void QRTXResistorColorCode::viewDidUnload() {
-    textFieldByValueMainInput.reset();
-    segmentByValueMain.reset();
-    labelByValueSuffix.reset();
-    segmentByValueLinesOut.reset();
-    imageByValueLine0.reset();
-    imageByValueLine1.reset();
-    imageByValueLine2.reset();
-    imageByValueLine3.reset();
-    imageByValueLine4.reset();
+    decoders::clearOutlets(textFieldByValueMainInput, segmentByValueMain, labelByValueSuffix, segmentByValueLinesOut,
+                           imageByValueLine0, imageByValueLine1, imageByValueLine2, imageByValueLine3,
+                           imageByValueLine4);
     ViewController::viewDidUnload();
 }
 

@@ -1,12 +1,13 @@
 #include "decoders/qrtx_resistor_color_code3.h"
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
+#include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
 namespace {
 
-constexpr int64_t kColumns = 3;
 constexpr double kColumnWidth = 96;  // phone and pad alike
 
 }  // namespace
@@ -31,21 +32,13 @@ void QRTXResistorColorCode3::viewDidLoad() {
     colors1 = decoders::swatchColumn(decoders::digitCodes(decoders::kBlack));
     colors2 = colors1;
     colors3 = decoders::swatchColumn(decoders::multiplierCodes());
-    if (pickerColor3) {
-        pickerColor3->reloadAllComponents();
-        for (int64_t c = 0; c < kColumns; ++c) pickerColor3->selectRow(0, c, false);
-    }
+    decoders::showStartRows(pickerColor3.get(), {0, 0, 0});
 }
 
 void QRTXResistorColorCode3::viewDidUnload() {
     decoders::detachPicker(pickerColor3.get());
-    imageLines1.reset();
-    imageLines2.reset();
-    imageLines3.reset();
-    labelResistorColors3_value.reset();
-    labelResistorColors3NonTypical.reset();
-    labelResistor3TypicalValue.reset();
-    pickerColor3.reset();
+    decoders::clearOutlets(imageLines1, imageLines2, imageLines3, labelResistorColors3_value,
+                           labelResistorColors3NonTypical, labelResistor3TypicalValue, pickerColor3);
     ViewController::viewDidUnload();
 }
 
@@ -53,20 +46,10 @@ bool QRTXResistorColorCode3::shouldAutorotateToInterfaceOrientation(uikit::Inter
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-std::vector<graphics::Color>* QRTXResistorColorCode3::column(int64_t component) {
-    switch (component) {
-    case 0: return &colors1;
-    case 1: return &colors2;
-    case 2: return &colors3;
-    default: return nullptr;
-    }
-}
-
-int64_t QRTXResistorColorCode3::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+int64_t QRTXResistorColorCode3::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
 
 int64_t QRTXResistorColorCode3::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    const auto* list = column(component);
-    return list ? static_cast<int64_t>(list->size()) : 0;
+    return columns.rows(component);
 }
 
 double QRTXResistorColorCode3::widthForComponent(uikit::PickerView&, int64_t) { return kColumnWidth; }
@@ -74,15 +57,12 @@ double QRTXResistorColorCode3::widthForComponent(uikit::PickerView&, int64_t) { 
 std::shared_ptr<uikit::View> QRTXResistorColorCode3::viewForRow(uikit::PickerView& picker, int64_t row,
                                                                 int64_t component,
                                                                 const std::shared_ptr<uikit::View>& reusing) {
-    const auto* list = column(component);
-    if (!list) return reusing;
-    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
                                 rowHeightForComponent(picker, component), reusing);
 }
 
 void QRTXResistorColorCode3::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto* list = column(component);
-    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    if (!columns.entry(component, row)) return;
     switch (component) {
     case 0:
         rcode3.line1 = static_cast<int32_t>(row);
@@ -103,14 +83,8 @@ void QRTXResistorColorCode3::didSelectRow(uikit::PickerView&, int64_t row, int64
 }
 
 void QRTXResistorColorCode3::resistorColors3lines_loadimage(int32_t code, int32_t position) {
-    uikit::ImageView* view = nullptr;
-    switch (position) {
-    case 1: view = imageLines1.get(); break;
-    case 2: view = imageLines2.get(); break;
-    case 3: view = imageLines3.get(); break;
-    default: return;
-    }
-    decoders::showBandPicture(view, decoders::middleBandPicture(code));
+    decoders::showBandPicture(decoders::bandView({imageLines1.get(), imageLines2.get(), imageLines3.get()}, position),
+                              decoders::middleBandPicture(code));
 }
 
 void QRTXResistorColorCode3::resistorColors3_interface(_QRTXCode3 code) {

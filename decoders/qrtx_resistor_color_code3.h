@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "decoders/picker_columns.h"
 #include "engine/calculator.h"
 #include "platform/graphics/color.h"
 #include "platform/uikit/image_view.h"
@@ -46,11 +47,11 @@ public:
     const _QRTXCode3& code() const { return rcode3; }
 
 private:
-    std::vector<graphics::Color>* column(int64_t component);
-
     std::unique_ptr<Calculator> calculator;
     _QRTXCode3 rcode3{0, 0, 0};
     std::vector<graphics::Color> colors1;
     std::vector<graphics::Color> colors2;
     std::vector<graphics::Color> colors3;
+    // The picker's columns: colors1 to colors3, declared above.
+    decoders::PickerColumns<graphics::Color> columns{{&colors1, &colors2, &colors3}};
 };

@@ -1,13 +1,14 @@
 #include "decoders/qrtx_resistor_color_code4.h"
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
+#include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/pad.h"
 
 namespace {
 
-constexpr int64_t kColumns = 4;
 constexpr double kPhoneColumnWidth = 72;
 constexpr double kPadColumnWidth = 96;
 
@@ -36,22 +37,14 @@ void QRTXResistorColorCode4::viewDidLoad() {
     colors2 = colors1;
     colors3 = decoders::swatchColumn(decoders::multiplierCodes());
     colors4 = decoders::swatchColumn({decoders::kGold, decoders::kSilver});
-    if (pickerColor4) {
-        pickerColor4->reloadAllComponents();
-        for (int64_t c = 0; c < kColumns; ++c) pickerColor4->selectRow(0, c, false);
-    }
+    decoders::showStartRows(pickerColor4.get(), {0, 0, 0, 0});
 }
 
 void QRTXResistorColorCode4::viewDidUnload() {
     decoders::detachPicker(pickerColor4.get());
-    imageResistorColors4_1line.reset();
-    imageResistorColors4_2line.reset();
-    imageResistorColors4_3line.reset();
-    imageResistorColors4_4line.reset();
-    labelResistorColors4_value.reset();
-    labelResistorColors4NonTypical.reset();
-    labelResistorColors4TypicalValue.reset();
-    pickerColor4.reset();
+    decoders::clearOutlets(imageResistorColors4_1line, imageResistorColors4_2line, imageResistorColors4_3line,
+                           imageResistorColors4_4line, labelResistorColors4_value, labelResistorColors4NonTypical,
+                           labelResistorColors4TypicalValue, pickerColor4);
     ViewController::viewDidUnload();
 }
 
@@ -59,21 +52,10 @@ bool QRTXResistorColorCode4::shouldAutorotateToInterfaceOrientation(uikit::Inter
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-std::vector<graphics::Color>* QRTXResistorColorCode4::column(int64_t component) {
-    switch (component) {
-    case 0: return &colors1;
-    case 1: return &colors2;
-    case 2: return &colors3;
-    case 3: return &colors4;
-    default: return nullptr;
-    }
-}
-
-int64_t QRTXResistorColorCode4::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+int64_t QRTXResistorColorCode4::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
 
 int64_t QRTXResistorColorCode4::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    const auto* list = column(component);
-    return list ? static_cast<int64_t>(list->size()) : 0;
+    return columns.rows(component);
 }
 
 double QRTXResistorColorCode4::widthForComponent(uikit::PickerView&, int64_t) {
@@ -83,15 +65,12 @@ double QRTXResistorColorCode4::widthForComponent(uikit::PickerView&, int64_t) {
 std::shared_ptr<uikit::View> QRTXResistorColorCode4::viewForRow(uikit::PickerView& picker, int64_t row,
                                                                 int64_t component,
                                                                 const std::shared_ptr<uikit::View>& reusing) {
-    const auto* list = column(component);
-    if (!list) return reusing;
-    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
                                 rowHeightForComponent(picker, component), reusing);
 }
 
 void QRTXResistorColorCode4::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto* list = column(component);
-    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    if (!columns.entry(component, row)) return;
     switch (component) {
     case 0:
         rcode4.line1 = static_cast<int32_t>(row);
@@ -117,14 +96,9 @@ void QRTXResistorColorCode4::didSelectRow(uikit::PickerView&, int64_t row, int64
 }
 
 void QRTXResistorColorCode4::resistorColors4lines_loadimage(int32_t code, int32_t position) {
-    uikit::ImageView* view = nullptr;
-    switch (position) {
-    case 1: view = imageResistorColors4_1line.get(); break;
-    case 2: view = imageResistorColors4_2line.get(); break;
-    case 3: view = imageResistorColors4_3line.get(); break;
-    case 4: view = imageResistorColors4_4line.get(); break;
-    default: return;
-    }
+    uikit::ImageView* view = decoders::bandView({imageResistorColors4_1line.get(), imageResistorColors4_2line.get(),
+                                                 imageResistorColors4_3line.get(), imageResistorColors4_4line.get()},
+                                                position);
     decoders::showBandPicture(view, decoders::middleBandPicture(code));
 }
 

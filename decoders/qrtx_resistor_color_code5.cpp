@@ -3,13 +3,14 @@
 #include <array>
 
 #include "decoders/band_colors.h"
+#include "decoders/outlets.h"
+#include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/pad.h"
 
 namespace {
 
-constexpr int64_t kColumns = 5;
 constexpr double kPhoneColumnWidth = 57.6;
 constexpr double kPadColumnWidth = 96;
 
@@ -68,23 +69,14 @@ void QRTXResistorColorCode5::viewDidLoad() {
     std::vector<int32_t> toleranceColours;
     for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
     colors5 = decoders::swatchColumn(toleranceColours);
-    if (pickerColor5) {
-        pickerColor5->reloadAllComponents();
-        for (int64_t c = 0; c < kColumns; ++c) pickerColor5->selectRow(0, c, false);
-    }
+    decoders::showStartRows(pickerColor5.get(), {0, 0, 0, 0, 0});
 }
 
 void QRTXResistorColorCode5::viewDidUnload() {
     decoders::detachPicker(pickerColor5.get());
-    imageResistorColors5_1line.reset();
-    imageResistorColors5_2line.reset();
-    imageResistorColors5_3line.reset();
-    imageResistorColors5_4line.reset();
-    imageResistorColors5_5line.reset();
-    labelResistorColors5_value.reset();
-    labelResistorColors5NonTypical.reset();
-    labelResistorColors5TypicalValue.reset();
-    pickerColor5.reset();
+    decoders::clearOutlets(imageResistorColors5_1line, imageResistorColors5_2line, imageResistorColors5_3line,
+                           imageResistorColors5_4line, imageResistorColors5_5line, labelResistorColors5_value,
+                           labelResistorColors5NonTypical, labelResistorColors5TypicalValue, pickerColor5);
     ViewController::viewDidUnload();
 }
 
@@ -92,22 +84,10 @@ bool QRTXResistorColorCode5::shouldAutorotateToInterfaceOrientation(uikit::Inter
     return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
-std::vector<graphics::Color>* QRTXResistorColorCode5::column(int64_t component) {
-    switch (component) {
-    case 0: return &colors1;
-    case 1: return &colors2;
-    case 2: return &colors3;
-    case 3: return &colors4;
-    case 4: return &colors5;
-    default: return nullptr;
-    }
-}
-
-int64_t QRTXResistorColorCode5::numberOfComponentsInPickerView(uikit::PickerView&) { return kColumns; }
+int64_t QRTXResistorColorCode5::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
 
 int64_t QRTXResistorColorCode5::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    const auto* list = column(component);
-    return list ? static_cast<int64_t>(list->size()) : 0;
+    return columns.rows(component);
 }
 
 double QRTXResistorColorCode5::widthForComponent(uikit::PickerView&, int64_t) {
@@ -117,15 +97,12 @@ double QRTXResistorColorCode5::widthForComponent(uikit::PickerView&, int64_t) {
 std::shared_ptr<uikit::View> QRTXResistorColorCode5::viewForRow(uikit::PickerView& picker, int64_t row,
                                                                 int64_t component,
                                                                 const std::shared_ptr<uikit::View>& reusing) {
-    const auto* list = column(component);
-    if (!list) return reusing;
-    return decoders::swatchCell(*list, row, widthForComponent(picker, component),
+    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
                                 rowHeightForComponent(picker, component), reusing);
 }
 
 void QRTXResistorColorCode5::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto* list = column(component);
-    if (!list || row < 0 || row >= static_cast<int64_t>(list->size())) return;
+    if (!columns.entry(component, row)) return;
     switch (component) {
     case 0:
         rcode5.line1 = static_cast<int32_t>(row + 1);
@@ -156,14 +133,13 @@ void QRTXResistorColorCode5::didSelectRow(uikit::PickerView&, int64_t row, int64
 }
 
 void QRTXResistorColorCode5::resistorColors5lines_loadimage(int32_t code, int32_t position) {
-    switch (position) {
-    case 1: decoders::showBandPicture(imageResistorColors5_1line.get(), decoders::edgeBandPicture(code)); break;
-    case 2: decoders::showBandPicture(imageResistorColors5_2line.get(), decoders::middleBandPicture(code)); break;
-    case 3: decoders::showBandPicture(imageResistorColors5_3line.get(), decoders::middleBandPicture(code)); break;
-    case 4: decoders::showBandPicture(imageResistorColors5_4line.get(), decoders::middleBandPicture(code)); break;
-    case 5: decoders::showBandPicture(imageResistorColors5_5line.get(), decoders::middleBandPicture(code)); break;
-    default: break;
-    }
+    uikit::ImageView* view = decoders::bandView({imageResistorColors5_1line.get(), imageResistorColors5_2line.get(),
+                                                 imageResistorColors5_3line.get(), imageResistorColors5_4line.get(),
+                                                 imageResistorColors5_5line.get()},
+                                                position);
+    // The first band lies on the left cap: its pictures are the edge sections.
+    const auto name = position == 1 ? decoders::edgeBandPicture(code) : decoders::middleBandPicture(code);
+    decoders::showBandPicture(view, name);
 }
 
 void QRTXResistorColorCode5::resistorColors5_interface(_QRTXCode3 digits, int32_t multiplier) {

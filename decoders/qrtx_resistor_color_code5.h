@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "decoders/picker_columns.h"
 #include "engine/calculator.h"
 #include "platform/graphics/color.h"
 #include "platform/uikit/image_view.h"
@@ -50,8 +51,6 @@ public:
     float tolerance() const { return r_accuracy5; }
 
 private:
-    std::vector<graphics::Color>* column(int64_t component);
-
     std::unique_ptr<Calculator> calculator;
     _QRTXCode3 rcode5{1, 0, 0};
     int64_t r_mult5 = 0;
@@ -61,4 +60,6 @@ private:
     std::vector<graphics::Color> colors3;
     std::vector<graphics::Color> colors4;
     std::vector<graphics::Color> colors5;
+    // The picker's columns: colors1 to colors5, declared above.
+    decoders::PickerColumns<graphics::Color> columns{{&colors1, &colors2, &colors3, &colors4, &colors5}};
 };
