@@ -92,13 +92,21 @@ void QRTXParallelResistors::interfacePR() {
     const ui::ScaledField fieldR2(kR2, textEditR2, segmentR2, labelR2Mult, r2_mult);
     const ui::ScaledField fieldRr(kRr, textEditRr, segmentRr, labelRrMult, rr_mult);
 
-    // Rr must stay below the fixed resistor, or the other one would be negative or infinite.
-    const auto checkRr = [&](double fixed, const char* message) {
+    // One resistor from the other (fixed) and Rr. Rr must stay below the fixed one, or the
+    // computed one would be negative or infinite.
+    const auto fromCombined = [&](const ui::ScaledField& fixedField, double& fixed,
+                                  const ui::ScaledField& computedField, double& computed, const char* tooLarge) {
+        fixed = fixedField.read(calc, &alerts);
+        fixedField.show(calc, fixed);
+        rr = fieldRr.read(calc, &alerts);
+        fieldRr.show(calc, rr);
         if (rr >= fixed) {
             rr = 0.99 * fixed;
-            alerts.show(message);
+            alerts.show(tooLarge);
             fieldRr.show(calc, rr);
         }
+        computed = rr * fixed / (fixed - rr);
+        computedField.show(calc, computed);
     };
 
     switch (ui::selectedGoal(selectorGoal)) {
@@ -110,24 +118,8 @@ void QRTXParallelResistors::interfacePR() {
             rr = r1 * r2 / (r1 + r2);
             fieldRr.show(calc, rr);
             break;
-        case 1:
-            r2 = fieldR2.read(calc, &alerts);
-            fieldR2.show(calc, r2);
-            rr = fieldRr.read(calc, &alerts);
-            fieldRr.show(calc, rr);
-            checkRr(r2, "Rr can't be more or equal R2");
-            r1 = rr * r2 / (r2 - rr);
-            fieldR1.show(calc, r1);
-            break;
-        case 2:
-            r1 = fieldR1.read(calc, &alerts);
-            fieldR1.show(calc, r1);
-            rr = fieldRr.read(calc, &alerts);
-            fieldRr.show(calc, rr);
-            checkRr(r1, "Rr can't be more or equal R1");
-            r2 = rr * r1 / (r1 - rr);
-            fieldR2.show(calc, r2);
-            break;
+        case 1: fromCombined(fieldR2, r2, fieldR1, r1, "Rr can't be more or equal R2"); break;
+        case 2: fromCombined(fieldR1, r1, fieldR2, r2, "Rr can't be more or equal R1"); break;
         default:
             break;
     }
