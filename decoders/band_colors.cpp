@@ -44,15 +44,6 @@ constexpr int64_t kCellTag = 1;
 constexpr double kCellInset = 4;
 constexpr double kCellCornerRadius = 6;
 
-// A swatch cell keeps its inset wherever the picker puts it: a picker that stretches its row
-// views over the whole row would otherwise let neighbouring swatches touch, and tile the swatch
-// picture past its height.
-class SwatchCell : public uikit::View {
-public:
-    explicit SwatchCell(const uikit::Rect& row) { SwatchCell::setFrame(row); }
-    void setFrame(const uikit::Rect& row) override { View::setFrame(row.insetBy(kCellInset, kCellInset)); }
-};
-
 }  // namespace
 
 std::vector<int32_t> digitCodes(int32_t first) {
@@ -100,7 +91,8 @@ std::shared_ptr<uikit::View> swatchCell(const graphics::Color* colour, double ro
     if (!colour) return reusing;
     std::shared_ptr<uikit::View> cell = reusing;
     if (!cell || cell->tag() != kCellTag) {
-        cell = std::make_shared<SwatchCell>(uikit::Rect{0, 0, rowWidth, rowHeight});
+        // The picker keeps the cell's size and centres it in the row: the inset stays on every side.
+        cell = std::make_shared<uikit::View>(uikit::Rect{0, 0, rowWidth, rowHeight}.insetBy(kCellInset, kCellInset));
         cell->setTag(kCellTag);
         cell->setUserInteractionEnabled(false);
         // The swatch is one picture for every column width; the cell's own corners round it.

@@ -122,6 +122,30 @@ TEST_F(FiveBandScreenTest, ColumnsAndCells) {
     EXPECT_EQ(screen->viewForRow(picker, 0, 4, foreign)->backgroundColor().patternImageName, "button_brown3.jpg");
 }
 
+// The picker keeps a swatch's own size and centres it in its row: 4 points of white on every
+// side, so neighbouring swatches never touch, also once cells are handed back for reuse.
+TEST_F(FiveBandScreenTest, ShownSwatchesKeepTheirInsetInTheirRows) {
+    auto& picker = *screen->pickerColor5;
+    // Columns 57.6 wide, rows 44 high, the selection band of the 216-high picker from y 86.
+    const auto insetRow = [](double rowTop) { return uikit::Rect{4, rowTop + 4, 57.6 - 8, 44 - 8}; };
+    for (int64_t column = 0; column < 5; ++column) {
+        const auto selected = picker.viewForRow(0, column);
+        const auto below = picker.viewForRow(1, column);
+        ASSERT_NE(selected, nullptr);
+        ASSERT_NE(below, nullptr);
+        EXPECT_EQ(selected->frame(), insetRow(86)) << "column " << column;
+        EXPECT_EQ(below->frame(), insetRow(130)) << "column " << column;
+    }
+    for (int64_t row = 1; row < 10; ++row) picker.userSelectRow(row, 3);
+    const auto silver = picker.viewForRow(9, 3);
+    const auto gold = picker.viewForRow(8, 3);
+    ASSERT_NE(silver, nullptr);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(silver->backgroundColor().patternImageName, "button_silver3.jpg");
+    EXPECT_EQ(silver->frame(), insetRow(86));
+    EXPECT_EQ(gold->frame(), insetRow(42));
+}
+
 TEST(FiveBandPadTest, WiderColumnsAndPadPictures) {
     decoders_test::PadIdiom pad;
     auto screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
