@@ -1,12 +1,21 @@
 #pragma once
 
-// Shared steps of the decoder screen tests: make a screen from its scene, pick picker rows as
-// the user would, and read the band pictures shown.
+// Shared steps of the decoder screen tests: make a screen from its scene (or have a fixture make
+// it), pick picker rows as the user would, and read the band pictures shown.
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "decoders/qrtx_axial_inductors.h"
+#include "decoders/qrtx_capacitor_value.h"
+#include "decoders/qrtx_chip_resistors.h"
+#include "decoders/qrtx_resistor_color_code.h"
+#include "decoders/qrtx_resistor_color_code3.h"
+#include "decoders/qrtx_resistor_color_code4.h"
+#include "decoders/qrtx_resistor_color_code5.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/picker_view.h"
@@ -15,12 +24,24 @@
 
 namespace decoders_test {
 
-// The screen of a scene, its view loaded (viewDidLoad has run).
+// The scene of each decoder screen in the main storyboard (its class name).
 template <class Screen>
-std::shared_ptr<Screen> makeScreen(const std::string& identifier) {
+const char* sceneOf();
+template <> inline const char* sceneOf<QRTXResistorColorCode3>() { return "QRTXResistorColorCode3"; }
+template <> inline const char* sceneOf<QRTXResistorColorCode4>() { return "QRTXResistorColorCode4"; }
+template <> inline const char* sceneOf<QRTXResistorColorCode5>() { return "QRTXResistorColorCode5"; }
+template <> inline const char* sceneOf<QRTXAxialInductors>() { return "QRTXAxialInductors"; }
+template <> inline const char* sceneOf<QRTXResistorColorCode>() { return "QRTXResistorColorCode"; }
+template <> inline const char* sceneOf<QRTXChipResistors>() { return "QRTXChipResistors"; }
+template <> inline const char* sceneOf<QRTXCapacitorValue>() { return "QRTXCapacitorValue"; }
+
+// The screen made from its scene, its view loaded (viewDidLoad has run).
+template <class Screen>
+std::shared_ptr<Screen> makeScreen() {
     auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
     if (!storyboard) return nullptr;
-    auto screen = std::dynamic_pointer_cast<Screen>(storyboard->instantiateViewControllerWithIdentifier(identifier));
+    auto screen =
+        std::dynamic_pointer_cast<Screen>(storyboard->instantiateViewControllerWithIdentifier(sceneOf<Screen>()));
     if (screen) screen->view();
     return screen;
 }
@@ -56,6 +77,25 @@ public:
 
 private:
     uikit::UserInterfaceIdiom previous_;
+};
+
+// A fixture that makes `screen` from its scene before each test. For a table of cases, `Base` is
+// ::testing::TestWithParam<Case>.
+template <class Screen, class Base = ::testing::Test>
+class ScreenTest : public Base {
+protected:
+    void SetUp() override {
+        screen = makeScreen<Screen>();
+        ASSERT_NE(screen, nullptr);
+    }
+    std::shared_ptr<Screen> screen;
+};
+
+// The same with the pad idiom, switched on before the screen is made.
+template <class Screen>
+class PadScreenTest : public ScreenTest<Screen> {
+private:
+    PadIdiom pad_;
 };
 
 }  // namespace decoders_test

@@ -18,14 +18,7 @@ struct InductorCase {
     std::vector<std::string> pictures;
 };
 
-class InductorTest : public ::testing::TestWithParam<InductorCase> {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXAxialInductors>("QRTXAxialInductors");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXAxialInductors> screen;
-};
+using InductorTest = decoders_test::ScreenTest<QRTXAxialInductors, ::testing::TestWithParam<InductorCase>>;
 
 TEST_P(InductorTest, ShowsInductanceToleranceVerdictAndBands) {
     const InductorCase& c = GetParam();
@@ -67,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"axial_el_brown.png", "axial_l_brown.png", "axial_r_brown.png", "axial_er_silver.png"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(InductorScreenTest, StartsOnGoldAndComputesNothing) {
-    auto screen = decoders_test::makeScreen<QRTXAxialInductors>("QRTXAxialInductors");
-    ASSERT_NE(screen, nullptr);
+using InductorScreenTest = decoders_test::ScreenTest<QRTXAxialInductors>;
+
+TEST_F(InductorScreenTest, StartsOnGoldAndComputesNothing) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
     auto& picker = *screen->pickerColor4;
     EXPECT_EQ(picker.selectedRowInComponent(3), 5);
@@ -86,10 +79,9 @@ TEST(InductorScreenTest, StartsOnGoldAndComputesNothing) {
     EXPECT_EQ(screen->labelAxialInductorsTypical->text(), "Typical  10µH");
 }
 
-TEST(InductorScreenTest, PadPicturesAndColumns) {
-    decoders_test::PadIdiom pad;
-    auto screen = decoders_test::makeScreen<QRTXAxialInductors>("QRTXAxialInductors");
-    ASSERT_NE(screen, nullptr);
+using InductorPadTest = decoders_test::PadScreenTest<QRTXAxialInductors>;
+
+TEST_F(InductorPadTest, PadPicturesAndColumns) {
     EXPECT_DOUBLE_EQ(screen->widthForComponent(*screen->pickerColor4, 0), 96);
     screen->pickerColor4->userSelectRow(6, 3);
     EXPECT_EQ(decoders_test::picture(*screen->imageAxialInductors4), "iPad_axial_er_silver.png");

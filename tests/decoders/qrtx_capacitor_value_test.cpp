@@ -17,14 +17,7 @@ struct CapacitorCase {
     std::string down;
 };
 
-class CapacitorTest : public ::testing::TestWithParam<CapacitorCase> {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXCapacitorValue>("QRTXCapacitorValue");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXCapacitorValue> screen;
-};
+using CapacitorTest = decoders_test::ScreenTest<QRTXCapacitorValue, ::testing::TestWithParam<CapacitorCase>>;
 
 TEST_P(CapacitorTest, ShowsThreeUnits) {
     const CapacitorCase& c = GetParam();
@@ -55,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         CapacitorCase{"LetterN", {5, 8, 5, 10}, "6.8 µF ±30%", false, "6800 nF ±30%", "0.0068 mF ±30%"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(CapacitorScreenTest, ColumnsAndTitles) {
-    auto screen = decoders_test::makeScreen<QRTXCapacitorValue>("QRTXCapacitorValue");
-    ASSERT_NE(screen, nullptr);
+using CapacitorScreenTest = decoders_test::ScreenTest<QRTXCapacitorValue>;
+
+TEST_F(CapacitorScreenTest, ColumnsAndTitles) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
     auto& picker = *screen->picker1;
     EXPECT_EQ(screen->numberOfComponentsInPickerView(picker), 4);

@@ -13,17 +13,12 @@ struct ChipCase {
     std::string big;
 };
 
-class ChipResistorTest : public ::testing::TestWithParam<ChipCase> {
+class ChipResistorTest : public decoders_test::ScreenTest<QRTXChipResistors, ::testing::TestWithParam<ChipCase>> {
 protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXChipResistors>("QRTXChipResistors");
-        ASSERT_NE(screen, nullptr);
-    }
     void enter(const std::string& code) {
         screen->textFieldCode->setText(code);
         screen->textFieldCode->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
     }
-    std::shared_ptr<QRTXChipResistors> screen;
 };
 
 TEST_P(ChipResistorTest, DecodesOrRejects) {
@@ -79,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChipCase{"LowerCaseLetter", "01c", "10kΩ ±1% EIA-96", "01C"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+using ChipResistorScreenTest = decoders_test::ScreenTest<QRTXChipResistors>;
+
 // As the user does it: the field takes the focus, the code is typed, the edit ends.
-TEST(ChipResistorScreenTest, DecodesWhenTheEditEnds) {
-    auto screen = decoders_test::makeScreen<QRTXChipResistors>("QRTXChipResistors");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ChipResistorScreenTest, DecodesWhenTheEditEnds) {
     auto& field = *screen->textFieldCode;
     ASSERT_TRUE(field.becomeFirstResponder());
     field.typeText("01c");
@@ -94,9 +89,7 @@ TEST(ChipResistorScreenTest, DecodesWhenTheEditEnds) {
     EXPECT_EQ(screen->accuracy(), 1.0f);
 }
 
-TEST(ChipResistorScreenTest, DecodesNothingAtLoad) {
-    auto screen = decoders_test::makeScreen<QRTXChipResistors>("QRTXChipResistors");
-    ASSERT_NE(screen, nullptr);
+TEST_F(ChipResistorScreenTest, DecodesNothingAtLoad) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
     EXPECT_EQ(screen->labelChipResistorResult->text(), "");
     EXPECT_EQ(screen->labelChipResistorBig->text(), "");

@@ -15,14 +15,7 @@ struct ThreeBandCase {
     std::string typical;
 };
 
-class ThreeBandTest : public ::testing::TestWithParam<ThreeBandCase> {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode3>("QRTXResistorColorCode3");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXResistorColorCode3> screen;
-};
+using ThreeBandTest = decoders_test::ScreenTest<QRTXResistorColorCode3, ::testing::TestWithParam<ThreeBandCase>>;
 
 TEST_P(ThreeBandTest, ShowsValueAndVerdicts) {
     const ThreeBandCase& c = GetParam();
@@ -50,14 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThreeBandCase{"ReverseWithGoldFirstIsNoMember", {1, 2, 8}, "1.2Ω ±20%", "Non typical for E6", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class ThreeBandScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode3>("QRTXResistorColorCode3");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXResistorColorCode3> screen;
-};
+using ThreeBandScreenTest = decoders_test::ScreenTest<QRTXResistorColorCode3>;
 
 TEST_F(ThreeBandScreenTest, ComputesNothingAtLoad) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());

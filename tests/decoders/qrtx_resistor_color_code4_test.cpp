@@ -16,14 +16,7 @@ struct FourBandCase {
     std::string typical;
 };
 
-class FourBandTest : public ::testing::TestWithParam<FourBandCase> {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode4>("QRTXResistorColorCode4");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXResistorColorCode4> screen;
-};
+using FourBandTest = decoders_test::ScreenTest<QRTXResistorColorCode4, ::testing::TestWithParam<FourBandCase>>;
 
 TEST_P(FourBandTest, ShowsValueToleranceAndVerdicts) {
     const FourBandCase& c = GetParam();
@@ -45,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         FourBandCase{"SilverMultiplier", {6, 8, 9, 1}, "0.68Ω ±10% (E12)", "", "Typical  0.68Ω ±10% (E12)"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(FourBandScreenTest, LoadsColumnsAndPictures) {
-    auto screen = decoders_test::makeScreen<QRTXResistorColorCode4>("QRTXResistorColorCode4");
-    ASSERT_NE(screen, nullptr);
+using FourBandScreenTest = decoders_test::ScreenTest<QRTXResistorColorCode4>;
+
+TEST_F(FourBandScreenTest, LoadsColumnsAndPictures) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
     EXPECT_EQ(screen->labelResistorColors4NonTypical->text(), "");
     EXPECT_EQ(screen->labelResistorColors4TypicalValue->text(), "");

@@ -16,14 +16,7 @@ struct FiveBandCase {
     std::string typical;
 };
 
-class FiveBandTest : public ::testing::TestWithParam<FiveBandCase> {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXResistorColorCode5> screen;
-};
+using FiveBandTest = decoders_test::ScreenTest<QRTXResistorColorCode5, ::testing::TestWithParam<FiveBandCase>>;
 
 TEST_P(FiveBandTest, ShowsValueToleranceAndVerdicts) {
     const FiveBandCase& c = GetParam();
@@ -52,18 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         FiveBandCase{"ReverseWithSilverDigitIsNoMarking", {0, 7, 0, 9, 1}, "1.7Ω ±2% (E48)", "Non typical ", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class FiveBandScreenTest : public ::testing::Test {
+class FiveBandScreenTest : public decoders_test::ScreenTest<QRTXResistorColorCode5> {
 protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
-        ASSERT_NE(screen, nullptr);
-    }
     std::vector<std::string> bandPictures() const {
         return decoders_test::pictures({screen->imageResistorColors5_1line, screen->imageResistorColors5_2line,
                                         screen->imageResistorColors5_3line, screen->imageResistorColors5_4line,
                                         screen->imageResistorColors5_5line});
     }
-    std::shared_ptr<QRTXResistorColorCode5> screen;
 };
 
 TEST_F(FiveBandScreenTest, ComputesNothingAtLoad) {
@@ -146,10 +134,9 @@ TEST_F(FiveBandScreenTest, ShownSwatchesKeepTheirInsetInTheirRows) {
     EXPECT_EQ(gold->frame(), insetRow(42));
 }
 
-TEST(FiveBandPadTest, WiderColumnsAndPadPictures) {
-    decoders_test::PadIdiom pad;
-    auto screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
-    ASSERT_NE(screen, nullptr);
+using FiveBandPadTest = decoders_test::PadScreenTest<QRTXResistorColorCode5>;
+
+TEST_F(FiveBandPadTest, WiderColumnsAndPadPictures) {
     EXPECT_DOUBLE_EQ(screen->widthForComponent(*screen->pickerColor5, 0), 96);
     decoders_test::pickRows(*screen->pickerColor5, {3, 7, 5, 1, 1});
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors5_1line), "iPad_resistor_edge_yellow.png");
@@ -157,15 +144,11 @@ TEST(FiveBandPadTest, WiderColumnsAndPadPictures) {
     EXPECT_EQ(screen->labelResistorColors5_value->text(), "4.75kΩ ±2% (E48)");
 }
 
-}  // namespace
-
-namespace {
+using FiveBandLifetimeTest = decoders_test::ScreenTest<QRTXResistorColorCode5>;
 
 // The picker may outlive its screen in a view hierarchy held elsewhere; it must then not call
 // back into the screen that is gone.
-TEST(FiveBandLifetimeTest, PickerOutlivingTheScreenCallsNobody) {
-    auto screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
-    ASSERT_NE(screen, nullptr);
+TEST_F(FiveBandLifetimeTest, PickerOutlivingTheScreenCallsNobody) {
     std::weak_ptr<QRTXResistorColorCode5> gone = screen;
     const std::shared_ptr<uikit::PickerView> picker = screen->pickerColor5;
     const std::shared_ptr<uikit::View> root = screen->view();
@@ -176,9 +159,7 @@ TEST(FiveBandLifetimeTest, PickerOutlivingTheScreenCallsNobody) {
     EXPECT_EQ(picker->numberOfComponents(), 0);
 }
 
-TEST(FiveBandLifetimeTest, UnloadClearsTheOutlets) {
-    auto screen = decoders_test::makeScreen<QRTXResistorColorCode5>("QRTXResistorColorCode5");
-    ASSERT_NE(screen, nullptr);
+TEST_F(FiveBandLifetimeTest, UnloadClearsTheOutlets) {
     const std::shared_ptr<uikit::PickerView> picker = screen->pickerColor5;
     screen->viewDidUnload();
     EXPECT_EQ(screen->unconnectedOutlets().size(), 9u);

@@ -27,14 +27,7 @@ std::vector<std::string> shownPictures(const QRTXResistorColorCode& screen) {
     return names;
 }
 
-class ValueToBandsTest : public ::testing::TestWithParam<ValueCase> {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode>("QRTXResistorColorCode");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXResistorColorCode> screen;
-};
+using ValueToBandsTest = decoders_test::ScreenTest<QRTXResistorColorCode, ::testing::TestWithParam<ValueCase>>;
 
 TEST_P(ValueToBandsTest, RoundsWritesBackAndDrawsBands) {
     const ValueCase& c = GetParam();
@@ -95,14 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-", "resistor_mid_white.jpg", "resistor_mid_red.jpg", "", kGold}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class ValueToBandsScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        screen = decoders_test::makeScreen<QRTXResistorColorCode>("QRTXResistorColorCode");
-        ASSERT_NE(screen, nullptr);
-    }
-    std::shared_ptr<QRTXResistorColorCode> screen;
-};
+using ValueToBandsScreenTest = decoders_test::ScreenTest<QRTXResistorColorCode>;
 
 TEST_F(ValueToBandsScreenTest, LoadsWithFourBandsAndComputesNothing) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
@@ -146,10 +132,9 @@ TEST_F(ValueToBandsScreenTest, CharacterClassesAndPictureTables) {
     EXPECT_EQ(screen->image_by_code0(9), "resistor_edge_white.png");
 }
 
-TEST(ValueToBandsPadTest, PadPictures) {
-    decoders_test::PadIdiom pad;
-    auto screen = decoders_test::makeScreen<QRTXResistorColorCode>("QRTXResistorColorCode");
-    ASSERT_NE(screen, nullptr);
+using ValueToBandsPadTest = decoders_test::PadScreenTest<QRTXResistorColorCode>;
+
+TEST_F(ValueToBandsPadTest, PadPictures) {
     screen->segmentByValueLinesOut->tapSegment(2);
     screen->segmentByValueMain->setSelectedSegmentIndex(0);
     screen->textFieldByValueMainInput->setText("4.75");
