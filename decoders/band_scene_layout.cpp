@@ -28,19 +28,6 @@ std::shared_ptr<uikit::ImageView> addImage(uikit::View& root, const uikit::Rect&
     return view;
 }
 
-std::shared_ptr<uikit::Label> addLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
-                                       const graphics::Color& colour, const std::string& text) {
-    auto label = std::make_shared<uikit::Label>(frame);
-    label->setFont(font);
-    label->setTextColor(colour);
-    label->setTextAlignment(uikit::TextAlignment::Center);
-    label->setBackgroundColor(graphics::Color::clear());
-    label->setAdjustsFontSizeToFitWidth(true);
-    label->setText(text);
-    root.addSubview(label);
-    return label;
-}
-
 }  // namespace
 
 double scale() { return ui::isPad() ? 2 : 1; }
@@ -89,18 +76,36 @@ std::vector<std::shared_ptr<uikit::ImageView>> addInductor(uikit::View& root, do
 
 void setPicture(uikit::ImageView& view, const std::optional<std::string>& name) { showBandPicture(&view, name); }
 
+std::shared_ptr<uikit::Label> addCentredLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
+                                              const graphics::Color& colour, const std::string& text) {
+    auto label = std::make_shared<uikit::Label>(frame);
+    label->setFont(font);
+    label->setTextColor(colour);
+    label->setTextAlignment(uikit::TextAlignment::Center);
+    label->setBackgroundColor(graphics::Color::clear());
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setText(text);
+    root.addSubview(label);
+    return label;
+}
+
+Column formColumn() {
+    const double width = std::min(storyboards::kit::contentWidth() - 2 * storyboards::kit::kMargin, 460.0);
+    return {(storyboards::kit::contentWidth() - width) / 2, width};
+}
+
 Verdicts addVerdicts(uikit::View& root, const std::string& valueText) {
     const bool pad = ui::isPad();
     const double width = root.bounds().width - 2 * storyboards::kit::kMargin;
     const Rows r = rows();
     const double line = pad ? 36 : 24;
     Verdicts v;
-    v.value = addLabel(root, {storyboards::kit::kMargin, r.value, width, pad ? 44.0 : 30.0},
-                       uikit::Font::boldSystemFont(pad ? 34 : 22), valueColour(), valueText);
-    v.nonTypical = addLabel(root, {storyboards::kit::kMargin, r.verdict, width, line},
-                            uikit::Font::systemFont(pad ? 26 : 17), nonTypicalColour(), "");
-    v.typical = addLabel(root, {storyboards::kit::kMargin, r.verdict + line + 2, width, line},
-                         uikit::Font::systemFont(pad ? 26 : 17), typicalColour(), "");
+    v.value = addCentredLabel(root, {storyboards::kit::kMargin, r.value, width, pad ? 44.0 : 30.0},
+                              uikit::Font::boldSystemFont(pad ? 34 : 22), valueColour(), valueText);
+    v.nonTypical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict, width, line},
+                                   uikit::Font::systemFont(pad ? 26 : 17), nonTypicalColour());
+    v.typical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict + line + 2, width, line},
+                                uikit::Font::systemFont(pad ? 26 : 17), typicalColour());
     return v;
 }
 

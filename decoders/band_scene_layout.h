@@ -12,7 +12,8 @@
 #include "platform/uikit/view.h"
 
 // The layout the colour-band scenes share: a part drawn from band pictures side by side at the
-// top, the value and the two verdict lines under it, the band picker below.
+// top, the value and the two verdict lines under it, the band picker below. The other decoder
+// scenes take their labels, picker and column of controls from here too.
 namespace decoders::layout {
 
 // 1 on a phone, 2 on a pad: the band pictures are drawn at these sizes.
@@ -51,6 +52,18 @@ struct Verdicts {
 };
 // The value label with its start text and the two verdict labels, centred.
 Verdicts addVerdicts(uikit::View& root, const std::string& valueText);
+
+// A label of centred text on a clear background that shrinks its font to fit its width.
+std::shared_ptr<uikit::Label> addCentredLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
+                                              const graphics::Color& colour, const std::string& text = "");
+
+// The column of controls of a form-like scene: the content width less the margins, as wide as a
+// phone's at most, centred.
+struct Column {
+    double x;
+    double width;
+};
+Column formColumn();
 
 // A picker as wide as the columns its data source and delegate (the screen) give, centred.
 std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "decoders/band_scene_layout.h"
 #include "decoders/qrtx_capacitor_value.h"
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
@@ -10,18 +11,7 @@
 namespace {
 
 namespace kit = storyboards::kit;
-
-std::shared_ptr<uikit::Label> addLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
-                                       const graphics::Color& colour) {
-    auto label = std::make_shared<uikit::Label>(frame);
-    label->setFont(font);
-    label->setTextColor(colour);
-    label->setTextAlignment(uikit::TextAlignment::Center);
-    label->setBackgroundColor(graphics::Color::clear());
-    label->setAdjustsFontSizeToFitWidth(true);
-    root.addSubview(label);
-    return label;
-}
+namespace layout = decoders::layout;
 
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXCapacitorValue>();
@@ -32,14 +22,14 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const double main = pad ? 48 : 34;
     double y = pad ? 48 : 16;
 
-    screen->labelUp = addLabel(*view, {kit::kMargin, y, width, side}, uikit::Font::systemFont(pad ? 26 : 17),
-                               graphics::Color::darkGray());
+    screen->labelUp = layout::addCentredLabel(*view, {kit::kMargin, y, width, side},
+                                              uikit::Font::systemFont(pad ? 26 : 17), graphics::Color::darkGray());
     y += side + 4;
-    screen->labelMid = addLabel(*view, {kit::kMargin, y, width, main}, uikit::Font::boldSystemFont(pad ? 40 : 26),
-                                graphics::Color::black());
+    screen->labelMid = layout::addCentredLabel(*view, {kit::kMargin, y, width, main},
+                                               uikit::Font::boldSystemFont(pad ? 40 : 26), graphics::Color::black());
     y += main + 4;
-    screen->labelDown = addLabel(*view, {kit::kMargin, y, width, side}, uikit::Font::systemFont(pad ? 26 : 17),
-                                 graphics::Color::darkGray());
+    screen->labelDown = layout::addCentredLabel(*view, {kit::kMargin, y, width, side},
+                                                uikit::Font::systemFont(pad ? 26 : 17), graphics::Color::darkGray());
     y += side + (pad ? 40 : 20);
 
     auto caption = kit::makeCaption({kit::kMargin, y, width, 20},
@@ -48,14 +38,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(caption);
     y += 24;
 
-    auto picker = std::make_shared<uikit::PickerView>();
-    picker->setShowsSelectionIndicator(true);
-    picker->setDataSource(screen.get());
-    picker->setDelegate(screen.get());
-    const double pickerWidth = 4 * 72 + 2 * kit::kMargin;
-    picker->setFrame({(kit::contentWidth() - pickerWidth) / 2, y, pickerWidth, pad ? 320.0 : 216.0});
-    view->addSubview(picker);
-    screen->picker1 = picker;
+    screen->picker1 = layout::addPicker(*view, y, screen.get(), screen.get());
 
     screen->setTitle(foundation::localizedString("Capacitor code"));
     screen->setView(view);

@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <memory>
 
+#include "decoders/band_scene_layout.h"
 #include "decoders/qrtx_chip_resistors.h"
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
@@ -40,8 +40,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXChipResistors>();
     auto view = kit::makeScreenView();
     const bool pad = ui::isPad();
-    const double columnWidth = std::min(kit::contentWidth() - 2 * kit::kMargin, 460.0);
-    const double x = (kit::contentWidth() - columnWidth) / 2;
+    const auto [x, columnWidth] = decoders::layout::formColumn();
     const double row = kit::kRowHeight;
     double y = pad ? 40 : 12;
 
@@ -69,13 +68,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelChipResistorBig = addChip(*view, {(kit::contentWidth() - chipWidth) / 2, y, chipWidth, chipHeight});
     y += chipHeight + (pad ? 40 : 20);
 
-    auto result = std::make_shared<uikit::Label>(uikit::Rect{x, y, columnWidth, pad ? 44.0 : 30.0});
-    result->setFont(uikit::Font::boldSystemFont(pad ? 34 : 22));
-    result->setTextAlignment(uikit::TextAlignment::Center);
-    result->setBackgroundColor(graphics::Color::clear());
-    result->setAdjustsFontSizeToFitWidth(true);
-    view->addSubview(result);
-    screen->labelChipResistorResult = result;
+    screen->labelChipResistorResult = decoders::layout::addCentredLabel(
+        *view, {x, y, columnWidth, pad ? 44.0 : 30.0}, uikit::Font::boldSystemFont(pad ? 34 : 22),
+        graphics::Color::black());
 
     screen->setTitle(foundation::localizedString("SMD resistors"));
     screen->setView(view);

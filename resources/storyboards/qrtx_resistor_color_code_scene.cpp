@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 
 #include "decoders/band_colors.h"
@@ -20,8 +19,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
     const bool pad = ui::isPad();
     // One column of controls, as wide as the phone's on a pad.
-    const double columnWidth = std::min(kit::contentWidth() - 2 * kit::kMargin, 460.0);
-    const double x = (kit::contentWidth() - columnWidth) / 2;
+    const auto [x, columnWidth] = layout::formColumn();
     const double row = kit::kRowHeight;
     double y = pad ? 40 : 12;
 
