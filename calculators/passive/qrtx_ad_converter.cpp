@@ -7,6 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -68,15 +69,8 @@ void QRTXADConverter::viewDidLoad() {
 }
 
 void QRTXADConverter::viewDidUnload() {
-    textEditVref0.reset();
-    textEditVref1.reset();
-    textEditDigits.reset();
-    textEditVio.reset();
-    textEditDValue.reset();
-    segmentVio.reset();
-    labelViom.reset();
-    labelSteps.reset();
-    labelVstep.reset();
+    ui::clearOutlets(textEditVref0, textEditVref1, textEditDigits, textEditVio, textEditDValue, segmentVio, labelViom,
+                     labelSteps, labelVstep);
     uikit::ViewController::viewDidUnload();
 }
 

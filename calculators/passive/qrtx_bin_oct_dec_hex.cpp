@@ -2,6 +2,7 @@
 
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
+#include "ui/outlets.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ void QRTXBinOctDecHex::viewDidLoad() {
 }
 
 void QRTXBinOctDecHex::viewDidUnload() {
-    for (auto* field : {&textEditBin, &textEditOct, &textEditDec, &textEditHex}) field->reset();
-    labelHB.reset();
-    labelLB.reset();
+    ui::clearOutlets(textEditBin, textEditOct, textEditDec, textEditHex, labelHB, labelLB);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -88,13 +89,9 @@ void QRTXChargingCapacitor::viewDidLoad() {
 }
 
 void QRTXChargingCapacitor::viewDidUnload() {
-    for (auto* field : {&textEditR, &textEditC, &textEditV, &textEditT, &textEditTx, &textEditCp}) field->reset();
-    sliderCp.reset();
-    for (auto* segments : {&segmentR, &segmentC, &segmentV, &segmentT, &segmentTx}) segments->reset();
-    for (auto* label : {&labelRm, &labelCm, &labelVm, &labelTm, &labelTxm, &labelImax, &labelQmax, &labelItx,
-                        &labelQtx}) {
-        label->reset();
-    }
+    ui::clearOutlets(textEditR, textEditC, textEditV, textEditT, textEditTx, textEditCp, sliderCp, segmentR, segmentC,
+                     segmentV, segmentT, segmentTx, labelRm, labelCm, labelVm, labelTm, labelTxm, labelImax, labelQmax,
+                     labelItx, labelQtx);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
+#include "ui/outlets.h"
 #include "ui/pad.h"
 
 namespace {
@@ -112,16 +113,8 @@ void QRTXDecibelConverter::viewDidLoad() {
 }
 
 void QRTXDecibelConverter::viewDidUnload() {
-    pickerMain.reset();
-    textEditDecibels.reset();
-    textEditGain.reset();
-    textEditRefLevel.reset();
-    textEditOutLevel.reset();
-    labelDecibels.reset();
-    labelRefLevelm.reset();
-    labelOutLevelm.reset();
-    segmentRefLevel.reset();
-    segmentOutLevel.reset();
+    ui::clearOutlets(pickerMain, textEditDecibels, textEditGain, textEditRefLevel, textEditOutLevel, labelDecibels,
+                     labelRefLevelm, labelOutLevelm, segmentRefLevel, segmentOutLevel);
     uikit::ViewController::viewDidUnload();
 }
 

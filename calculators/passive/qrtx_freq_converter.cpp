@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_freq_converter.h"
 
 #include "ui/actions.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -48,9 +49,8 @@ void QRTXFreqConverter::viewDidLoad() {
 }
 
 void QRTXFreqConverter::viewDidUnload() {
-    for (auto* field : {&textEditF, &textEditT, &textEditL}) field->reset();
-    for (auto* segment : {&segmentF, &segmentT, &segmentL}) segment->reset();
-    for (auto* label : {&labelFm, &labelTm, &labelLm, &labelL2, &labelL4, &labelL8, &labelL16}) label->reset();
+    ui::clearOutlets(textEditF, textEditT, textEditL, segmentF, segmentT, segmentL, labelFm, labelTm, labelLm, labelL2,
+                     labelL4, labelL8, labelL16);
     uikit::ViewController::viewDidUnload();
 }
 

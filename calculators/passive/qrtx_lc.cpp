@@ -4,6 +4,7 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -47,16 +48,8 @@ void QRTXLC::viewDidLoad() {
 }
 
 void QRTXLC::viewDidUnload() {
-    textEditF.reset();
-    textEditC.reset();
-    textEditL.reset();
-    segmentF.reset();
-    segmentC.reset();
-    segmentL.reset();
-    segmentGoal.reset();
-    labelFm.reset();
-    labelCm.reset();
-    labelLm.reset();
+    ui::clearOutlets(textEditF, textEditC, textEditL, segmentF, segmentC, segmentL, segmentGoal, labelFm, labelCm,
+                     labelLm);
     uikit::ViewController::viewDidUnload();
 }
 

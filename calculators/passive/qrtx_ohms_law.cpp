@@ -2,6 +2,7 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -73,17 +74,8 @@ void QRTXOhmsLaw::viewDidLoad() {
 }
 
 void QRTXOhmsLaw::viewDidUnload() {
-    textEditCurrent.reset();
-    textEditVoltage.reset();
-    textEditResist.reset();
-    selectorCurrentMult.reset();
-    selectorVoltageMult.reset();
-    selectorResistMult.reset();
-    selectorCalc.reset();
-    labelCurrentMult.reset();
-    labelVoltageMult.reset();
-    labelResistMult.reset();
-    labelPower.reset();
+    ui::clearOutlets(textEditCurrent, textEditVoltage, textEditResist, selectorCurrentMult, selectorVoltageMult,
+                     selectorResistMult, selectorCalc, labelCurrentMult, labelVoltageMult, labelResistMult, labelPower);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -49,16 +50,8 @@ void QRTXParallelResistors::viewDidLoad() {
 }
 
 void QRTXParallelResistors::viewDidUnload() {
-    textEditR1.reset();
-    textEditR2.reset();
-    textEditRr.reset();
-    segmentR1.reset();
-    segmentR2.reset();
-    segmentRr.reset();
-    labelR1Mult.reset();
-    labelR2Mult.reset();
-    labelRrMult.reset();
-    selectorGoal.reset();
+    ui::clearOutlets(textEditR1, textEditR2, textEditRr, segmentR1, segmentR2, segmentRr, labelR1Mult, labelR2Mult,
+                     labelRrMult, selectorGoal);
     uikit::ViewController::viewDidUnload();
 }
 

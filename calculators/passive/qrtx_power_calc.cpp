@@ -2,6 +2,7 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -54,17 +55,8 @@ void QRTXPowerCalc::viewDidLoad() {
 }
 
 void QRTXPowerCalc::viewDidUnload() {
-    textEditP.reset();
-    textEditV.reset();
-    textEditI.reset();
-    segmentsP.reset();
-    segmentsV.reset();
-    segmentsI.reset();
-    segmentsMain.reset();
-    labelP.reset();
-    labelV.reset();
-    labelI.reset();
-    labelZ.reset();
+    ui::clearOutlets(textEditP, textEditV, textEditI, segmentsP, segmentsV, segmentsI, segmentsMain, labelP, labelV,
+                     labelI, labelZ);
     uikit::ViewController::viewDidUnload();
 }
 

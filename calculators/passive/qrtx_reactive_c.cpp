@@ -2,6 +2,7 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -51,16 +52,8 @@ void QRTXReactiveC::viewDidLoad() {
 }
 
 void QRTXReactiveC::viewDidUnload() {
-    textEditFreq.reset();
-    textEditCapacity.reset();
-    texEditXC.reset();
-    selectorFreq.reset();
-    selectorCapacity.reset();
-    selectorXC.reset();
-    selectorGoal.reset();
-    labelFreqMult.reset();
-    labelCapacMult.reset();
-    labelXcMult.reset();
+    ui::clearOutlets(textEditFreq, textEditCapacity, texEditXC, selectorFreq, selectorCapacity, selectorXC,
+                     selectorGoal, labelFreqMult, labelCapacMult, labelXcMult);
     uikit::ViewController::viewDidUnload();
 }
 

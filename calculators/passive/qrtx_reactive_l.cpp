@@ -2,6 +2,7 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -60,16 +61,8 @@ void QRTXReactiveL::viewDidLoad() {
 }
 
 void QRTXReactiveL::viewDidUnload() {
-    textEditFreq.reset();
-    textEditInductiv.reset();
-    textEditXL.reset();
-    selectorFreq.reset();
-    selectorIductiv.reset();
-    selectorXL.reset();
-    selectorGoal.reset();
-    labelFreqMult.reset();
-    labelInductivMult.reset();
-    labelXlMult.reset();
+    ui::clearOutlets(textEditFreq, textEditInductiv, textEditXL, selectorFreq, selectorIductiv, selectorXL,
+                     selectorGoal, labelFreqMult, labelInductivMult, labelXlMult);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
+#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/qrtx_alert_view.h"
 #include "ui/scaled_field.h"
@@ -105,22 +106,9 @@ void QRTXResistorForLed::viewDidLoad() {
 }
 
 void QRTXResistorForLed::viewDidUnload() {
-    selectorGoal.reset();
-    modeSelector.reset();
-    stepperOut.reset();
-    labelNumberOfLEDs.reset();
-    textEditVDOut.reset();
-    textEditIDOut.reset();
-    textEditVOut.reset();
-    textEditROut.reset();
-    segmentVOut.reset();
-    segmentROut.reset();
-    labelVMult.reset();
-    labelRMult.reset();
-    labelPowerResistor.reset();
-    buttonOut.reset();
-    pickerView.reset();
-    testView.reset();
+    ui::clearOutlets(selectorGoal, modeSelector, stepperOut, labelNumberOfLEDs, textEditVDOut, textEditIDOut,
+                     textEditVOut, textEditROut, segmentVOut, segmentROut, labelVMult, labelRMult, labelPowerResistor,
+                     buttonOut, pickerView, testView);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
 #include "ui/actions.h"
+#include "ui/outlets.h"
 #include "ui/pad.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
@@ -64,14 +65,7 @@ void QRTXSolenoid::viewDidLoad() {
 }
 
 void QRTXSolenoid::viewDidUnload() {
-    labelLres.reset();
-    textFieldl.reset();
-    textFieldD.reset();
-    textFieldN.reset();
-    textFieldMu.reset();
-    imageMain.reset();
-    switchCore.reset();
-    labelMu.reset();
+    ui::clearOutlets(labelLres, textFieldl, textFieldD, textFieldN, textFieldMu, imageMain, switchCore, labelMu);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -1,6 +1,7 @@
 #include "calculators/passive/qrtx_test.h"
 
 #include "calculators/passive/led_types.h"
+#include "ui/outlets.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ void QRTXTest::viewDidLoad() {
 }
 
 void QRTXTest::viewDidUnload() {
-    testView.reset();
-    pickerView.reset();
-    buttonOut.reset();
+    ui::clearOutlets(testView, pickerView, buttonOut);
     uikit::ViewController::viewDidUnload();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
+#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -98,29 +99,10 @@ void QRTXVoltageDivider::viewDidLoad() {
 }
 
 void QRTXVoltageDivider::viewDidUnload() {
-    textEditR1.reset();
-    textEditR2.reset();
-    textEditVi.reset();
-    textEditVo.reset();
-    textEditRL.reset();
-    textEditRatio.reset();
-    segmentR1Mult.reset();
-    segmentR2Mult.reset();
-    segmentViMult.reset();
-    segmentVoMult.reset();
-    segmentRlMult.reset();
-    labelR1Mult.reset();
-    labelR2Mult.reset();
-    labelViMult.reset();
-    labelVoMult.reset();
-    labelRlMult.reset();
-    switchLoad.reset();
-    labelPd1.reset();
-    labelPd2.reset();
-    labelPdsum.reset();
-    labelPload.reset();
-    imageRload.reset();
-    sliderRatio.reset();
+    ui::clearOutlets(textEditR1, textEditR2, textEditVi, textEditVo, textEditRL, textEditRatio, segmentR1Mult,
+                     segmentR2Mult, segmentViMult, segmentVoMult, segmentRlMult, labelR1Mult, labelR2Mult, labelViMult,
+                     labelVoMult, labelRlMult, switchLoad, labelPd1, labelPd2, labelPdsum, labelPload, imageRload,
+                     sliderRatio);
     uikit::ViewController::viewDidUnload();
 }
 

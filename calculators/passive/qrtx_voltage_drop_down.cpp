@@ -7,6 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
+#include "ui/outlets.h"
 
 namespace {
 
@@ -110,16 +111,9 @@ void QRTXVoltageDropDown::viewDidLoad() {
 }
 
 void QRTXVoltageDropDown::viewDidUnload() {
-    for (auto* field : {&textDiametr, &textArea, &textAWG, &textDiameterN, &textLen, &textVoltage, &textCurrent}) {
-        field->reset();
-    }
-    inputSelector.reset();
-    meterSelector.reset();
-    materialSelector.reset();
-    for (auto* label : {&labelLenM, &labelAreaMM, &labelAreaOut, &labelROut, &labelVoltageOut, &labelVout,
-                        &labelVoltagePercOut}) {
-        label->reset();
-    }
+    ui::clearOutlets(textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent, inputSelector,
+                     meterSelector, materialSelector, labelLenM, labelAreaMM, labelAreaOut, labelROut, labelVoltageOut,
+                     labelVout, labelVoltagePercOut);
     uikit::ViewController::viewDidUnload();
 }
 
