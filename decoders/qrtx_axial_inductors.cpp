@@ -5,7 +5,7 @@
 #include <string>
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
@@ -105,7 +105,7 @@ void QRTXAxialInductors::viewDidLoad() {
 
 void QRTXAxialInductors::viewDidUnload() {
     decoders::detachPicker(pickerColor4.get());
-    decoders::clearOutlets(imageAxialInductors1, imageAxialInductors2, imageAxialInductors3, imageAxialInductors4,
+    ui::clearOutlets(imageAxialInductors1, imageAxialInductors2, imageAxialInductors3, imageAxialInductors4,
                            labelAxialInductorsMain, labelAxialInductorsNonTypical, labelAxialInductorsTypical,
                            pickerColor4);
     ViewController::viewDidUnload();

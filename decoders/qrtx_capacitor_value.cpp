@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/format.h"
 
@@ -76,7 +76,7 @@ void QRTXCapacitorValue::viewDidLoad() {
 
 void QRTXCapacitorValue::viewDidUnload() {
     decoders::detachPicker(picker1.get());
-    decoders::clearOutlets(picker1, labelMid, labelUp, labelDown);
+    ui::clearOutlets(picker1, labelMid, labelUp, labelDown);
     ViewController::viewDidUnload();
 }
 

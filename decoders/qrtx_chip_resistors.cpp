@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
@@ -56,7 +56,7 @@ void QRTXChipResistors::viewDidLoad() {
 }
 
 void QRTXChipResistors::viewDidUnload() {
-    decoders::clearOutlets(textFieldCode, labelChipResistorResult, labelChipResistorBig);
+    ui::clearOutlets(textFieldCode, labelChipResistorResult, labelChipResistorBig);
     ViewController::viewDidUnload();
 }
 

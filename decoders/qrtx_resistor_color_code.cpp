@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "engine/saturating_cast.h"
 #include "platform/foundation/format.h"
 
@@ -60,7 +60,7 @@ void QRTXResistorColorCode::viewDidLoad() {
 }
 
 void QRTXResistorColorCode::viewDidUnload() {
-    decoders::clearOutlets(textFieldByValueMainInput, segmentByValueMain, labelByValueSuffix, segmentByValueLinesOut,
+    ui::clearOutlets(textFieldByValueMainInput, segmentByValueMain, labelByValueSuffix, segmentByValueLinesOut,
                            imageByValueLine0, imageByValueLine1, imageByValueLine2, imageByValueLine3,
                            imageByValueLine4);
     ViewController::viewDidUnload();

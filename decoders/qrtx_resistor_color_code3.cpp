@@ -1,7 +1,7 @@
 #include "decoders/qrtx_resistor_color_code3.h"
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
@@ -37,7 +37,7 @@ void QRTXResistorColorCode3::viewDidLoad() {
 
 void QRTXResistorColorCode3::viewDidUnload() {
     decoders::detachPicker(pickerColor3.get());
-    decoders::clearOutlets(imageLines1, imageLines2, imageLines3, labelResistorColors3_value,
+    ui::clearOutlets(imageLines1, imageLines2, imageLines3, labelResistorColors3_value,
                            labelResistorColors3NonTypical, labelResistor3TypicalValue, pickerColor3);
     ViewController::viewDidUnload();
 }

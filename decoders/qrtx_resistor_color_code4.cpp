@@ -1,7 +1,7 @@
 #include "decoders/qrtx_resistor_color_code4.h"
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
@@ -42,7 +42,7 @@ void QRTXResistorColorCode4::viewDidLoad() {
 
 void QRTXResistorColorCode4::viewDidUnload() {
     decoders::detachPicker(pickerColor4.get());
-    decoders::clearOutlets(imageResistorColors4_1line, imageResistorColors4_2line, imageResistorColors4_3line,
+    ui::clearOutlets(imageResistorColors4_1line, imageResistorColors4_2line, imageResistorColors4_3line,
                            imageResistorColors4_4line, labelResistorColors4_value, labelResistorColors4NonTypical,
                            labelResistorColors4TypicalValue, pickerColor4);
     ViewController::viewDidUnload();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "decoders/band_colors.h"
-#include "decoders/outlets.h"
+#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
@@ -74,7 +74,7 @@ void QRTXResistorColorCode5::viewDidLoad() {
 
 void QRTXResistorColorCode5::viewDidUnload() {
     decoders::detachPicker(pickerColor5.get());
-    decoders::clearOutlets(imageResistorColors5_1line, imageResistorColors5_2line, imageResistorColors5_3line,
+    ui::clearOutlets(imageResistorColors5_1line, imageResistorColors5_2line, imageResistorColors5_3line,
                            imageResistorColors5_4line, imageResistorColors5_5line, labelResistorColors5_value,
                            labelResistorColors5NonTypical, labelResistorColors5TypicalValue, pickerColor5);
     ViewController::viewDidUnload();

@@ -346,8 +346,8 @@ std::shared_ptr<uikit::View> QRTXResistorForLed::viewForRow(uikit::PickerView& p
                                                             const std::shared_ptr<uikit::View>& reusing) {
     auto label = std::dynamic_pointer_cast<uikit::Label>(reusing);
     if (!label) {
-        const double height = rowHeightForComponent(picker, component);
-        label = std::make_shared<uikit::Label>(uikit::Rect{8, 0, std::max(0.0, picker.frame().width - 8), height});
+        const uikit::Size rowSize = picker.rowSizeForComponent(component);
+        label = std::make_shared<uikit::Label>(uikit::Rect{8, 0, std::max(0.0, rowSize.width - 8), rowSize.height});
     }
     label->setFont(uikit::Font::boldSystemFont(12.5));
     label->setText(titleForRow(picker, row, component));

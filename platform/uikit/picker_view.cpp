@@ -503,6 +503,15 @@ int64_t PickerView::numberOfRowsInComponent(int64_t component) const {
     return state_->columns[static_cast<std::size_t>(component)].rows;
 }
 
+Size PickerView::rowSizeForComponent(int64_t component) const {
+    state_->ensureLoaded();
+    if (component < 0 || component >= static_cast<int64_t>(state_->columns.size())) {
+        return {};
+    }
+    const auto& column = state_->columns[static_cast<std::size_t>(component)];
+    return {column.width, column.rowHeight};
+}
+
 void PickerView::selectRow(int64_t row, int64_t component, bool /*animated*/) {
     state_->ensureLoaded();
     if (component < 0 || component >= static_cast<int64_t>(state_->columns.size())) {

@@ -46,6 +46,8 @@ public:
 
     int64_t numberOfComponents() const;
     int64_t numberOfRowsInComponent(int64_t component) const;
+    // The width and row height of a column, as the delegate gives them; zero for no column.
+    Size rowSizeForComponent(int64_t component) const;
     // From code: never calls didSelectRow.
     void selectRow(int64_t row, int64_t component, bool animated);
     int64_t selectedRowInComponent(int64_t component) const;  // -1 when the column is empty

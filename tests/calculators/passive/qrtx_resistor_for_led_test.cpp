@@ -288,7 +288,9 @@ TEST_F(ResistorForLedTest, PickerRowsAreBoldLabelsOfTheTitles) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(), "Red Super bright (1.85V 20mA)");
     EXPECT_EQ(row->font(), uikit::Font::boldSystemFont(12.5));
-    EXPECT_EQ(row->frame().x, 8);
+    // As wide as the picker's row less 8, so the centred label keeps its first letters in view.
+    EXPECT_EQ(row->frame().width, picker.rowSizeForComponent(0).width - 8);
+    EXPECT_EQ(row->frame().height, picker.rowSizeForComponent(0).height);
     const auto reused = screen->viewForRow(picker, 6, 0, row);
     EXPECT_EQ(reused, row);
     EXPECT_EQ(row->text(), "Red Bright (2.0V 10mA)");

@@ -122,6 +122,13 @@ TEST_F(PickerFixture, CustomRowViewsAreReusedOnlyWhenOutOfSight) {
 
 // Columns 0 (120 wide) and 1 (60 wide), rows 44 high; the selection band of the 216-high picker
 // runs from y 86 to 130.
+TEST_F(PickerFixture, RowSizeIsTheColumnWidthAndRowHeight) {
+    EXPECT_EQ(picker->rowSizeForComponent(0), (uikit::Size{120, 44}));
+    EXPECT_EQ(picker->rowSizeForComponent(1), (uikit::Size{60, 44}));
+    EXPECT_EQ(picker->rowSizeForComponent(2), (uikit::Size{}));
+    EXPECT_EQ(picker->rowSizeForComponent(-1), (uikit::Size{}));
+}
+
 TEST_F(PickerFixture, CustomRowViewKeepsItsSizeCentredInItsRow) {
     columns.customViews = true;
     columns.rowViewFrame = uikit::Rect{3, 5, 40, 20};  // the origin is the picker's to choose
