@@ -9,22 +9,22 @@
 
 namespace ui {
 
-ScaledField::ScaledField(const ScaledFieldSpec& spec, const std::shared_ptr<uikit::TextField>& text,
+ScaledField::ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
                          const std::shared_ptr<uikit::SegmentedControl>& multiplier,
                          const std::shared_ptr<uikit::Label>& unit, int64_t& exponent)
-    : spec_(spec), text_(text), multiplier_(multiplier), unit_(unit), exponent_(exponent) {}
+    : description_(description), text_(text), multiplier_(multiplier), unit_(unit), exponent_(exponent) {}
 
 int64_t ScaledField::exponentFromSegment() const {
     // A field without a multiplier control (outlet not set) stays at segment 0.
     const int64_t segment = multiplier_ ? multiplier_->selectedSegmentIndex() : 0;
-    exponent_ = 3 * segment + spec_.segmentZeroExponent;
+    exponent_ = 3 * segment + description_.segmentZeroExponent;
     return exponent_;
 }
 
 double ScaledField::readUnclamped(const Calculator& calculator) const {
     const int64_t exponent = exponentFromSegment();
     const std::string text = text_ ? text_->text() : std::string();
-    switch (spec_.parser) {
+    switch (description_.parser) {
         case FieldParser::SevenDigits: return calculator.textToDouble6(text, exponent);
         case FieldParser::Signed: return calculator.textToDoublePM(text, exponent);
         case FieldParser::FourDigits: break;
@@ -35,39 +35,39 @@ double ScaledField::readUnclamped(const Calculator& calculator) const {
 double ScaledField::read(const Calculator& calculator, ParameterAlert* alerts) const {
     double value = readUnclamped(calculator);
     // NaN passes no comparison; it is treated as below the lower limit so that it never goes on.
-    if (spec_.minimum && (value < *spec_.minimum || std::isnan(value))) {
-        value = spec_.minimumReplacement.value_or(*spec_.minimum);
-        if (alerts && !spec_.minimumMessage.empty()) alerts->show(spec_.minimumMessage);
+    if (description_.minimum && (value < *description_.minimum || std::isnan(value))) {
+        value = description_.minimumReplacement.value_or(*description_.minimum);
+        if (alerts && !description_.minimumMessage.empty()) alerts->show(description_.minimumMessage);
     }
-    if (spec_.maximum && value > *spec_.maximum) {
-        value = spec_.maximumReplacement.value_or(*spec_.maximum);
-        if (alerts && !spec_.maximumMessage.empty()) alerts->show(spec_.maximumMessage);
+    if (description_.maximum && value > *description_.maximum) {
+        value = description_.maximumReplacement.value_or(*description_.maximum);
+        if (alerts && !description_.maximumMessage.empty()) alerts->show(description_.maximumMessage);
     }
     return value;
 }
 
 namespace {
 
-int64_t shownExponent(const ScaledFieldSpec& spec, const Calculator& calculator, double value) {
-    const _QRTXNormalize split = spec.normalizer == FieldNormalizer::UpToGiga
-                                     ? calculator.normalizeValue9(value, spec.subUnits)
-                                     : calculator.normalizeValue(value, spec.subUnits);
-    return std::clamp<int64_t>(split.exponent, spec.minExponent, std::max(spec.minExponent, spec.maxExponent));
+int64_t shownExponent(const ScaledFieldDescription& description, const Calculator& calculator, double value) {
+    const _QRTXNormalize split = description.normalizer == FieldNormalizer::UpToGiga
+                                     ? calculator.normalizeValue9(value, description.subUnits)
+                                     : calculator.normalizeValue(value, description.subUnits);
+    return std::clamp<int64_t>(split.exponent, description.minExponent, std::max(description.minExponent, description.maxExponent));
 }
 
 // The mantissa shown for a value under an exponent; nullopt where it is not finite.
-std::optional<double> shownMantissa(const ScaledFieldSpec& spec, const Calculator& calculator, double value,
+std::optional<double> shownMantissa(const ScaledFieldDescription& description, const Calculator& calculator, double value,
                                     int64_t exponent) {
     const double quotient = value / std::pow(10.0, static_cast<double>(exponent));
     if (!std::isfinite(quotient)) return std::nullopt;
-    if (!spec.decimals) return quotient;
-    const double mantissa = calculator.qrtx_round3_float(quotient, *spec.decimals);
+    if (!description.decimals) return quotient;
+    const double mantissa = calculator.qrtx_round3_float(quotient, *description.decimals);
     if (!std::isfinite(mantissa)) return std::nullopt;
     return mantissa;
 }
 
-std::string mantissaText(const ScaledFieldSpec& spec, const Calculator& calculator, double value, int64_t exponent) {
-    const std::optional<double> mantissa = shownMantissa(spec, calculator, value, exponent);
+std::string mantissaText(const ScaledFieldDescription& description, const Calculator& calculator, double value, int64_t exponent) {
+    const std::optional<double> mantissa = shownMantissa(description, calculator, value, exponent);
     return mantissa ? foundation::format("%g", *mantissa) : std::string();
 }
 
@@ -75,7 +75,7 @@ std::string mantissaText(const ScaledFieldSpec& spec, const Calculator& calculat
 
 std::string ScaledField::formatted(const Calculator& calculator, double value) const {
     if (!std::isfinite(value)) return {};
-    return mantissaText(spec_, calculator, value, shownExponent(spec_, calculator, value));
+    return mantissaText(description_, calculator, value, shownExponent(description_, calculator, value));
 }
 
 void ScaledField::show(const Calculator& calculator, double value) const {
@@ -86,35 +86,35 @@ void ScaledField::show(const Calculator& calculator, double value) const {
         showUnit();
         return;
     }
-    const int64_t exponent = shownExponent(spec_, calculator, value);
+    const int64_t exponent = shownExponent(description_, calculator, value);
     exponent_ = exponent;
-    if (multiplier_) multiplier_->setSelectedSegmentIndex((exponent - spec_.segmentZeroExponent) / 3);
-    if (text_) text_->setText(mantissaText(spec_, calculator, value, exponent));
+    if (multiplier_) multiplier_->setSelectedSegmentIndex((exponent - description_.segmentZeroExponent) / 3);
+    if (text_) text_->setText(mantissaText(description_, calculator, value, exponent));
     showUnit();
 }
 
 void ScaledField::showUnit() const {
     if (!unit_) return;
-    const auto found = spec_.unitTexts.find(exponent_);
-    if (found != spec_.unitTexts.end()) unit_->setText(found->second);
+    const auto found = description_.unitTexts.find(exponent_);
+    if (found != description_.unitTexts.end()) unit_->setText(found->second);
 }
 
-PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldSpec& spec, double value) {
+PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldDescription& description, double value) {
     PrefixedValue result;
     if (!std::isfinite(value)) return result;
-    const int64_t exponent = shownExponent(spec, calculator, value);
-    const std::optional<double> mantissa = shownMantissa(spec, calculator, value, exponent);
+    const int64_t exponent = shownExponent(description, calculator, value);
+    const std::optional<double> mantissa = shownMantissa(description, calculator, value, exponent);
     if (!mantissa) return result;
     result.finite = true;
     result.mantissa = *mantissa == 0 ? 0.0 : *mantissa;  // a zero rounded from below shows without its sign
     result.exponent = exponent;
-    if (const auto unit = spec.unitTexts.find(exponent); unit != spec.unitTexts.end()) result.unit = unit->second;
+    if (const auto unit = description.unitTexts.find(exponent); unit != description.unitTexts.end()) result.unit = unit->second;
     return result;
 }
 
-int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const ScaledFieldSpec& spec,
+int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const ScaledFieldDescription& description,
                      const std::string& format, double value) {
-    const PrefixedValue shown = splitPrefixed(calculator, spec, value);
+    const PrefixedValue shown = splitPrefixed(calculator, description, value);
     if (!shown.finite) {
         label.setText({});
         return 0;

@@ -29,7 +29,7 @@ enum class FieldNormalizer {
 };
 
 // One row of a screen's field table.
-struct ScaledFieldSpec {
+struct ScaledFieldDescription {
     int64_t segmentZeroExponent = 0;  // exponent of segment 0; each next segment adds 3
     int64_t minExponent = 0;          // shown exponents are clamped to this range
     int64_t maxExponent = 0;
@@ -57,7 +57,7 @@ struct ScaledFieldSpec {
 // so it is cheap to make wherever it is needed.
 class ScaledField {
 public:
-    ScaledField(const ScaledFieldSpec& spec, const std::shared_ptr<uikit::TextField>& text,
+    ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
                 const std::shared_ptr<uikit::SegmentedControl>& multiplier,
                 const std::shared_ptr<uikit::Label>& unit, int64_t& exponent);
 
@@ -76,21 +76,21 @@ public:
     // The text that `show` would write for a value (for tests and plain fields).
     std::string formatted(const Calculator& calculator, double value) const;
 
-    const ScaledFieldSpec& spec() const { return spec_; }
+    const ScaledFieldDescription& description() const { return description_; }
     uikit::TextField& textField() const { return *text_; }
     uikit::SegmentedControl& multiplier() const { return *multiplier_; }
 
 private:
-    const ScaledFieldSpec& spec_;
+    const ScaledFieldDescription& description_;
     const std::shared_ptr<uikit::TextField>& text_;
     const std::shared_ptr<uikit::SegmentedControl>& multiplier_;
     const std::shared_ptr<uikit::Label>& unit_;
     int64_t& exponent_;
 };
 
-// Result labels show a computed figure the way a field of the same spec would: split under the
-// prefix of the normaliser's exponent (clamped to the spec's range), the mantissa rounded to the
-// spec's decimals, and the unit text of that exponent appended.
+// Result labels show a computed figure the way a field of the same description would: split under the
+// prefix of the normaliser's exponent (clamped to the description's range), the mantissa rounded to the
+// description's decimals, and the unit text of that exponent appended.
 struct PrefixedValue {
     bool finite = false;  // false: the figure has no place on the display
     double mantissa = 0;  // rounded for display; never -0
@@ -98,11 +98,11 @@ struct PrefixedValue {
     std::string unit;  // empty for an exponent without a text
 };
 
-PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldSpec& spec, double value);
+PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldDescription& description, double value);
 
 // The label gets `format` filled with the mantissa ("P= %g"), then the unit appended. An infinite
 // or NaN figure empties the label. Answers the exponent shown (0 for an empty label).
-int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const ScaledFieldSpec& spec,
+int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const ScaledFieldDescription& description,
                      const std::string& format, double value);
 
 }  // namespace ui

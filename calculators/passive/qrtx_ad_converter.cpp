@@ -18,11 +18,11 @@ constexpr int64_t kMaxDigits = 30;
 constexpr int64_t kAnalogTag = 2;
 constexpr const char* kReferenceOrder = "Vref1 can't be less or equal Vref0";
 
-const ui::ScaledFieldSpec kVio{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 0,
+const ui::ScaledFieldDescription kVio{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 0,
                                .parser = ui::FieldParser::Signed, .unitTexts = {{-3, "mV"}, {0, "V"}},
                                .minimum = -kVoltageLimit, .maximum = kVoltageLimit};
 
-const ui::ScaledFieldSpec kStep{.minExponent = -9, .maxExponent = 0, .subUnits = true, .decimals = 6,
+const ui::ScaledFieldDescription kStep{.minExponent = -9, .maxExponent = 0, .subUnits = true, .decimals = 6,
                                 .unitTexts = {{-9, "nV"}, {-6, "µV"}, {-3, "mV"}, {0, "V"}}};
 
 // Just below and just above a reference, on either side of zero, so that Vref0 < Vref1 holds

@@ -11,25 +11,25 @@
 namespace {
 
 // Every field reads seven digits and clamps silently.
-ui::ScaledFieldSpec field(int64_t segmentZero, int64_t maxExponent, std::optional<double> minimum,
+ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, std::optional<double> minimum,
                           std::optional<double> maximum, std::map<int64_t, std::string> units) {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = segmentZero;
-    spec.minExponent = segmentZero;
-    spec.maxExponent = maxExponent;
-    spec.parser = ui::FieldParser::SevenDigits;
-    spec.unitTexts = std::move(units);
-    spec.minimum = minimum;
-    spec.maximum = maximum;
-    return spec;
+    ui::ScaledFieldDescription description;
+    description.segmentZeroExponent = segmentZero;
+    description.minExponent = segmentZero;
+    description.maxExponent = maxExponent;
+    description.parser = ui::FieldParser::SevenDigits;
+    description.unitTexts = std::move(units);
+    description.minimum = minimum;
+    description.maximum = maximum;
+    return description;
 }
 
-const ui::ScaledFieldSpec kF = field(0, 3, 1, 30000, {{0, "Hz"}, {3, "kHz"}});
-const ui::ScaledFieldSpec kC = field(-9, 0, 1e-9, 100, {{-9, "nF"}, {-6, "µF"}, {-3, "mF"}, {0, "F"}});
-const ui::ScaledFieldSpec kI = field(-6, 0, 1e-6, 1000, {{-6, "µA"}, {-3, "mA"}, {0, "A"}});
-const ui::ScaledFieldSpec kU = field(-3, 0, 0.001, 1000, {{-3, "mV"}, {0, "V"}});
+const ui::ScaledFieldDescription kF = field(0, 3, 1, 30000, {{0, "Hz"}, {3, "kHz"}});
+const ui::ScaledFieldDescription kC = field(-9, 0, 1e-9, 100, {{-9, "nF"}, {-6, "µF"}, {-3, "mF"}, {0, "F"}});
+const ui::ScaledFieldDescription kI = field(-6, 0, 1e-6, 1000, {{-6, "µA"}, {-3, "mA"}, {0, "A"}});
+const ui::ScaledFieldDescription kU = field(-3, 0, 0.001, 1000, {{-3, "mV"}, {0, "V"}});
 // The ripple is limited by U first, so its own clamps follow in getdU.
-const ui::ScaledFieldSpec kdU = field(-6, 0, std::nullopt, std::nullopt, {{-6, "µV"}, {-3, "mV"}, {0, "V"}});
+const ui::ScaledFieldDescription kdU = field(-6, 0, std::nullopt, std::nullopt, {{-6, "µV"}, {-3, "mV"}, {0, "V"}});
 
 constexpr double kRippleMinimum = 1e-9;
 constexpr double kRippleMaximum = 100;

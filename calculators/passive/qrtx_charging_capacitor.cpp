@@ -18,33 +18,33 @@ using foundation::localizedString;
 std::map<int64_t, std::string> timeUnits() { return {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}}; }
 
 // Field table. The limits hold for typed values only; computed ones are shown as they come.
-const ui::ScaledFieldSpec kR{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
+const ui::ScaledFieldDescription kR{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
                              .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 0.001,
                              .minimumMessage = "R can't be ZERO", .maximum = 1e9};
-const ui::ScaledFieldSpec kC{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
+const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
                              .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-13,
                              .minimumMessage = "C can't be ZERO", .maximum = 10};
-const ui::ScaledFieldSpec kV{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
+const ui::ScaledFieldDescription kV{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
                              .unitTexts = {{-3, "mV"}, {0, "V"}, {3, "kV"}}, .minimum = 1e-6,
                              .minimumMessage = "V can't be ZERO", .maximum = 1e6};
-const ui::ScaledFieldSpec kT{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
                              .unitTexts = timeUnits(), .minimum = 1e-12, .minimumMessage = "t can't be ZERO",
                              .maximum = 99999};
-const ui::ScaledFieldSpec kTx{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+const ui::ScaledFieldDescription kTx{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
                               .unitTexts = timeUnits(), .minimum = 1e-12, .minimumReplacement = 0.0,
                               .maximum = 99999};
 // The fraction, typed and shown in percent.
-const ui::ScaledFieldSpec kCp{.segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2,
+const ui::ScaledFieldDescription kCp{.segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2,
                               .minimum = 0.0, .maximum = 0.999};
 
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
 // The figures, under every prefix the split gives.
-const ui::ScaledFieldSpec kCurrent{
+const ui::ScaledFieldDescription kCurrent{
     .minExponent = -12, .maxExponent = 6,
     .unitTexts = {{-12, " pA"}, {-9, " nA"}, {-6, " µA"}, {-3, " mA"}, {0, " A"}, {3, " kA"}, {6, " MA"}}};
-const ui::ScaledFieldSpec kCharge{
+const ui::ScaledFieldDescription kCharge{
     .minExponent = -12, .maxExponent = 6,
     .unitTexts = {{-12, " pC"}, {-9, " nC"}, {-6, " µC"}, {-3, " mC"}, {0, " C"}, {3, " kC"}, {6, " MC"}}};
 

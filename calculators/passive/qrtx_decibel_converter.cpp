@@ -52,21 +52,21 @@ const LevelSetting kLevelSettings[] = {
     {4, 1, -3, {"nPa", "µPa", "mPa"}, {"nPa", "µPa", "mPa"}, "20"}, // 20 µPa
 };
 
-const ui::ScaledFieldSpec kDecibels{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0,
+const ui::ScaledFieldDescription kDecibels{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0,
                                     .parser = ui::FieldParser::Signed, .minimum = -120.0, .maximum = 120.0};
-const ui::ScaledFieldSpec kGain{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0, .decimals = 6,
+const ui::ScaledFieldDescription kGain{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0, .decimals = 6,
                                 .minimum = 1e-6};
 
 // A level field for each prefix step kp from −3 to 0: its three segments from 10^(3·kp), its
 // lower limit one step below them. The unit label is the selected segment's title.
-ui::ScaledFieldSpec levelSpec(int kp) {
+ui::ScaledFieldDescription levelDescription(int kp) {
     return {.segmentZeroExponent = 3 * kp, .minExponent = 3 * kp, .maxExponent = 3 * kp + 6,
             .minimum = std::pow(10.0, 3 * kp - 3)};
 }
-const ui::ScaledFieldSpec kLevels[] = {levelSpec(-3), levelSpec(-2), levelSpec(-1), levelSpec(0)};
+const ui::ScaledFieldDescription kLevels[] = {levelDescription(-3), levelDescription(-2), levelDescription(-1), levelDescription(0)};
 constexpr int kLowestStep = -3;
 
-const ui::ScaledFieldSpec& levelFor(int16_t kp) {
+const ui::ScaledFieldDescription& levelFor(int16_t kp) {
     const int index = std::clamp(kp - kLowestStep, 0, static_cast<int>(std::size(kLevels)) - 1);
     return kLevels[index];
 }

@@ -11,37 +11,37 @@ namespace {
 const char* const kResistanceZero = "The resistance can't be ZERO! It's shortcut!";
 const char* const kCurrentZero = "The current can't be ZERO! It's break circuit!";
 
-ui::ScaledFieldSpec field(int64_t segmentZero, std::map<int64_t, std::string> units) {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = segmentZero;
-    spec.minExponent = segmentZero;
-    spec.maxExponent = segmentZero + 9;
-    spec.decimals = 3;
-    spec.unitTexts = std::move(units);
-    return spec;
+ui::ScaledFieldDescription field(int64_t segmentZero, std::map<int64_t, std::string> units) {
+    ui::ScaledFieldDescription description;
+    description.segmentZeroExponent = segmentZero;
+    description.minExponent = segmentZero;
+    description.maxExponent = segmentZero + 9;
+    description.decimals = 3;
+    description.unitTexts = std::move(units);
+    return description;
 }
 
 // Inputs are shown plain (the unrounded quotient), computed values with 3 decimals.
-ui::ScaledFieldSpec asInput(ui::ScaledFieldSpec spec) {
-    spec.decimals.reset();
-    return spec;
+ui::ScaledFieldDescription asInput(ui::ScaledFieldDescription description) {
+    description.decimals.reset();
+    return description;
 }
 
-ui::ScaledFieldSpec withZeroCheck(ui::ScaledFieldSpec spec) {
-    spec.minimum = 1e-6;
-    spec.minimumMessage = kResistanceZero;
-    return spec;
+ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description) {
+    description.minimum = 1e-6;
+    description.minimumMessage = kResistanceZero;
+    return description;
 }
 
-const ui::ScaledFieldSpec kCurrent = field(-6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
-const ui::ScaledFieldSpec kVoltage = field(-6, {{-6, "µV"}, {-3, "mV"}, {0, "V"}, {3, "kV"}});
-const ui::ScaledFieldSpec kResist = field(-3, {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}});
-const ui::ScaledFieldSpec kCurrentInput = asInput(kCurrent);
-const ui::ScaledFieldSpec kVoltageInput = asInput(kVoltage);
-const ui::ScaledFieldSpec kResistInput = withZeroCheck(asInput(kResist));
+const ui::ScaledFieldDescription kCurrent = field(-6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
+const ui::ScaledFieldDescription kVoltage = field(-6, {{-6, "µV"}, {-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldDescription kResist = field(-3, {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}});
+const ui::ScaledFieldDescription kCurrentInput = asInput(kCurrent);
+const ui::ScaledFieldDescription kVoltageInput = asInput(kVoltage);
+const ui::ScaledFieldDescription kResistInput = withZeroCheck(asInput(kResist));
 
 // The power label: 4 decimals under any prefix the split gives.
-const ui::ScaledFieldSpec kPower{.minExponent = -12, .maxExponent = 6, .decimals = 4,
+const ui::ScaledFieldDescription kPower{.minExponent = -12, .maxExponent = 6, .decimals = 4,
                                  .unitTexts = {{-12, "pWatt"}, {-9, "nWatt"}, {-6, "µWatt"}, {-3, "mWatt"},
                                                {0, "Watt"}, {3, "kWatt"}, {6, "MWatt"}}};
 
@@ -115,14 +115,14 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
     if (!calculator) return;
     const Calculator& calc = *calculator;
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
-    const auto current = [&](const ui::ScaledFieldSpec& spec) {
-        return ui::ScaledField(spec, textEditCurrent, selectorCurrentMult, labelCurrentMult, ohm_current_mult);
+    const auto current = [&](const ui::ScaledFieldDescription& description) {
+        return ui::ScaledField(description, textEditCurrent, selectorCurrentMult, labelCurrentMult, ohm_current_mult);
     };
-    const auto voltage = [&](const ui::ScaledFieldSpec& spec) {
-        return ui::ScaledField(spec, textEditVoltage, selectorVoltageMult, labelVoltageMult, ohm_voltage_mult);
+    const auto voltage = [&](const ui::ScaledFieldDescription& description) {
+        return ui::ScaledField(description, textEditVoltage, selectorVoltageMult, labelVoltageMult, ohm_voltage_mult);
     };
-    const auto resist = [&](const ui::ScaledFieldSpec& spec) {
-        return ui::ScaledField(spec, textEditResist, selectorResistMult, labelResistMult, ohm_resist_mult);
+    const auto resist = [&](const ui::ScaledFieldDescription& description) {
+        return ui::ScaledField(description, textEditResist, selectorResistMult, labelResistMult, ohm_resist_mult);
     };
 
     // Every exponent follows its control, also for the fields that are not read.

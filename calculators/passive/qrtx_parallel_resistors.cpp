@@ -10,20 +10,20 @@ namespace {
 
 const std::map<int64_t, std::string> kOhmUnits{{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}};
 
-ui::ScaledFieldSpec resistor(const char* zeroMessage) {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = -3;
-    spec.minExponent = -3;
-    spec.maxExponent = 6;
-    spec.unitTexts = kOhmUnits;
-    spec.minimum = 1e-6;
-    spec.minimumMessage = zeroMessage;
-    return spec;
+ui::ScaledFieldDescription resistor(const char* zeroMessage) {
+    ui::ScaledFieldDescription description;
+    description.segmentZeroExponent = -3;
+    description.minExponent = -3;
+    description.maxExponent = 6;
+    description.unitTexts = kOhmUnits;
+    description.minimum = 1e-6;
+    description.minimumMessage = zeroMessage;
+    return description;
 }
 
-const ui::ScaledFieldSpec kR1 = resistor("R1 can't be ZERO");
-const ui::ScaledFieldSpec kR2 = resistor("R2 can't be ZERO");
-const ui::ScaledFieldSpec kRr = resistor("Rr can't be ZERO");
+const ui::ScaledFieldDescription kR1 = resistor("R1 can't be ZERO");
+const ui::ScaledFieldDescription kR2 = resistor("R2 can't be ZERO");
+const ui::ScaledFieldDescription kRr = resistor("Rr can't be ZERO");
 
 }  // namespace
 

@@ -7,27 +7,27 @@
 
 namespace {
 
-ui::ScaledFieldSpec field(int64_t segmentZero, int64_t maxExponent, ui::FieldParser parser, double minimum,
+ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, ui::FieldParser parser, double minimum,
                           double maximum, std::map<int64_t, std::string> units) {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = segmentZero;
-    spec.minExponent = segmentZero;
-    spec.maxExponent = maxExponent;
-    spec.parser = parser;
-    spec.unitTexts = std::move(units);
-    spec.minimum = minimum;
-    spec.maximum = maximum;
-    return spec;
+    ui::ScaledFieldDescription description;
+    description.segmentZeroExponent = segmentZero;
+    description.minExponent = segmentZero;
+    description.maxExponent = maxExponent;
+    description.parser = parser;
+    description.unitTexts = std::move(units);
+    description.minimum = minimum;
+    description.maximum = maximum;
+    return description;
 }
 
 // Silent clamps: no message, so no alert.
-const ui::ScaledFieldSpec kP =
+const ui::ScaledFieldDescription kP =
     field(-3, 6, ui::FieldParser::SevenDigits, 1e-6, 1e9, {{-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}});
-const ui::ScaledFieldSpec kV = field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
-const ui::ScaledFieldSpec kI =
+const ui::ScaledFieldDescription kV = field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldDescription kI =
     field(-6, 3, ui::FieldParser::FourDigits, 1e-9, 1e6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
 
-const ui::ScaledFieldSpec kZ{.minExponent = -6, .maxExponent = 6,
+const ui::ScaledFieldDescription kZ{.minExponent = -6, .maxExponent = 6,
                              .unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}}};
 
 }  // namespace

@@ -10,26 +10,26 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-const ui::ScaledFieldSpec kFrequency{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
+const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
                                      .normalizer = ui::FieldNormalizer::UpToGiga,
                                      .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}};
-const ui::ScaledFieldSpec kInductivity{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
+const ui::ScaledFieldDescription kInductivity{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
                                        .decimals = std::nullopt,
                                        .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}};
-const ui::ScaledFieldSpec kReactance{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
+const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
                                      .decimals = std::nullopt,
                                      .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
 
-ui::ScaledFieldSpec withZeroCheck(ui::ScaledFieldSpec spec, double minimum, const char* message) {
-    spec.minimum = minimum;
-    spec.minimumMessage = message;
-    return spec;
+ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description, double minimum, const char* message) {
+    description.minimum = minimum;
+    description.minimumMessage = message;
+    return description;
 }
 
 // The frequency is checked only when L is computed, L only when f is computed.
-const ui::ScaledFieldSpec kFrequencyChecked =
+const ui::ScaledFieldDescription kFrequencyChecked =
     withZeroCheck(kFrequency, 0.001, "The frequerency can't be ZERO! It's DC!");
-const ui::ScaledFieldSpec kInductivityChecked =
+const ui::ScaledFieldDescription kInductivityChecked =
     withZeroCheck(kInductivity, 1e-12, "The inductivity can't be ZERO! It's shortcut!");
 
 // f or L from the other one (first) and XL (second): XL / 2π·first.
@@ -74,12 +74,12 @@ void QRTXReactiveL::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
 int64_t QRTXReactiveL::goalPlusOne() const { return ui::selectedGoal(selectorGoal) + 1; }
 
-// The checked specs differ only in their limits, so they show a value as the plain ones do.
-ui::ScaledField QRTXReactiveL::fieldFreq(const ui::ScaledFieldSpec& spec) {
-    return {spec, textEditFreq, selectorFreq, labelFreqMult, mult_f};
+// The checked descriptions differ only in their limits, so they show a value as the plain ones do.
+ui::ScaledField QRTXReactiveL::fieldFreq(const ui::ScaledFieldDescription& description) {
+    return {description, textEditFreq, selectorFreq, labelFreqMult, mult_f};
 }
-ui::ScaledField QRTXReactiveL::fieldInductivity(const ui::ScaledFieldSpec& spec) {
-    return {spec, textEditInductiv, selectorIductiv, labelInductivMult, mult_l};
+ui::ScaledField QRTXReactiveL::fieldInductivity(const ui::ScaledFieldDescription& description) {
+    return {description, textEditInductiv, selectorIductiv, labelInductivMult, mult_l};
 }
 ui::ScaledField QRTXReactiveL::fieldXl() { return {kReactance, textEditXL, selectorXL, labelXlMult, mult_xl}; }
 

@@ -36,8 +36,8 @@ public:
 
 private:
     int64_t goalPlusOne() const;
-    ui::ScaledField fieldFreq(const ui::ScaledFieldSpec& spec);
-    ui::ScaledField fieldInductivity(const ui::ScaledFieldSpec& spec);
+    ui::ScaledField fieldFreq(const ui::ScaledFieldDescription& description);
+    ui::ScaledField fieldInductivity(const ui::ScaledFieldDescription& description);
     ui::ScaledField fieldXl();
     void exponentsFromControls();
 

@@ -19,17 +19,17 @@ namespace {
 using foundation::localizedString;
 
 // Field table.
-const ui::ScaledFieldSpec kV{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3,
+const ui::ScaledFieldDescription kV{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3,
                              .unitTexts = {{0, "V"}, {3, "kV"}}};
-const ui::ScaledFieldSpec kR{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
+const ui::ScaledFieldDescription kR{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
                              .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
-const ui::ScaledFieldSpec kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
-const ui::ScaledFieldSpec kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
+const ui::ScaledFieldDescription kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
+const ui::ScaledFieldDescription kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
 
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
-const ui::ScaledFieldSpec kPower{.minExponent = 0, .maxExponent = 6, .subUnits = true, .decimals = 3,
+const ui::ScaledFieldDescription kPower{.minExponent = 0, .maxExponent = 6, .subUnits = true, .decimals = 3,
                                  .unitTexts = {{0, " W"}, {3, " kW"}, {6, " MW"}}};
 
 constexpr const char* kBelowDrop = "Source voltage can't be lower than drop voltage on LED(s)";

@@ -18,21 +18,21 @@ constexpr double kPi = 3.141592653589793;
 // A field of this screen: its reading (exponent, limit, fixed replacement, message) and how the
 // value is written back: scaled (m to mm) and rounded, or plain.
 struct SolenoidField {
-    ui::ScaledFieldSpec reading;
+    ui::ScaledFieldDescription reading;
     double shownScale;
     std::optional<int64_t> decimals;
 };
 
 SolenoidField field(int64_t exponent, double limit, double replacement, const char* message, double shownScale,
                     std::optional<int64_t> decimals) {
-    ui::ScaledFieldSpec spec;
-    spec.segmentZeroExponent = exponent;
-    spec.minExponent = exponent;
-    spec.maxExponent = exponent;
-    spec.minimum = limit;
-    spec.minimumReplacement = replacement;
-    spec.minimumMessage = message;
-    return {spec, shownScale, decimals};
+    ui::ScaledFieldDescription description;
+    description.segmentZeroExponent = exponent;
+    description.minExponent = exponent;
+    description.maxExponent = exponent;
+    description.minimum = limit;
+    description.minimumReplacement = replacement;
+    description.minimumMessage = message;
+    return {description, shownScale, decimals};
 }
 
 const SolenoidField kTurns = field(0, 0.1, 1, "Turns can't be zero!", 1, std::nullopt);
@@ -95,14 +95,14 @@ void QRTXSolenoid::interfaceRefresh() {
     const Calculator& calc = *calculator;
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
     // Reads a field with its limit and alert, and writes the value used back into it.
-    const auto readAndShow = [&](const SolenoidField& spec, const std::shared_ptr<uikit::TextField>& text) {
+    const auto readAndShow = [&](const SolenoidField& description, const std::shared_ptr<uikit::TextField>& text) {
         int64_t exponent = 0;
         static const std::shared_ptr<uikit::SegmentedControl> noMultiplier;
         static const std::shared_ptr<uikit::Label> noUnit;
-        const double value = ui::ScaledField(spec.reading, text, noMultiplier, noUnit, exponent).read(calc, &alerts);
+        const double value = ui::ScaledField(description.reading, text, noMultiplier, noUnit, exponent).read(calc, &alerts);
         if (text) {
-            const double shown = value * spec.shownScale;
-            text->setText(foundation::format("%g", spec.decimals ? calc.qrtx_round3_float(shown, *spec.decimals) : shown));
+            const double shown = value * description.shownScale;
+            text->setText(foundation::format("%g", description.decimals ? calc.qrtx_round3_float(shown, *description.decimals) : shown));
         }
         return value;
     };

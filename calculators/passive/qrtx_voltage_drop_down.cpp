@@ -46,12 +46,12 @@ const FixedField kLength{0, false, 0.001, 1e6, 0.3048, 1, 3.2808399, 4, "%g"};
 const FixedField kVoltage{0, false, 0.001, 1e5, 1, 1, 1, 4, "%g"};
 const FixedField kCurrent{0, false, 0.001, 1e5, 1, 1, 1, 4, "%g"};
 
-double readField(const Calculator& calc, const FixedField& spec, const std::shared_ptr<uikit::TextField>& field,
+double readField(const Calculator& calc, const FixedField& description, const std::shared_ptr<uikit::TextField>& field,
                  bool imperial) {
     const std::string text = field ? field->text() : std::string();
-    double value = spec.sevenDigits ? calc.textToDouble6(text, spec.exponent) : calc.textToDouble(text, spec.exponent);
-    if (imperial) value *= spec.imperialToMetric;
-    return std::clamp(value, spec.low, spec.high);
+    double value = description.sevenDigits ? calc.textToDouble6(text, description.exponent) : calc.textToDouble(text, description.exponent);
+    if (imperial) value *= description.imperialToMetric;
+    return std::clamp(value, description.low, description.high);
 }
 
 // "%g" (or the field's format) of the rounded value; empty for a value that is not finite.
@@ -62,12 +62,12 @@ std::string shownText(const Calculator& calc, double value, int64_t decimals, co
 }
 
 // Writes a field in the unit system of `system`: 0 metric, 1 imperial, anything else nothing.
-void showField(const Calculator& calc, const FixedField& spec, const std::shared_ptr<uikit::TextField>& field,
+void showField(const Calculator& calc, const FixedField& description, const std::shared_ptr<uikit::TextField>& field,
                double value, int64_t system) {
     if (!field || (system != 0 && system != 1)) return;
-    double shown = value * spec.shownScale;
-    if (system == 1) shown *= spec.shownImperial;
-    field->setText(shownText(calc, shown, spec.decimals, spec.format));
+    double shown = value * description.shownScale;
+    if (system == 1) shown *= description.shownImperial;
+    field->setText(shownText(calc, shown, description.decimals, description.format));
 }
 
 void setLabel(const std::shared_ptr<uikit::Label>& label, std::string text) {

@@ -6,7 +6,7 @@
 namespace {
 
 // All six resistors alike, clamped silently.
-const ui::ScaledFieldSpec kResistor{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6,
+const ui::ScaledFieldDescription kResistor{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6,
                                     .parser = ui::FieldParser::SevenDigits,
                                     .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 0.001,
                                     .maximum = 1e7};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMaxField = 4096;
 
-struct Spec {
+struct Directive {
     std::string flags;
     int width = -1;      // -1: none
     int precision = -1;  // -1: none
@@ -89,10 +89,10 @@ std::optional<std::string> asText(const FormatArgument& a) {
     }
 }
 
-std::string cSpec(const Spec& spec, const char* length, char conversion) {
-    std::string s = "%" + spec.flags;
-    if (spec.width >= 0) s += std::to_string(spec.width);
-    if (spec.precision >= 0) s += "." + std::to_string(spec.precision);
+std::string cDirective(const Directive& directive, const char* length, char conversion) {
+    std::string s = "%" + directive.flags;
+    if (directive.width >= 0) s += std::to_string(directive.width);
+    if (directive.precision >= 0) s += "." + std::to_string(directive.precision);
     s += length;
     s += conversion;
     return s;
@@ -116,12 +116,12 @@ void appendPrintf(std::string& out, const std::string& fmt, T value) {
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
 // Width and precision count characters, not bytes, and never cut a character in two.
-void appendText(std::string& out, const Spec& spec, std::string_view text) {
-    if (spec.precision >= 0) {
+void appendText(std::string& out, const Directive& directive, std::string_view text) {
+    if (directive.precision >= 0) {
         std::size_t chars = 0, i = 0;
         for (; i < text.size(); ++i) {
             if (isContinuation(text[i])) continue;
-            if (chars == static_cast<std::size_t>(spec.precision)) break;
+            if (chars == static_cast<std::size_t>(directive.precision)) break;
             ++chars;
         }
         text = text.substr(0, i);
@@ -130,8 +130,8 @@ void appendText(std::string& out, const Spec& spec, std::string_view text) {
     for (char c : text)
         if (!isContinuation(c)) ++length;
     const std::size_t pad =
-        spec.width > 0 && static_cast<std::size_t>(spec.width) > length ? spec.width - length : 0;
-    const bool left = spec.flags.find('-') != std::string::npos;
+        directive.width > 0 && static_cast<std::size_t>(directive.width) > length ? directive.width - length : 0;
+    const bool left = directive.flags.find('-') != std::string::npos;
     if (!left) out.append(pad, ' ');
     out += text;
     if (left) out.append(pad, ' ');
@@ -155,9 +155,9 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             continue;
         }
         const std::size_t start = i++;
-        Spec spec;
+        Directive directive;
         while (i < format.size() && std::string_view("-+ #0'").find(format[i]) != std::string_view::npos) {
-            if (spec.flags.find(format[i]) == std::string::npos) spec.flags += format[i];
+            if (directive.flags.find(format[i]) == std::string::npos) directive.flags += format[i];
             ++i;
         }
         if (i < format.size() && format[i] == '*') {
@@ -165,16 +165,16 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             const FormatArgument* a = args.next();
             const std::int64_t w = a ? asSigned(*a).value_or(0) : 0;
             if (w < 0) {
-                if (spec.flags.find('-') == std::string::npos) spec.flags += '-';
-                spec.width = w == std::numeric_limits<std::int64_t>::min() ? kMaxField : clampField(-w);
+                if (directive.flags.find('-') == std::string::npos) directive.flags += '-';
+                directive.width = w == std::numeric_limits<std::int64_t>::min() ? kMaxField : clampField(-w);
             } else {
-                spec.width = clampField(w);
+                directive.width = clampField(w);
             }
         } else {
             std::int64_t w = -1;
             while (i < format.size() && format[i] >= '0' && format[i] <= '9')
                 w = std::min<std::int64_t>((w < 0 ? 0 : w) * 10 + (format[i++] - '0'), kMaxField);
-            spec.width = static_cast<int>(w);
+            directive.width = static_cast<int>(w);
         }
         if (i < format.size() && format[i] == '.') {
             ++i;
@@ -182,12 +182,12 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
                 ++i;
                 const FormatArgument* a = args.next();
                 const std::int64_t p = a ? asSigned(*a).value_or(-1) : -1;
-                spec.precision = p < 0 ? -1 : clampField(p);
+                directive.precision = p < 0 ? -1 : clampField(p);
             } else {
                 std::int64_t p = 0;
                 while (i < format.size() && format[i] >= '0' && format[i] <= '9')
                     p = std::min<std::int64_t>(p * 10 + (format[i++] - '0'), kMaxField);
-                spec.precision = static_cast<int>(p);
+                directive.precision = static_cast<int>(p);
             }
         }
         while (i < format.size() && std::string_view("hlqjztL").find(format[i]) != std::string_view::npos) ++i;
@@ -195,14 +195,14 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             out += format.substr(start);  // a lone "%" at the end stays as written
             break;
         }
-        spec.conversion = format[i++];
-        switch (spec.conversion) {
+        directive.conversion = format[i++];
+        switch (directive.conversion) {
             case '%': out += '%'; break;
             case 'd':
             case 'i': {
                 const FormatArgument* a = args.next();
                 if (auto v = a ? asSigned(*a) : std::nullopt)
-                    appendPrintf(out, cSpec(spec, "ll", 'd'), static_cast<long long>(*v));
+                    appendPrintf(out, cDirective(directive, "ll", 'd'), static_cast<long long>(*v));
                 break;
             }
             case 'u':
@@ -211,13 +211,13 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             case 'o': {
                 const FormatArgument* a = args.next();
                 if (auto v = a ? asUnsigned(*a) : std::nullopt)
-                    appendPrintf(out, cSpec(spec, "ll", spec.conversion), static_cast<unsigned long long>(*v));
+                    appendPrintf(out, cDirective(directive, "ll", directive.conversion), static_cast<unsigned long long>(*v));
                 break;
             }
             case 'c': {
                 const FormatArgument* a = args.next();
                 if (auto v = a ? asSigned(*a) : std::nullopt)
-                    appendPrintf(out, cSpec(spec, "", 'c'), static_cast<int>(static_cast<unsigned char>(*v)));
+                    appendPrintf(out, cDirective(directive, "", 'c'), static_cast<int>(static_cast<unsigned char>(*v)));
                 break;
             }
             case 'f':
@@ -229,13 +229,13 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             case 'a':
             case 'A': {
                 const FormatArgument* a = args.next();
-                if (auto v = a ? asReal(*a) : std::nullopt) appendPrintf(out, cSpec(spec, "", spec.conversion), *v);
+                if (auto v = a ? asReal(*a) : std::nullopt) appendPrintf(out, cDirective(directive, "", directive.conversion), *v);
                 break;
             }
             case 's':
             case '@': {
                 const FormatArgument* a = args.next();
-                if (auto text = a ? asText(*a) : std::nullopt) appendText(out, spec, *text);
+                if (auto text = a ? asText(*a) : std::nullopt) appendText(out, directive, *text);
                 break;
             }
             default:

@@ -98,9 +98,9 @@ protected:
     void TearDown() override { uikit::AlertView::discardAllForTesting(); }
 
     struct Field {
-        explicit Field(const ui::ScaledFieldSpec& s) : spec(s) { segments->setSelectedSegmentIndex(0); }
-        ui::ScaledField scaled() { return {spec, text, segments, unit, exponent}; }
-        const ui::ScaledFieldSpec& spec;
+        explicit Field(const ui::ScaledFieldDescription& s) : description(s) { segments->setSelectedSegmentIndex(0); }
+        ui::ScaledField scaled() { return {description, text, segments, unit, exponent}; }
+        const ui::ScaledFieldDescription& description;
         std::shared_ptr<uikit::TextField> text = std::make_shared<uikit::TextField>();
         std::shared_ptr<uikit::SegmentedControl> segments =
             std::make_shared<uikit::SegmentedControl>(std::vector<std::string>{"", "k", "M"});
@@ -114,15 +114,15 @@ protected:
         return messages;
     }
 
-    static ui::ScaledFieldSpec spec(const char* zeroMessage) {
+    static ui::ScaledFieldDescription description(const char* zeroMessage) {
         return {.minExponent = 0, .maxExponent = 6, .unitTexts = {{0, "V"}, {3, "kV"}, {6, "MV"}}, .minimum = 1,
                 .minimumMessage = zeroMessage};
     }
 
     Calculator calculator;
-    const ui::ScaledFieldSpec firstSpec = spec("first is zero");
-    const ui::ScaledFieldSpec secondSpec = spec("second is zero");
-    Field first{firstSpec}, second{secondSpec}, goal{firstSpec};
+    const ui::ScaledFieldDescription firstDescription = description("first is zero");
+    const ui::ScaledFieldDescription secondDescription = description("second is zero");
+    Field first{firstDescription}, second{secondDescription}, goal{firstDescription};
     ui::ParameterAlert alerts{std::weak_ptr<uikit::AlertViewDelegate>()};
 };
 

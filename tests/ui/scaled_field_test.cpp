@@ -15,7 +15,7 @@
 namespace {
 
 // A resistance field as the parallel-resistors screen has it: segments mΩ, Ω, kΩ, MΩ.
-const ui::ScaledFieldSpec kResistance{
+const ui::ScaledFieldDescription kResistance{
     .segmentZeroExponent = -3,
     .minExponent = -3,
     .maxExponent = 6,
@@ -29,15 +29,15 @@ const ui::ScaledFieldSpec kResistance{
 };
 
 // The same field read to 7 digits and shown plain: "%g" of the unrounded quotient.
-const ui::ScaledFieldSpec kPlainResistance = [] {
-    ui::ScaledFieldSpec spec = kResistance;
-    spec.parser = ui::FieldParser::SevenDigits;
-    spec.decimals = std::nullopt;
-    return spec;
+const ui::ScaledFieldDescription kPlainResistance = [] {
+    ui::ScaledFieldDescription description = kResistance;
+    description.parser = ui::FieldParser::SevenDigits;
+    description.decimals = std::nullopt;
+    return description;
 }();
 
 // A voltage field with an upper limit: V and kV only.
-const ui::ScaledFieldSpec kVoltage{
+const ui::ScaledFieldDescription kVoltage{
     .segmentZeroExponent = 0,
     .minExponent = 0,
     .maxExponent = 3,
@@ -49,7 +49,7 @@ const ui::ScaledFieldSpec kVoltage{
 
 // Limits whose replacement for a low value lies above the upper limit show the order: lower
 // limit first, then the upper one.
-const ui::ScaledFieldSpec kCrossedLimits{
+const ui::ScaledFieldDescription kCrossedLimits{
     .segmentZeroExponent = 0,
     .minExponent = 0,
     .maxExponent = 3,
@@ -66,7 +66,7 @@ protected:
     void SetUp() override { uikit::AlertView::discardAllForTesting(); }
     void TearDown() override { uikit::AlertView::discardAllForTesting(); }
 
-    ui::ScaledField field(const ui::ScaledFieldSpec& spec) { return ui::ScaledField(spec, text, segments, unit, exponent); }
+    ui::ScaledField field(const ui::ScaledFieldDescription& description) { return ui::ScaledField(description, text, segments, unit, exponent); }
 
     static std::vector<std::string> alertMessages() {
         std::vector<std::string> messages;
@@ -90,7 +90,7 @@ protected:
 // label and the alerts raised.
 struct ReadShowCase {
     const char* name;
-    const ui::ScaledFieldSpec* spec;
+    const ui::ScaledFieldDescription* description;
     const char* typed;
     int64_t segment;
     double value;  // read
@@ -107,7 +107,7 @@ TEST_P(ScaledFieldReadShow, ReadsClampsAndShows) {
     const ReadShowCase& c = GetParam();
     text->setText(c.typed);
     segments->setSelectedSegmentIndex(c.segment);
-    const ui::ScaledField f = field(*c.spec);
+    const ui::ScaledField f = field(*c.description);
     const double value = f.read(calculator, &alerts);
     EXPECT_NEAR(value, c.value, std::abs(c.value) * 1e-6);
     f.show(calculator, value);
@@ -221,16 +221,16 @@ TEST_F(ScaledFieldTest, UnitLabelFollowsTheExponentVariable) {
     EXPECT_EQ(unit->text(), "kept");
 }
 
-// Result labels: a computed figure under the prefix a field of the spec would show it with.
-const ui::ScaledFieldSpec kPowerFigure{.minExponent = -6, .maxExponent = 9, .normalizer = ui::FieldNormalizer::UpToGiga,
+// Result labels: a computed figure under the prefix a field of the description would show it with.
+const ui::ScaledFieldDescription kPowerFigure{.minExponent = -6, .maxExponent = 9, .normalizer = ui::FieldNormalizer::UpToGiga,
                                        .decimals = 2,
                                        .unitTexts = {{-6, "\u00B5W"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}}};
-const ui::ScaledFieldSpec kPlainFigure{.minExponent = 0, .maxExponent = 3, .decimals = std::nullopt,
+const ui::ScaledFieldDescription kPlainFigure{.minExponent = 0, .maxExponent = 3, .decimals = std::nullopt,
                                        .unitTexts = {{0, " V"}, {3, " kV"}}};
 
 struct PrefixedCase {
     const char* name;
-    const ui::ScaledFieldSpec* spec;
+    const ui::ScaledFieldDescription* description;
     double value;
     const char* shown;  // with the format "P = %g"
     int64_t exponent;
@@ -242,9 +242,9 @@ class PrefixedLabel : public ScaledFieldTest, public ::testing::WithParamInterfa
 TEST_P(PrefixedLabel, ShowsTheMantissaAndTheUnitOfItsPrefix) {
     const PrefixedCase& c = GetParam();
     uikit::Label label;
-    EXPECT_EQ(ui::showPrefixed(label, calculator, *c.spec, "P = %g", c.value), c.exponent);
+    EXPECT_EQ(ui::showPrefixed(label, calculator, *c.description, "P = %g", c.value), c.exponent);
     EXPECT_EQ(label.text(), c.shown);
-    const ui::PrefixedValue split = ui::splitPrefixed(calculator, *c.spec, c.value);
+    const ui::PrefixedValue split = ui::splitPrefixed(calculator, *c.description, c.value);
     EXPECT_TRUE(split.finite);
     EXPECT_EQ(split.exponent, c.exponent);
 }
