@@ -4,12 +4,14 @@
 // Not for screens.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/graphics/color.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/image.h"
+#include "platform/uikit/view.h"
 
 namespace uikit::support {
 
@@ -35,5 +37,16 @@ std::shared_ptr<Image> tintedImage(const std::shared_ptr<Image>& image, const gr
 
 // The "More" tab's icon: three dots, drawn at scale 2.
 std::shared_ptr<Image> moreTabIcon();
+
+// A view that tells its owner when its frame changes, so the owner lays out its children.
+class LayoutView : public View {
+public:
+    using View::View;
+    std::function<void()> onLayout;
+    void setFrame(const Rect& frame) override {
+        View::setFrame(frame);
+        if (onLayout) onLayout();
+    }
+};
 
 }  // namespace uikit::support

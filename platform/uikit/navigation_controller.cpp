@@ -21,17 +21,6 @@ constexpr double kItemGap = 6;  // between neighbouring bar buttons
 const Font kTitleFont = Font::boldSystemFont(17);
 const Font kItemFont = Font::systemFont(17);
 
-// A view that tells its owner when its frame changes, so the owner lays out its children.
-class LayoutView : public View {
-public:
-    using View::View;
-    std::function<void()> onLayout;
-    void setFrame(const Rect& frame) override {
-        View::setFrame(frame);
-        if (onLayout) onLayout();
-    }
-};
-
 // The bar: light background, hairline at the bottom, centred bold title, buttons in the tint.
 class NavigationBarView : public View {
 public:
@@ -429,7 +418,7 @@ void NavigationController::tapBackButton() {
 }
 
 void NavigationController::loadView() {
-    auto container = std::make_shared<LayoutView>(Screen::mainScreen().bounds());
+    auto container = std::make_shared<support::LayoutView>(Screen::mainScreen().bounds());
     container->setBackgroundColor(Color::whiteColor());
     container->setClipsToBounds(true);
     container->addSubview(bar_->bar);

@@ -23,16 +23,6 @@ constexpr double kWideTabWidth = 110;
 const Font kCaptionFont = Font::systemFont(10);
 const Font kBadgeFont = Font::systemFont(13);
 
-class LayoutView : public View {
-public:
-    using View::View;
-    std::function<void()> onLayout;
-    void setFrame(const Rect& frame) override {
-        View::setFrame(frame);
-        if (onLayout) onLayout();
-    }
-};
-
 // One tab: icon, caption, badge, and a transparent button over them that takes the click.
 struct TabViews {
     std::shared_ptr<View> cell;
@@ -430,7 +420,7 @@ void TabBarController::updateTabBar() {
 }
 
 void TabBarController::loadView() {
-    auto container = std::make_shared<LayoutView>(Screen::mainScreen().bounds());
+    auto container = std::make_shared<support::LayoutView>(Screen::mainScreen().bounds());
     container->setBackgroundColor(Color::whiteColor());
     container->setClipsToBounds(true);
     setView(container);
