@@ -15,7 +15,6 @@
 #include "platform/uikit/image.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
-#include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/tab_bar_controller.h"
 
 namespace {
@@ -168,12 +167,6 @@ std::int64_t QRTXOtherApps::newForObject(const std::string& name) const {
 void QRTXOtherApps::setBadge() {
     const auto badge = others_list::badgeText(numberOfNews());
     tabBarItem()->setBadgeValue(badge);
-    // Inside its tab's navigation stack the tab shows the stack's item.
-    if (uikit::NavigationController* navigation = navigationController();
-        navigation && navigation->tabBarController() && navigation->viewControllers().size() > 0 &&
-        navigation->viewControllers().front().get() == this) {
-        navigation->tabBarItem()->setBadgeValue(badge);
-    }
 }
 
 void QRTXOtherApps::reloadTable() {

@@ -67,8 +67,11 @@ std::shared_ptr<uikit::ViewController> buildDecodersNavigation(uikit::Storyboard
     return std::make_shared<uikit::NavigationController>(storyboard.instantiateViewControllerWithIdentifier("DecodersMenu"));
 }
 
+// The tab's item belongs to the stack and to the screen at its root alike, so a badge the screen
+// sets on its own item shows on the tab.
 std::shared_ptr<uikit::ViewController> makeNavigationTab(std::shared_ptr<uikit::ViewController> root,
                                                          std::shared_ptr<uikit::TabBarItem> item) {
+    if (root) root->setTabBarItem(item);
     auto navigation = std::make_shared<uikit::NavigationController>(std::move(root));
     navigation->setTabBarItem(std::move(item));
     return navigation;
