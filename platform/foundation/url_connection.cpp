@@ -162,24 +162,25 @@ URLConnection::~URLConnection() { impl_->dropReply(); }
 struct URLConnection::Driver {
     static void end(const std::shared_ptr<URLConnection>& self) { liveConnections().erase(self); }
 
-    static void fail(const std::shared_ptr<URLConnection>& self, URLErrorCode code, std::string text) {
+    // Ends a running connection and hands back its delegate for the last call; null when the
+    // connection had ended already.
+    static std::shared_ptr<URLConnectionDelegate> stop(const std::shared_ptr<URLConnection>& self) {
         URLConnection::Impl& impl = *self->impl_.get();
-        if (!impl.running) return;
+        std::shared_ptr<URLConnectionDelegate> delegate;
+        if (!impl.running) return delegate;
         impl.running = false;
         impl.dropReply();
-        auto delegate = std::move(impl.delegate);
+        delegate = std::move(impl.delegate);
         end(self);
-        if (delegate) delegate->connectionDidFailWithError(*self, URLError{code, std::move(text)});
+        return delegate;
+    }
+
+    static void fail(const std::shared_ptr<URLConnection>& self, URLErrorCode code, std::string text) {
+        if (auto delegate = stop(self)) delegate->connectionDidFailWithError(*self, URLError{code, std::move(text)});
     }
 
     static void finish(const std::shared_ptr<URLConnection>& self) {
-        URLConnection::Impl& impl = *self->impl_.get();
-        if (!impl.running) return;
-        impl.running = false;
-        impl.dropReply();
-        auto delegate = std::move(impl.delegate);
-        end(self);
-        if (delegate) delegate->connectionDidFinishLoading(*self);
+        if (auto delegate = stop(self)) delegate->connectionDidFinishLoading(*self);
     }
 
     // Answers false when the connection ended here (size cap) or in the delegate (cancel).
