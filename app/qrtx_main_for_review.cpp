@@ -111,7 +111,6 @@ void QRTXMainForReview::alertViewClickedButtonAtIndex(uikit::AlertView* /*alertV
         case 2:  // "Remind me later"
             reminder.remindLater(foundation::today());
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -39,7 +39,7 @@ bool sceneExists(const storyboards::MenuEntry& entry) {
 }  // namespace
 
 std::vector<QRTXMenu::Group> QRTXMenu::builtGroups(const std::vector<storyboards::MenuSection>& sections,
-                                                  const EntrySource& source) {
+                                                   const EntrySource& source) {
     std::vector<Group> groups;
     if (!source) return groups;
     for (const auto section : sections) {

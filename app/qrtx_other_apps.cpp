@@ -115,7 +115,8 @@ void QRTXOtherApps::viewDidLoad() {
     for (const auto& monitor : {internetReachable, hostReachable}) {
         observations_.push_back(center.addObserver(network::kReachabilityChangedNotification, monitor.get(),
                                                    [weak](const foundation::Notification& notification) {
-                                                       if (const auto self = weak.lock()) self->checkNetworkStatus(&notification);
+                                                       if (const auto self = weak.lock())
+                                                           self->checkNetworkStatus(&notification);
                                                    }));
     }
     internetReachable->startNotifier();
@@ -245,7 +246,7 @@ std::optional<double> QRTXOtherApps::heightForRowAtIndexPath(uikit::TableView&, 
 }
 
 std::shared_ptr<uikit::TableViewCell> QRTXOtherApps::cellForRowAtIndexPath(uikit::TableView& table,
-                                                                          const uikit::IndexPath& path) {
+                                                                           const uikit::IndexPath& path) {
     auto cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell) {
         cell = std::make_shared<uikit::TableViewCell>(uikit::TableViewCellStyle::Default, kCellIdentifier);
@@ -279,14 +280,9 @@ void QRTXOtherApps::showItem(uikit::TableViewCell& cell, const Value& item) {
             case kTagDescription:
                 if (auto label = std::dynamic_pointer_cast<uikit::Label>(subview)) label->setText(description);
                 break;
-            case kTagRibbon:
-                subview->setHidden(!isNew);
-                break;
-            case kTagFree:
-                subview->setHidden(price);
-                break;
-            default:
-                break;
+            case kTagRibbon: subview->setHidden(!isNew); break;
+            case kTagFree: subview->setHidden(price); break;
+            default: break;
         }
     }
 
@@ -380,7 +376,8 @@ void QRTXOtherApps::stampArrived(const foundation::URLLoadResult& result) {
     const bool haveList = files().fileExistsAtPath(stored);
     if (static_cast<std::uint32_t>(last) < static_cast<std::uint32_t>(stamp) || !haveList) {
         if (haveList) {
-            foundation::PropertyList::writeFile(Value(mainList), foundation::joinPath(main_path, refresh::kPreviousListFile));
+            foundation::PropertyList::writeFile(Value(mainList),
+                                                foundation::joinPath(main_path, refresh::kPreviousListFile));
         }
         request(Fetch::List, refresh::kListResource);
     }
@@ -461,13 +458,12 @@ void QRTXOtherApps::connectionDidFinishLoading(foundation::URLConnection& connec
         pendingFiles_.erase(transfer.fileName);
         return;
     }
-    foundation::runInBackground(
-        [body = std::move(transfer.body)] { return refresh::parseDownloadedList(body); },
-        [self](std::optional<Value::Dictionary> downloaded) {
-            if (downloaded) self->storeDownloadedList(*downloaded);
-            self->pendingFiles_.erase(refresh::kListResource);
-            self->reloadTable();
-        });
+    foundation::runInBackground([body = std::move(transfer.body)] { return refresh::parseDownloadedList(body); },
+                                [self](std::optional<Value::Dictionary> downloaded) {
+                                    if (downloaded) self->storeDownloadedList(*downloaded);
+                                    self->pendingFiles_.erase(refresh::kListResource);
+                                    self->reloadTable();
+                                });
 }
 
 void QRTXOtherApps::connectionDidFailWithError(foundation::URLConnection& connection, const foundation::URLError&) {

@@ -39,9 +39,7 @@ std::string_view characters(std::string_view text, std::size_t first, std::size_
 }
 
 int dayOf(const std::chrono::year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.day())); }
-int monthOf(const std::chrono::year_month_day& date) {
-    return static_cast<int>(static_cast<unsigned>(date.month()));
-}
+int monthOf(const std::chrono::year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.month())); }
 int yearOf(const std::chrono::year_month_day& date) { return static_cast<int>(date.year()); }
 
 }  // namespace

@@ -43,8 +43,8 @@ Resistor addResistor(uikit::View& root, double top, bool withEdge, int middles, 
     const double width = ResistorBodyView::widthFor(middles, gap ? kToleranceGap * s : 0, s);
     const double left = std::max(0.0, (root.bounds().width - width) / 2);
     Resistor resistor;
-    resistor.body = std::make_shared<ResistorBodyView>(
-        uikit::Rect{left, top, width, shading::kResistor_cap_height * s}, s);
+    resistor.body =
+        std::make_shared<ResistorBodyView>(uikit::Rect{left, top, width, shading::kResistor_cap_height * s}, s);
     root.addSubview(resistor.body);
     if (withEdge) {
         resistor.edge = addImage(root, {left, top, resistor.body->edgeWidth(), resistor.body->capHeight()});

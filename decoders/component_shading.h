@@ -43,7 +43,8 @@ inline constexpr double kInductor_band_width = 11;
 inline constexpr double kInductor_mid_band_left = 13.5;
 inline constexpr double kInductor_edge_band_left = 46;
 
-inline constexpr ShadeStop kResistorBody[] = {{0, {133, 118, 88}}, {0.16, {204, 180, 134}}, {0.3, {227, 204, 162}}, {0.46, {223, 197, 148}}, {0.76, {182, 161, 120}}, {1, {124, 110, 82}}};
+inline constexpr ShadeStop kResistorBody[] = {{0, {133, 118, 88}},     {0.16, {204, 180, 134}}, {0.3, {227, 204, 162}},
+                                              {0.46, {223, 197, 148}}, {0.76, {182, 161, 120}}, {1, {124, 110, 82}}};
 inline constexpr ShadeStop kLead[] = {{0, {101, 102, 106}}, {0.4, {201, 203, 207}}, {1, {107, 108, 111}}};
 
 }  // namespace decoders::shading

@@ -53,22 +53,21 @@ std::optional<std::string> pictureName(const char* prefix, const char* colour) {
 // Band 1 and 2 pictures exist for black to white, band 3 for the multipliers offered.
 std::optional<std::string> bandPicture(int64_t key, int32_t position) {
     switch (position) {
-    case 1:
-    case 2:
-        return key >= 0 && key <= 9 ? pictureName(position == 1 ? "axial_el_" : "axial_l_", colourName(key))
-                                    : std::nullopt;
-    case 3:
-        for (int32_t code : kMultiplierCodes) {
-            if (code == key) return pictureName("axial_r_", colourName(key));
-        }
-        return std::nullopt;
-    case 4:
-        for (const Tolerance& t : kTolerances) {
-            if (static_cast<int64_t>(t.percent) == key) return pictureName("axial_er_", colourName(t.colour));
-        }
-        return std::nullopt;
-    default:
-        return std::nullopt;
+        case 1:
+        case 2:
+            return key >= 0 && key <= 9 ? pictureName(position == 1 ? "axial_el_" : "axial_l_", colourName(key))
+                                        : std::nullopt;
+        case 3:
+            for (int32_t code : kMultiplierCodes) {
+                if (code == key) return pictureName("axial_r_", colourName(key));
+            }
+            return std::nullopt;
+        case 4:
+            for (const Tolerance& t : kTolerances) {
+                if (static_cast<int64_t>(t.percent) == key) return pictureName("axial_er_", colourName(t.colour));
+            }
+            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -106,8 +105,7 @@ void QRTXAxialInductors::viewDidLoad() {
 void QRTXAxialInductors::viewDidUnload() {
     decoders::detachPicker(pickerColor4.get());
     ui::clearOutlets(imageAxialInductors1, imageAxialInductors2, imageAxialInductors3, imageAxialInductors4,
-                           labelAxialInductorsMain, labelAxialInductorsNonTypical, labelAxialInductorsTypical,
-                           pickerColor4);
+                     labelAxialInductorsMain, labelAxialInductorsNonTypical, labelAxialInductorsTypical, pickerColor4);
     ViewController::viewDidUnload();
 }
 
@@ -125,8 +123,7 @@ double QRTXAxialInductors::widthForComponent(uikit::PickerView&, int64_t) {
     return ui::isPad() ? kPadColumnWidth : kPhoneColumnWidth;
 }
 
-std::shared_ptr<uikit::View> QRTXAxialInductors::viewForRow(uikit::PickerView& picker, int64_t row,
-                                                            int64_t component,
+std::shared_ptr<uikit::View> QRTXAxialInductors::viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
                                                             const std::shared_ptr<uikit::View>& reusing) {
     return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
                                 rowHeightForComponent(picker, component), reusing);
@@ -135,24 +132,23 @@ std::shared_ptr<uikit::View> QRTXAxialInductors::viewForRow(uikit::PickerView& p
 void QRTXAxialInductors::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
     if (!columns.entry(component, row)) return;
     switch (component) {
-    case 0:
-        axial4.line1 = static_cast<int32_t>(row + 1);
-        axialInductors_loadimage(axial4.line1, 1);
-        break;
-    case 1:
-        axial4.line2 = static_cast<int32_t>(row);
-        axialInductors_loadimage(axial4.line2, 2);
-        break;
-    case 2:
-        axial4.line3 = kMultiplierCodes[static_cast<std::size_t>(row)];
-        axialInductors_loadimage(axial4.line3, 3);
-        break;
-    case 3:
-        axial_accuracy = kTolerances[static_cast<std::size_t>(row)].percent;
-        axialInductors_loadimage(static_cast<int64_t>(axial_accuracy), 4);
-        break;
-    default:
-        break;
+        case 0:
+            axial4.line1 = static_cast<int32_t>(row + 1);
+            axialInductors_loadimage(axial4.line1, 1);
+            break;
+        case 1:
+            axial4.line2 = static_cast<int32_t>(row);
+            axialInductors_loadimage(axial4.line2, 2);
+            break;
+        case 2:
+            axial4.line3 = kMultiplierCodes[static_cast<std::size_t>(row)];
+            axialInductors_loadimage(axial4.line3, 3);
+            break;
+        case 3:
+            axial_accuracy = kTolerances[static_cast<std::size_t>(row)].percent;
+            axialInductors_loadimage(static_cast<int64_t>(axial_accuracy), 4);
+            break;
+        default: break;
     }
     axialInductors_interface(axial4);
 }

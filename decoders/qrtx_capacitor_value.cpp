@@ -36,11 +36,11 @@ constexpr std::array<ToleranceLetter, 13> kLetters{{
 // Unit texts by exponent, from pico to milli.
 const char* unitText(int32_t exponent) {
     switch (exponent) {
-    case -12: return " pF";
-    case -9: return " nF";
-    case -6: return " µF";
-    case -3: return " mF";
-    default: return "";
+        case -12: return " pF";
+        case -9: return " nF";
+        case -6: return " µF";
+        case -3: return " mF";
+        default: return "";
     }
 }
 
@@ -100,12 +100,12 @@ std::string QRTXCapacitorValue::titleForRow(uikit::PickerView&, int64_t row, int
 void QRTXCapacitorValue::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
     if (!columns.entry(component, row)) return;
     switch (component) {
-    case 0: c0 = row + 1; break;
-    case 1: c1 = row; break;
-    // Rows 8 and 9 are the multipliers 0.1 and 0.01, as on the colour bands.
-    case 2: c2 = decoders::multiplierOfRow(row); break;
-    case 3: c3 = row; break;
-    default: break;
+        case 0: c0 = row + 1; break;
+        case 1: c1 = row; break;
+        // Rows 8 and 9 are the multipliers 0.1 and 0.01, as on the colour bands.
+        case 2: c2 = decoders::multiplierOfRow(row); break;
+        case 3: c3 = row; break;
+        default: break;
     }
     interfacePrepare();
 }

@@ -61,8 +61,7 @@ void QRTXResistorColorCode::viewDidLoad() {
 
 void QRTXResistorColorCode::viewDidUnload() {
     ui::clearOutlets(textFieldByValueMainInput, segmentByValueMain, labelByValueSuffix, segmentByValueLinesOut,
-                           imageByValueLine0, imageByValueLine1, imageByValueLine2, imageByValueLine3,
-                           imageByValueLine4);
+                     imageByValueLine0, imageByValueLine1, imageByValueLine2, imageByValueLine3, imageByValueLine4);
     ViewController::viewDidUnload();
 }
 
@@ -136,8 +135,8 @@ void QRTXResistorColorCode::enterValueCheck() {
     if (segmentByValueMain) {
         segmentByValueMain->setSelectedSegmentIndex(n.exponent / 3);
         if (labelByValueSuffix) {
-            labelByValueSuffix->setText(
-                segmentByValueMain->titleForSegmentAtIndex(static_cast<std::size_t>(selectedIndex(segmentByValueMain.get(), 2))));
+            labelByValueSuffix->setText(segmentByValueMain->titleForSegmentAtIndex(
+                static_cast<std::size_t>(selectedIndex(segmentByValueMain.get(), 2))));
         }
     }
 

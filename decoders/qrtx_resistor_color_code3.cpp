@@ -37,8 +37,8 @@ void QRTXResistorColorCode3::viewDidLoad() {
 
 void QRTXResistorColorCode3::viewDidUnload() {
     decoders::detachPicker(pickerColor3.get());
-    ui::clearOutlets(imageLines1, imageLines2, imageLines3, labelResistorColors3_value,
-                           labelResistorColors3NonTypical, labelResistor3TypicalValue, pickerColor3);
+    ui::clearOutlets(imageLines1, imageLines2, imageLines3, labelResistorColors3_value, labelResistorColors3NonTypical,
+                     labelResistor3TypicalValue, pickerColor3);
     ViewController::viewDidUnload();
 }
 
@@ -64,20 +64,19 @@ std::shared_ptr<uikit::View> QRTXResistorColorCode3::viewForRow(uikit::PickerVie
 void QRTXResistorColorCode3::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
     if (!columns.entry(component, row)) return;
     switch (component) {
-    case 0:
-        rcode3.line1 = static_cast<int32_t>(row);
-        resistorColors3lines_loadimage(rcode3.line1, 1);
-        break;
-    case 1:
-        rcode3.line2 = static_cast<int32_t>(row);
-        resistorColors3lines_loadimage(rcode3.line2, 2);
-        break;
-    case 2:
-        rcode3.line3 = decoders::multiplierOfRow(row);
-        resistorColors3lines_loadimage(rcode3.line3, 3);
-        break;
-    default:
-        break;
+        case 0:
+            rcode3.line1 = static_cast<int32_t>(row);
+            resistorColors3lines_loadimage(rcode3.line1, 1);
+            break;
+        case 1:
+            rcode3.line2 = static_cast<int32_t>(row);
+            resistorColors3lines_loadimage(rcode3.line2, 2);
+            break;
+        case 2:
+            rcode3.line3 = decoders::multiplierOfRow(row);
+            resistorColors3lines_loadimage(rcode3.line3, 3);
+            break;
+        default: break;
     }
     resistorColors3_interface(rcode3);
 }

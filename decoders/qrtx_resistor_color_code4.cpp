@@ -43,8 +43,8 @@ void QRTXResistorColorCode4::viewDidLoad() {
 void QRTXResistorColorCode4::viewDidUnload() {
     decoders::detachPicker(pickerColor4.get());
     ui::clearOutlets(imageResistorColors4_1line, imageResistorColors4_2line, imageResistorColors4_3line,
-                           imageResistorColors4_4line, labelResistorColors4_value, labelResistorColors4NonTypical,
-                           labelResistorColors4TypicalValue, pickerColor4);
+                     imageResistorColors4_4line, labelResistorColors4_value, labelResistorColors4NonTypical,
+                     labelResistorColors4TypicalValue, pickerColor4);
     ViewController::viewDidUnload();
 }
 
@@ -72,25 +72,24 @@ std::shared_ptr<uikit::View> QRTXResistorColorCode4::viewForRow(uikit::PickerVie
 void QRTXResistorColorCode4::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
     if (!columns.entry(component, row)) return;
     switch (component) {
-    case 0:
-        rcode4.line1 = static_cast<int32_t>(row);
-        resistorColors4lines_loadimage(rcode4.line1, 1);
-        break;
-    case 1:
-        rcode4.line2 = static_cast<int32_t>(row);
-        resistorColors4lines_loadimage(rcode4.line2, 2);
-        break;
-    case 2:
-        rcode4.line3 = decoders::multiplierOfRow(row);
-        resistorColors4lines_loadimage(rcode4.line3, 3);
-        break;
-    case 3:
-        // Gold 5 %, silver 10 %.
-        r_accuracy4 = static_cast<float>(5 + 5 * row);
-        resistorColors4lines_loadimage(static_cast<int32_t>(-1 - row), 4);
-        break;
-    default:
-        break;
+        case 0:
+            rcode4.line1 = static_cast<int32_t>(row);
+            resistorColors4lines_loadimage(rcode4.line1, 1);
+            break;
+        case 1:
+            rcode4.line2 = static_cast<int32_t>(row);
+            resistorColors4lines_loadimage(rcode4.line2, 2);
+            break;
+        case 2:
+            rcode4.line3 = decoders::multiplierOfRow(row);
+            resistorColors4lines_loadimage(rcode4.line3, 3);
+            break;
+        case 3:
+            // Gold 5 %, silver 10 %.
+            r_accuracy4 = static_cast<float>(5 + 5 * row);
+            resistorColors4lines_loadimage(static_cast<int32_t>(-1 - row), 4);
+            break;
+        default: break;
     }
     resistorColors4_interface(rcode4);
 }

@@ -75,8 +75,8 @@ void QRTXResistorColorCode5::viewDidLoad() {
 void QRTXResistorColorCode5::viewDidUnload() {
     decoders::detachPicker(pickerColor5.get());
     ui::clearOutlets(imageResistorColors5_1line, imageResistorColors5_2line, imageResistorColors5_3line,
-                           imageResistorColors5_4line, imageResistorColors5_5line, labelResistorColors5_value,
-                           labelResistorColors5NonTypical, labelResistorColors5TypicalValue, pickerColor5);
+                     imageResistorColors5_4line, imageResistorColors5_5line, labelResistorColors5_value,
+                     labelResistorColors5NonTypical, labelResistorColors5TypicalValue, pickerColor5);
     ViewController::viewDidUnload();
 }
 
@@ -104,39 +104,38 @@ std::shared_ptr<uikit::View> QRTXResistorColorCode5::viewForRow(uikit::PickerVie
 void QRTXResistorColorCode5::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
     if (!columns.entry(component, row)) return;
     switch (component) {
-    case 0:
-        rcode5.line1 = static_cast<int32_t>(row + 1);
-        resistorColors5lines_loadimage(rcode5.line1, 1);
-        break;
-    case 1:
-        rcode5.line2 = static_cast<int32_t>(row);
-        resistorColors5lines_loadimage(rcode5.line2, 2);
-        break;
-    case 2:
-        rcode5.line3 = static_cast<int32_t>(row);
-        resistorColors5lines_loadimage(rcode5.line3, 3);
-        break;
-    case 3:
-        r_mult5 = decoders::multiplierOfRow(row);
-        resistorColors5lines_loadimage(static_cast<int32_t>(r_mult5), 4);
-        break;
-    case 4: {
-        const Tolerance& t = kTolerances[static_cast<std::size_t>(row)];
-        r_accuracy5 = t.percent;
-        resistorColors5lines_loadimage(t.colour, 5);
-        break;
-    }
-    default:
-        break;
+        case 0:
+            rcode5.line1 = static_cast<int32_t>(row + 1);
+            resistorColors5lines_loadimage(rcode5.line1, 1);
+            break;
+        case 1:
+            rcode5.line2 = static_cast<int32_t>(row);
+            resistorColors5lines_loadimage(rcode5.line2, 2);
+            break;
+        case 2:
+            rcode5.line3 = static_cast<int32_t>(row);
+            resistorColors5lines_loadimage(rcode5.line3, 3);
+            break;
+        case 3:
+            r_mult5 = decoders::multiplierOfRow(row);
+            resistorColors5lines_loadimage(static_cast<int32_t>(r_mult5), 4);
+            break;
+        case 4: {
+            const Tolerance& t = kTolerances[static_cast<std::size_t>(row)];
+            r_accuracy5 = t.percent;
+            resistorColors5lines_loadimage(t.colour, 5);
+            break;
+        }
+        default: break;
     }
     resistorColors5_interface(rcode5, static_cast<int32_t>(r_mult5));
 }
 
 void QRTXResistorColorCode5::resistorColors5lines_loadimage(int32_t code, int32_t position) {
-    uikit::ImageView* view = decoders::bandView({imageResistorColors5_1line.get(), imageResistorColors5_2line.get(),
-                                                 imageResistorColors5_3line.get(), imageResistorColors5_4line.get(),
-                                                 imageResistorColors5_5line.get()},
-                                                position);
+    uikit::ImageView* view = decoders::bandView(
+        {imageResistorColors5_1line.get(), imageResistorColors5_2line.get(), imageResistorColors5_3line.get(),
+         imageResistorColors5_4line.get(), imageResistorColors5_5line.get()},
+        position);
     // The first band lies on the left cap: its pictures are the edge sections.
     const auto name = position == 1 ? decoders::edgeBandPicture(code) : decoders::middleBandPicture(code);
     decoders::showBandPicture(view, name);

@@ -33,8 +33,7 @@ graphics::Color shadeAt(std::span<const ShadeStop> stops, double t) {
 // (right below left: no row there). Each row overlaps the next by half a row, so that at any
 // screen scale the rows leave no light line between them.
 template <class Extent>
-void fillRows(graphics::Context& context, std::span<const ShadeStop> stops, double top, double height,
-              Extent extent) {
+void fillRows(graphics::Context& context, std::span<const ShadeStop> stops, double top, double height, Extent extent) {
     for (double y = top; y < top + height; y += kRow) {
         const double rowHeight = std::min(kRow * 1.5, top + height - y);
         const double middle = y + std::min(kRow, top + height - y) / 2;
@@ -80,14 +79,15 @@ void ResistorBodyView::drawRect(graphics::Context& context, const uikit::Rect&) 
 
     const double leadTop = (kResistor_cap_height - kResistor_lead_thickness) / 2 * s;
     const double leadLength = kResistor_lead_length * s;
-    fillRows(context, kLead, leadTop, kResistor_lead_thickness * s,
-             [&](double) { return std::pair{0.0, leadLength}; });
-    fillRows(context, kLead, leadTop, kResistor_lead_thickness * s,
-             [&](double) { return std::pair{width - leadLength, width}; });
+    fillRows(context, kLead, leadTop, kResistor_lead_thickness * s, [&](double) { return std::pair{0.0, leadLength}; });
+    fillRows(context, kLead, leadTop, kResistor_lead_thickness * s, [&](double) {
+        return std::pair{width - leadLength, width};
+    });
 
     const double bodyStart = kResistor_body_start * s;
-    fillRows(context, kResistorBody, bodyTop(), bodyHeight(),
-             [&](double) { return std::pair{bodyStart, width - bodyStart}; });
+    fillRows(context, kResistorBody, bodyTop(), bodyHeight(), [&](double) {
+        return std::pair{bodyStart, width - bodyStart};
+    });
 
     const double capLeft = kResistor_cap_left * s;
     const double capRight = kResistor_cap_right * s;

@@ -13,20 +13,20 @@ namespace zelvor::engine {
 // the type's limit when it does not, and NaN becomes 0.
 template <std::integral T>
 constexpr T saturating_cast(double x) noexcept {
-  using Limits = std::numeric_limits<T>;
-  // 2^digits is the first whole value above the type's maximum; it is exact as a double.
-  constexpr double upper = static_cast<double>(T{1} << (Limits::digits - 1)) * 2.0;
-  constexpr double lower = Limits::is_signed ? -upper : -1.0;
-  if (x != x) {
-    return T{0};
-  }
-  if (x >= upper) {
-    return Limits::max();
-  }
-  if (x <= lower) {
-    return Limits::min();
-  }
-  return static_cast<T>(x);
+    using Limits = std::numeric_limits<T>;
+    // 2^digits is the first whole value above the type's maximum; it is exact as a double.
+    constexpr double upper = static_cast<double>(T{1} << (Limits::digits - 1)) * 2.0;
+    constexpr double lower = Limits::is_signed ? -upper : -1.0;
+    if (x != x) {
+        return T{0};
+    }
+    if (x >= upper) {
+        return Limits::max();
+    }
+    if (x <= lower) {
+        return Limits::min();
+    }
+    return static_cast<T>(x);
 }
 
 }  // namespace zelvor::engine

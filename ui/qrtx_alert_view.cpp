@@ -107,8 +107,7 @@ void QRTXAlertView::closeView() {
     if (!self) return;
     // The completion holds the panel: a panel that nobody else keeps lives until it has gone.
     View::animate(
-        kAnimationDuration, [self] { self->setAlpha(0); },
-        [self](bool) { self->removeFromSuperview(); });
+        kAnimationDuration, [self] { self->setAlpha(0); }, [self](bool) { self->removeFromSuperview(); });
 }
 
 void QRTXAlertView::report(int64_t buttonIndex) {

@@ -52,12 +52,13 @@ int64_t shownExponent(const ScaledFieldDescription& description, const Calculato
     const _QRTXNormalize split = description.normalizer == FieldNormalizer::UpToGiga
                                      ? calculator.normalizeValue9(value, description.subUnits)
                                      : calculator.normalizeValue(value, description.subUnits);
-    return std::clamp<int64_t>(split.exponent, description.minExponent, std::max(description.minExponent, description.maxExponent));
+    return std::clamp<int64_t>(split.exponent, description.minExponent,
+                               std::max(description.minExponent, description.maxExponent));
 }
 
 // The mantissa shown for a value under an exponent; nullopt where it is not finite.
-std::optional<double> shownMantissa(const ScaledFieldDescription& description, const Calculator& calculator, double value,
-                                    int64_t exponent) {
+std::optional<double> shownMantissa(const ScaledFieldDescription& description, const Calculator& calculator,
+                                    double value, int64_t exponent) {
     const double quotient = value / std::pow(10.0, static_cast<double>(exponent));
     if (!std::isfinite(quotient)) return std::nullopt;
     if (!description.decimals) return quotient;
@@ -66,7 +67,8 @@ std::optional<double> shownMantissa(const ScaledFieldDescription& description, c
     return mantissa;
 }
 
-std::string mantissaText(const ScaledFieldDescription& description, const Calculator& calculator, double value, int64_t exponent) {
+std::string mantissaText(const ScaledFieldDescription& description, const Calculator& calculator, double value,
+                         int64_t exponent) {
     const std::optional<double> mantissa = shownMantissa(description, calculator, value, exponent);
     return mantissa ? foundation::format("%g", *mantissa) : std::string();
 }
@@ -108,7 +110,8 @@ PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldDescr
     result.finite = true;
     result.mantissa = *mantissa == 0 ? 0.0 : *mantissa;  // a zero rounded from below shows without its sign
     result.exponent = exponent;
-    if (const auto unit = description.unitTexts.find(exponent); unit != description.unitTexts.end()) result.unit = unit->second;
+    if (const auto unit = description.unitTexts.find(exponent); unit != description.unitTexts.end())
+        result.unit = unit->second;
     return result;
 }
 

@@ -58,8 +58,8 @@ struct ScaledFieldDescription {
 class ScaledField {
 public:
     ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
-                const std::shared_ptr<uikit::SegmentedControl>& multiplier,
-                const std::shared_ptr<uikit::Label>& unit, int64_t& exponent);
+                const std::shared_ptr<uikit::SegmentedControl>& multiplier, const std::shared_ptr<uikit::Label>& unit,
+                int64_t& exponent);
 
     // 3 x selected segment + segment-0 exponent; also stored in the exponent variable.
     int64_t exponentFromSegment() const;

@@ -18,12 +18,19 @@ constexpr int64_t kMaxDigits = 30;
 constexpr int64_t kAnalogTag = 2;
 constexpr const char* kReferenceOrder = "Vref1 can't be less or equal Vref0";
 
-const ui::ScaledFieldDescription kVio{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 0,
-                               .parser = ui::FieldParser::Signed, .unitTexts = {{-3, "mV"}, {0, "V"}},
-                               .minimum = -kVoltageLimit, .maximum = kVoltageLimit};
+const ui::ScaledFieldDescription kVio{.segmentZeroExponent = -3,
+                                      .minExponent = -3,
+                                      .maxExponent = 0,
+                                      .parser = ui::FieldParser::Signed,
+                                      .unitTexts = {{-3, "mV"}, {0, "V"}},
+                                      .minimum = -kVoltageLimit,
+                                      .maximum = kVoltageLimit};
 
-const ui::ScaledFieldDescription kStep{.minExponent = -9, .maxExponent = 0, .subUnits = true, .decimals = 6,
-                                .unitTexts = {{-9, "nV"}, {-6, "µV"}, {-3, "mV"}, {0, "V"}}};
+const ui::ScaledFieldDescription kStep{.minExponent = -9,
+                                       .maxExponent = 0,
+                                       .subUnits = true,
+                                       .decimals = 6,
+                                       .unitTexts = {{-9, "nV"}, {-6, "µV"}, {-3, "mV"}, {0, "V"}}};
 
 // Just below and just above a reference, on either side of zero, so that Vref0 < Vref1 holds
 // however the references are signed: 1 % of the reference away from it, 1 mV away from 0 V.
@@ -142,13 +149,14 @@ void QRTXADConverter::setVref1() {
 
 void QRTXADConverter::setVstep() {
     const ui::PrefixedValue shown = ui::splitPrefixed(*calculator, kStep, vstep);
-    labelVstep->setText(shown.finite ? foundation::format("V      = %g %@", shown.mantissa, shown.unit) : std::string());
+    labelVstep->setText(shown.finite ? foundation::format("V      = %g %@", shown.mantissa, shown.unit)
+                                     : std::string());
 }
 
 void QRTXADConverter::setVio() {
     const double magnitude = std::fabs(vio);
-    const int64_t exponent = std::clamp<int64_t>(calculator->normalizeValue(magnitude, true).exponent,
-                                                 kVio.minExponent, kVio.maxExponent);
+    const int64_t exponent =
+        std::clamp<int64_t>(calculator->normalizeValue(magnitude, true).exponent, kVio.minExponent, kVio.maxExponent);
     viom = exponent;
     segmentVio->setSelectedSegmentIndex((exponent - kVio.segmentZeroExponent) / 3);
     const double mantissa = calculator->qrtx_round(magnitude / std::pow(10.0, static_cast<double>(exponent)), 6);
@@ -197,8 +205,7 @@ void QRTXADConverter::interfaceADC(int64_t tag) {
             vstep = (vref1 - vref0) / stepCount;
             vio = vref0 + static_cast<double>(dvalue) * vstep;
             break;
-        default:
-            break;
+        default: break;
     }
     setVref0();
     setVref1();

@@ -12,7 +12,7 @@ namespace {
 
 // Every field reads seven digits and clamps silently.
 ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, std::optional<double> minimum,
-                          std::optional<double> maximum, std::map<int64_t, std::string> units) {
+                                 std::optional<double> maximum, std::map<int64_t, std::string> units) {
     ui::ScaledFieldDescription description;
     description.segmentZeroExponent = segmentZero;
     description.minExponent = segmentZero;

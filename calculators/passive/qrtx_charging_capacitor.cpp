@@ -18,34 +18,57 @@ using foundation::localizedString;
 std::map<int64_t, std::string> timeUnits() { return {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}}; }
 
 // Field table. The limits hold for typed values only; computed ones are shown as they come.
-const ui::ScaledFieldDescription kR{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
-                             .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 0.001,
-                             .minimumMessage = "R can't be ZERO", .maximum = 1e9};
-const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
-                             .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-13,
-                             .minimumMessage = "C can't be ZERO", .maximum = 10};
-const ui::ScaledFieldDescription kV{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
-                             .unitTexts = {{-3, "mV"}, {0, "V"}, {3, "kV"}}, .minimum = 1e-6,
-                             .minimumMessage = "V can't be ZERO", .maximum = 1e6};
-const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
-                             .unitTexts = timeUnits(), .minimum = 1e-12, .minimumMessage = "t can't be ZERO",
-                             .maximum = 99999};
-const ui::ScaledFieldDescription kTx{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
-                              .unitTexts = timeUnits(), .minimum = 1e-12, .minimumReplacement = 0.0,
-                              .maximum = 99999};
+const ui::ScaledFieldDescription kR{.segmentZeroExponent = 0,
+                                    .minExponent = 0,
+                                    .maxExponent = 6,
+                                    .subUnits = false,
+                                    .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
+                                    .minimum = 0.001,
+                                    .minimumMessage = "R can't be ZERO",
+                                    .maximum = 1e9};
+const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12,
+                                    .minExponent = -12,
+                                    .maxExponent = -3,
+                                    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
+                                    .minimum = 1e-13,
+                                    .minimumMessage = "C can't be ZERO",
+                                    .maximum = 10};
+const ui::ScaledFieldDescription kV{.segmentZeroExponent = -3,
+                                    .minExponent = -3,
+                                    .maxExponent = 3,
+                                    .unitTexts = {{-3, "mV"}, {0, "V"}, {3, "kV"}},
+                                    .minimum = 1e-6,
+                                    .minimumMessage = "V can't be ZERO",
+                                    .maximum = 1e6};
+const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9,
+                                    .minExponent = -9,
+                                    .maxExponent = 0,
+                                    .unitTexts = timeUnits(),
+                                    .minimum = 1e-12,
+                                    .minimumMessage = "t can't be ZERO",
+                                    .maximum = 99999};
+const ui::ScaledFieldDescription kTx{.segmentZeroExponent = -9,
+                                     .minExponent = -9,
+                                     .maxExponent = 0,
+                                     .unitTexts = timeUnits(),
+                                     .minimum = 1e-12,
+                                     .minimumReplacement = 0.0,
+                                     .maximum = 99999};
 // The fraction, typed and shown in percent.
-const ui::ScaledFieldDescription kCp{.segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2,
-                              .minimum = 0.0, .maximum = 0.999};
+const ui::ScaledFieldDescription kCp{
+    .segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2, .minimum = 0.0, .maximum = 0.999};
 
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
 // The figures, under every prefix the split gives.
 const ui::ScaledFieldDescription kCurrent{
-    .minExponent = -12, .maxExponent = 6,
+    .minExponent = -12,
+    .maxExponent = 6,
     .unitTexts = {{-12, " pA"}, {-9, " nA"}, {-6, " µA"}, {-3, " mA"}, {0, " A"}, {3, " kA"}, {6, " MA"}}};
 const ui::ScaledFieldDescription kCharge{
-    .minExponent = -12, .maxExponent = 6,
+    .minExponent = -12,
+    .maxExponent = 6,
     .unitTexts = {{-12, " pC"}, {-9, " nC"}, {-6, " µC"}, {-3, " mC"}, {0, " C"}, {3, " kC"}, {6, " MC"}}};
 
 constexpr int64_t kTauTag = 3;
@@ -128,13 +151,9 @@ void QRTXChargingCapacitor::setCp() {
     fieldCp().show(*calculator, cp);
 }
 
-void QRTXChargingCapacitor::setImax() {
-    ui::showPrefixed(*labelImax, *calculator, kCurrent, "%g", v / r);
-}
+void QRTXChargingCapacitor::setImax() { ui::showPrefixed(*labelImax, *calculator, kCurrent, "%g", v / r); }
 
-void QRTXChargingCapacitor::setQmax() {
-    ui::showPrefixed(*labelQmax, *calculator, kCharge, "%g", c * v);
-}
+void QRTXChargingCapacitor::setQmax() { ui::showPrefixed(*labelQmax, *calculator, kCharge, "%g", c * v); }
 
 void QRTXChargingCapacitor::setIx() {
     ui::showPrefixed(*labelItx, *calculator, kCurrent, "I (tx) = %g", v * (1 - cp) / r);
@@ -212,8 +231,7 @@ void QRTXChargingCapacitor::interfaceCC(int64_t code) {
             cp = 1 - std::exp(-tx / t);
             setCp();
             break;
-        default:
-            break;
+        default: break;
     }
     setImax();
     setQmax();

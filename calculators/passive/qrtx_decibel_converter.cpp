@@ -18,10 +18,8 @@ struct Quantity {
 };
 
 const Quantity kQuantities[] = {
-    {"Power", 10, {"dB", "dBW", "dBm"}},
-    {"Voltage", 20, {"dB", "dBV", "dBmV", "dBuV", "dBu"}},
-    {"Current", 20, {"dB", "dBuA"}},
-    {"Frequrency", 20, {"dB", "dBHz"}},
+    {"Power", 10, {"dB", "dBW", "dBm"}},     {"Voltage", 20, {"dB", "dBV", "dBmV", "dBuV", "dBu"}},
+    {"Current", 20, {"dB", "dBuA"}},         {"Frequrency", 20, {"dB", "dBHz"}},
     {"Sound Pressure", 20, {"dB", "dBSPL"}},
 };
 
@@ -37,33 +35,40 @@ struct LevelSetting {
 
 const LevelSetting kLevelSettings[] = {
     {0, 0, -1, {"mW", "W", "kW"}, {"mW", "W", "kW"}, nullptr},
-    {0, 1, -1, {"mW", "W", "kW"}, {"mW", "W", "kW"}, "1"},          // 1 W
-    {0, 2, -2, {"µW", "mW", "W"}, {"µW", "mW", "W"}, "1"},          // 1 mW
+    {0, 1, -1, {"mW", "W", "kW"}, {"mW", "W", "kW"}, "1"},  // 1 W
+    {0, 2, -2, {"µW", "mW", "W"}, {"µW", "mW", "W"}, "1"},  // 1 mW
     {1, 0, -1, {"mV", "V", "kV"}, {"mV", "V", "kV"}, nullptr},
-    {1, 1, -1, {"mV", "V", "kV"}, {"mV", "V", "kV"}, "1"},          // 1 V
-    {1, 2, -2, {"µV", "mV", "V"}, {"µV", "mV", "V"}, "1"},          // 1 mV
-    {1, 3, -3, {"nV", "µV", "mV"}, {"nV", "µV", "mV"}, "1"},        // 1 µV
-    {1, 4, -2, {"µV", "mV", "V"}, {"µV", "mV", "V"}, "775"},        // 775 mV
+    {1, 1, -1, {"mV", "V", "kV"}, {"mV", "V", "kV"}, "1"},    // 1 V
+    {1, 2, -2, {"µV", "mV", "V"}, {"µV", "mV", "V"}, "1"},    // 1 mV
+    {1, 3, -3, {"nV", "µV", "mV"}, {"nV", "µV", "mV"}, "1"},  // 1 µV
+    {1, 4, -2, {"µV", "mV", "V"}, {"µV", "mV", "V"}, "775"},  // 775 mV
     {2, 0, -2, {"µA", "mA", "A"}, {"µA", "mA", "A"}, nullptr},
-    {2, 1, -3, {"nA", "µA", "mA"}, {"nA", "µA", "mA"}, "1"},        // 1 µA
+    {2, 1, -3, {"nA", "µA", "mA"}, {"nA", "µA", "mA"}, "1"},  // 1 µA
     {3, 0, 0, {"Hz", "kHz", "MHz"}, {"Hz", "kHz", "MHz"}, nullptr},
-    {3, 1, -1, {"mHz", "Hz", "kHz"}, {"mHz", "Hz", "kHz"}, "1"},    // 1 Hz
+    {3, 1, -1, {"mHz", "Hz", "kHz"}, {"mHz", "Hz", "kHz"}, "1"},  // 1 Hz
     {4, 0, -2, {"µPa", "mPa", "Pa"}, {"µPa", "mPa", "Pa"}, nullptr},
-    {4, 1, -3, {"nPa", "µPa", "mPa"}, {"nPa", "µPa", "mPa"}, "20"}, // 20 µPa
+    {4, 1, -3, {"nPa", "µPa", "mPa"}, {"nPa", "µPa", "mPa"}, "20"},  // 20 µPa
 };
 
-const ui::ScaledFieldDescription kDecibels{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0,
-                                    .parser = ui::FieldParser::Signed, .minimum = -120.0, .maximum = 120.0};
-const ui::ScaledFieldDescription kGain{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0, .decimals = 6,
-                                .minimum = 1e-6};
+const ui::ScaledFieldDescription kDecibels{.segmentZeroExponent = 0,
+                                           .minExponent = 0,
+                                           .maxExponent = 0,
+                                           .parser = ui::FieldParser::Signed,
+                                           .minimum = -120.0,
+                                           .maximum = 120.0};
+const ui::ScaledFieldDescription kGain{
+    .segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0, .decimals = 6, .minimum = 1e-6};
 
 // A level field for each prefix step kp from −3 to 0: its three segments from 10^(3·kp), its
 // lower limit one step below them. The unit label is the selected segment's title.
 ui::ScaledFieldDescription levelDescription(int kp) {
-    return {.segmentZeroExponent = 3 * kp, .minExponent = 3 * kp, .maxExponent = 3 * kp + 6,
+    return {.segmentZeroExponent = 3 * kp,
+            .minExponent = 3 * kp,
+            .maxExponent = 3 * kp + 6,
             .minimum = std::pow(10.0, 3 * kp - 3)};
 }
-const ui::ScaledFieldDescription kLevels[] = {levelDescription(-3), levelDescription(-2), levelDescription(-1), levelDescription(0)};
+const ui::ScaledFieldDescription kLevels[] = {levelDescription(-3), levelDescription(-2), levelDescription(-1),
+                                              levelDescription(0)};
 constexpr int kLowestStep = -3;
 
 const ui::ScaledFieldDescription& levelFor(int16_t kp) {
@@ -125,7 +130,9 @@ bool QRTXDecibelConverter::shouldAutorotateToInterfaceOrientation(uikit::Interfa
 ui::ScaledField QRTXDecibelConverter::fieldDecibels() {
     return {kDecibels, textEditDecibels, kNoMultiplier, kNoUnit, plainExponent};
 }
-ui::ScaledField QRTXDecibelConverter::fieldGain() { return {kGain, textEditGain, kNoMultiplier, kNoUnit, plainExponent}; }
+ui::ScaledField QRTXDecibelConverter::fieldGain() {
+    return {kGain, textEditGain, kNoMultiplier, kNoUnit, plainExponent};
+}
 ui::ScaledField QRTXDecibelConverter::fieldRefLevel() {
     return {levelFor(kp), textEditRefLevel, segmentRefLevel, kNoUnit, reflevm};
 }
@@ -246,15 +253,12 @@ void QRTXDecibelConverter::interfaceCalc(int64_t tag) {
             gain = std::pow(10.0, decibels / perDecade);
             outlevel = reflevel * gain;
             break;
-        case 1:
-            decibels = perDecade * std::log10(gain);
-            break;
+        case 1: decibels = perDecade * std::log10(gain); break;
         case 3:
             gain = outlevel / reflevel;
             decibels = perDecade * std::log10(gain);
             break;
-        default:
-            break;
+        default: break;
     }
     setDecibels();
     setGain();

@@ -8,20 +8,33 @@
 namespace {
 
 // Values below a lower limit are reported; values above an upper limit are clamped silently.
-const ui::ScaledFieldDescription kF{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
-                             .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = false,
-                             .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}, .minimum = 0.001,
-                             .minimumMessage = "f (frequerency) can't be ZERO", .maximum = 1e12};
-const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
-                             .unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}}, .minimum = 1e-12,
-                             .minimumMessage = "T (period) can't be ZERO", .maximum = 1000};
-const ui::ScaledFieldDescription kL{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
-                             .unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}}, .minimum = 1e-6,
-                             .minimumMessage = "λ (lenght of wave) can't be ZERO", .maximum = 1e9};
+const ui::ScaledFieldDescription kF{.segmentZeroExponent = 0,
+                                    .minExponent = 0,
+                                    .maxExponent = 9,
+                                    .normalizer = ui::FieldNormalizer::UpToGiga,
+                                    .subUnits = false,
+                                    .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
+                                    .minimum = 0.001,
+                                    .minimumMessage = "f (frequerency) can't be ZERO",
+                                    .maximum = 1e12};
+const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9,
+                                    .minExponent = -9,
+                                    .maxExponent = 0,
+                                    .unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}},
+                                    .minimum = 1e-12,
+                                    .minimumMessage = "T (period) can't be ZERO",
+                                    .maximum = 1000};
+const ui::ScaledFieldDescription kL{.segmentZeroExponent = -3,
+                                    .minExponent = -3,
+                                    .maxExponent = 6,
+                                    .unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}},
+                                    .minimum = 1e-6,
+                                    .minimumMessage = "λ (lenght of wave) can't be ZERO",
+                                    .maximum = 1e9};
 
 // The fraction labels: the prefixes of λ, with a blank before the unit.
-const ui::ScaledFieldDescription kFraction{.minExponent = -3, .maxExponent = 6,
-                                    .unitTexts = {{-3, " mm"}, {0, " m"}, {3, " km"}, {6, " Mm"}}};
+const ui::ScaledFieldDescription kFraction{
+    .minExponent = -3, .maxExponent = 6, .unitTexts = {{-3, " mm"}, {0, " m"}, {3, " km"}, {6, " Mm"}}};
 
 }  // namespace
 
@@ -118,8 +131,7 @@ void QRTXFreqConverter::interfaceF(int64_t tag) {
             f = kSpeedOfLight / l;
             t = l / kSpeedOfLight;
             break;
-        default:
-            break;
+        default: break;
     }
     setL();
     setF();

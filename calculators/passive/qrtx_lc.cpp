@@ -13,16 +13,26 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFourPiSquared = 39.47841760435743;
 
 // Silent clamps that keep every formula finite.
-const ui::ScaledFieldDescription kF{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
-                             .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = false,
-                             .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}, .minimum = 0.001,
-                             .maximum = 1e12};
-const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
-                             .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-15,
-                             .maximum = 1};
-const ui::ScaledFieldDescription kL{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
-                             .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}, .minimum = 1e-12,
-                             .maximum = 1000};
+const ui::ScaledFieldDescription kF{.segmentZeroExponent = 0,
+                                    .minExponent = 0,
+                                    .maxExponent = 9,
+                                    .normalizer = ui::FieldNormalizer::UpToGiga,
+                                    .subUnits = false,
+                                    .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
+                                    .minimum = 0.001,
+                                    .maximum = 1e12};
+const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12,
+                                    .minExponent = -12,
+                                    .maxExponent = -3,
+                                    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
+                                    .minimum = 1e-15,
+                                    .maximum = 1};
+const ui::ScaledFieldDescription kL{.segmentZeroExponent = -9,
+                                    .minExponent = -9,
+                                    .maxExponent = 0,
+                                    .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}},
+                                    .minimum = 1e-12,
+                                    .maximum = 1000};
 
 }  // namespace
 

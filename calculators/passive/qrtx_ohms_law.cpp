@@ -41,9 +41,12 @@ const ui::ScaledFieldDescription kVoltageInput = asInput(kVoltage);
 const ui::ScaledFieldDescription kResistInput = withZeroCheck(asInput(kResist));
 
 // The power label: 4 decimals under any prefix the split gives.
-const ui::ScaledFieldDescription kPower{.minExponent = -12, .maxExponent = 6, .decimals = 4,
-                                 .unitTexts = {{-12, "pWatt"}, {-9, "nWatt"}, {-6, "µWatt"}, {-3, "mWatt"},
-                                               {0, "Watt"}, {3, "kWatt"}, {6, "MWatt"}}};
+const ui::ScaledFieldDescription kPower{
+    .minExponent = -12,
+    .maxExponent = 6,
+    .decimals = 4,
+    .unitTexts = {
+        {-12, "pWatt"}, {-9, "nWatt"}, {-6, "µWatt"}, {-3, "mWatt"}, {0, "Watt"}, {3, "kWatt"}, {6, "MWatt"}}};
 
 }  // namespace
 
@@ -162,8 +165,7 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
             r = v / i;
             resist(kResist).show(calc, r);
             break;
-        default:
-            break;
+        default: break;
     }
     current(kCurrent).showUnit();
     voltage(kVoltage).showUnit();

@@ -61,9 +61,7 @@ bool QRTXParallelResistors::shouldAutorotateToInterfaceOrientation(uikit::Interf
 
 void QRTXParallelResistors::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
-void QRTXParallelResistors::resignFields() {
-    ui::resignAll({textEditR1, textEditR2, textEditRr});
-}
+void QRTXParallelResistors::resignFields() { ui::resignAll({textEditR1, textEditR2, textEditRr}); }
 
 void QRTXParallelResistors::keyboardClose(uikit::Responder*) {
     resignFields();
@@ -113,8 +111,7 @@ void QRTXParallelResistors::interfacePR() {
             break;
         case 1: fromCombined(fieldR2, r2, fieldR1, r1, "Rr can't be more or equal R2"); break;
         case 2: fromCombined(fieldR1, r1, fieldR2, r2, "Rr can't be more or equal R1"); break;
-        default:
-            break;
+        default: break;
     }
     fieldR1.showUnit();
     fieldR2.showUnit();

@@ -8,7 +8,7 @@
 namespace {
 
 ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, ui::FieldParser parser, double minimum,
-                          double maximum, std::map<int64_t, std::string> units) {
+                                 double maximum, std::map<int64_t, std::string> units) {
     ui::ScaledFieldDescription description;
     description.segmentZeroExponent = segmentZero;
     description.minExponent = segmentZero;
@@ -23,12 +23,13 @@ ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, ui::F
 // Silent clamps: no message, so no alert.
 const ui::ScaledFieldDescription kP =
     field(-3, 6, ui::FieldParser::SevenDigits, 1e-6, 1e9, {{-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}});
-const ui::ScaledFieldDescription kV = field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldDescription kV =
+    field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
 const ui::ScaledFieldDescription kI =
     field(-6, 3, ui::FieldParser::FourDigits, 1e-9, 1e6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
 
-const ui::ScaledFieldDescription kZ{.minExponent = -6, .maxExponent = 6,
-                             .unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}}};
+const ui::ScaledFieldDescription kZ{
+    .minExponent = -6, .maxExponent = 6, .unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}}};
 
 }  // namespace
 

@@ -11,18 +11,27 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The checks are those of the inputs: a computed field is never read.
-const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
-                                     .normalizer = ui::FieldNormalizer::UpToGiga,
-                                     .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}, .minimum = 0.001,
-                                     .minimumMessage = "The frequerency can't be ZERO! It's DC!"};
-const ui::ScaledFieldDescription kCapacity{.segmentZeroExponent = -12, .minExponent = -12, .maxExponent = -3,
-                                    .decimals = std::nullopt,
-                                    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}}, .minimum = 1e-15,
-                                    .minimumMessage = "The capacity can't be ZERO! It's break circuit!"};
-const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
-                                     .decimals = std::nullopt,
-                                     .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 1e-6,
-                                     .minimumMessage = "The current can't be ZERO! It's shortcut!"};
+const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0,
+                                            .minExponent = 0,
+                                            .maxExponent = 9,
+                                            .normalizer = ui::FieldNormalizer::UpToGiga,
+                                            .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
+                                            .minimum = 0.001,
+                                            .minimumMessage = "The frequerency can't be ZERO! It's DC!"};
+const ui::ScaledFieldDescription kCapacity{.segmentZeroExponent = -12,
+                                           .minExponent = -12,
+                                           .maxExponent = -3,
+                                           .decimals = std::nullopt,
+                                           .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
+                                           .minimum = 1e-15,
+                                           .minimumMessage = "The capacity can't be ZERO! It's break circuit!"};
+const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3,
+                                            .minExponent = -3,
+                                            .maxExponent = 6,
+                                            .decimals = std::nullopt,
+                                            .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
+                                            .minimum = 1e-6,
+                                            .minimumMessage = "The current can't be ZERO! It's shortcut!"};
 
 // Each quantity is 1 / (2π × the other two).
 double inverseOfProduct(double a, double b) { return 1 / (((a * b) * 2) * kPi); }

@@ -10,15 +10,21 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 9,
-                                     .normalizer = ui::FieldNormalizer::UpToGiga,
-                                     .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}};
-const ui::ScaledFieldDescription kInductivity{.segmentZeroExponent = -9, .minExponent = -9, .maxExponent = 0,
-                                       .decimals = std::nullopt,
-                                       .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}};
-const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
-                                     .decimals = std::nullopt,
-                                     .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0,
+                                            .minExponent = 0,
+                                            .maxExponent = 9,
+                                            .normalizer = ui::FieldNormalizer::UpToGiga,
+                                            .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}};
+const ui::ScaledFieldDescription kInductivity{.segmentZeroExponent = -9,
+                                              .minExponent = -9,
+                                              .maxExponent = 0,
+                                              .decimals = std::nullopt,
+                                              .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}};
+const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3,
+                                            .minExponent = -3,
+                                            .maxExponent = 6,
+                                            .decimals = std::nullopt,
+                                            .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
 
 ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description, double minimum, const char* message) {
     description.minimum = minimum;
@@ -122,8 +128,7 @@ void QRTXReactiveL::calculateXl(int64_t goal) {
             ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequency), fieldInductivity(kInductivity), fieldXl(),
                             reactance);
             break;
-        default:
-            break;
+        default: break;
     }
     fieldFreq(kFrequency).showUnit();
     fieldInductivity(kInductivity).showUnit();

@@ -19,18 +19,23 @@ namespace {
 using foundation::localizedString;
 
 // Field table.
-const ui::ScaledFieldDescription kV{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3,
-                             .unitTexts = {{0, "V"}, {3, "kV"}}};
-const ui::ScaledFieldDescription kR{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 6,
-                             .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+const ui::ScaledFieldDescription kV{
+    .segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3, .unitTexts = {{0, "V"}, {3, "kV"}}};
+const ui::ScaledFieldDescription kR{.segmentZeroExponent = -3,
+                                    .minExponent = -3,
+                                    .maxExponent = 6,
+                                    .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
 const ui::ScaledFieldDescription kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
 const ui::ScaledFieldDescription kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
 
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
-const ui::ScaledFieldDescription kPower{.minExponent = 0, .maxExponent = 6, .subUnits = true, .decimals = 3,
-                                 .unitTexts = {{0, " W"}, {3, " kW"}, {6, " MW"}}};
+const ui::ScaledFieldDescription kPower{.minExponent = 0,
+                                        .maxExponent = 6,
+                                        .subUnits = true,
+                                        .decimals = 3,
+                                        .unitTexts = {{0, " W"}, {3, " kW"}, {6, " MW"}}};
 
 constexpr const char* kBelowDrop = "Source voltage can't be lower than drop voltage on LED(s)";
 constexpr double kMinimumDrop = 0.001;
@@ -47,10 +52,10 @@ struct GoalStyle {
     Role vd, id, v, r;
 };
 constexpr GoalStyle kGoalStyles[] = {
-    {Role::Led, Role::Led, Role::Computed, Role::Input},       // V
-    {Role::Led, Role::Led, Role::Input, Role::Computed},       // R
-    {Role::Computed, Role::Input, Role::Input, Role::Input},   // VD
-    {Role::Input, Role::Computed, Role::Input, Role::Input},   // ID
+    {Role::Led, Role::Led, Role::Computed, Role::Input},      // V
+    {Role::Led, Role::Led, Role::Input, Role::Computed},      // R
+    {Role::Computed, Role::Input, Role::Input, Role::Input},  // VD
+    {Role::Input, Role::Computed, Role::Input, Role::Input},  // ID
 };
 
 void applyRole(Role role, bool custom, uikit::TextField& field, uikit::SegmentedControl* multiplier) {
@@ -123,9 +128,7 @@ ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, kNoM
 
 bool QRTXResistorForLed::series() const { return modeSelector->selectedSegmentIndex() == 0; }
 
-double QRTXResistorForLed::ledDrop() const {
-    return series() ? static_cast<double>(number_of_leds) * vd : vd;
-}
+double QRTXResistorForLed::ledDrop() const { return series() ? static_cast<double>(number_of_leds) * vd : vd; }
 
 void QRTXResistorForLed::readNumberOfLeds() {
     const double value = std::trunc(stepperOut->value());
@@ -184,9 +187,9 @@ void QRTXResistorForLed::plusminusEq(uikit::Responder*) {
 }
 
 void QRTXResistorForLed::alertSelect(uikit::Responder*) {
-    auto panel = std::make_shared<QRTXAlertView>(localizedString("Select LED(s) type"),
-                                                 sharedAs<uikit::AlertViewDelegate>(), localizedString("Cancel"),
-                                                 localizedString("OK"));
+    auto panel =
+        std::make_shared<QRTXAlertView>(localizedString("Select LED(s) type"), sharedAs<uikit::AlertViewDelegate>(),
+                                        localizedString("Cancel"), localizedString("OK"));
     panel->addSubview(testView);
     panel->setSize({272, 284});
     pickerView->setFrame({0, 6, 300, 216});
@@ -338,11 +341,10 @@ int64_t QRTXResistorForLed::numberOfRowsInComponent(uikit::PickerView&, int64_t)
 
 std::string QRTXResistorForLed::titleForRow(uikit::PickerView&, int64_t row, int64_t) {
     return row >= 0 && static_cast<std::size_t>(row) < items.size() ? items[static_cast<std::size_t>(row)]
-                                                                      : std::string();
+                                                                    : std::string();
 }
 
-std::shared_ptr<uikit::View> QRTXResistorForLed::viewForRow(uikit::PickerView& picker, int64_t row,
-                                                            int64_t component,
+std::shared_ptr<uikit::View> QRTXResistorForLed::viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
                                                             const std::shared_ptr<uikit::View>& reusing) {
     auto label = std::dynamic_pointer_cast<uikit::Label>(reusing);
     if (!label) {

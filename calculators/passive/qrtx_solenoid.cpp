@@ -79,7 +79,8 @@ bool QRTXSolenoid::coreOn() const { return switchCore && switchCore->isOn(); }
 
 void QRTXSolenoid::coreSelect(uikit::Responder*) {
     const bool core = coreOn();
-    if (imageMain) imageMain->setImage(uikit::Image::imageNamed(ui::padPrefixed(core ? "solenoid_1.png" : "solenoid_0.png")));
+    if (imageMain)
+        imageMain->setImage(uikit::Image::imageNamed(ui::padPrefixed(core ? "solenoid_1.png" : "solenoid_0.png")));
     if (labelMu) labelMu->setHidden(!core);
     if (textFieldMu) textFieldMu->setHidden(!core);
     interfaceRefresh();
@@ -99,10 +100,12 @@ void QRTXSolenoid::interfaceRefresh() {
         int64_t exponent = 0;
         static const std::shared_ptr<uikit::SegmentedControl> noMultiplier;
         static const std::shared_ptr<uikit::Label> noUnit;
-        const double value = ui::ScaledField(description.reading, text, noMultiplier, noUnit, exponent).read(calc, &alerts);
+        const double value =
+            ui::ScaledField(description.reading, text, noMultiplier, noUnit, exponent).read(calc, &alerts);
         if (text) {
             const double shown = value * description.shownScale;
-            text->setText(foundation::format("%g", description.decimals ? calc.qrtx_round3_float(shown, *description.decimals) : shown));
+            text->setText(foundation::format(
+                "%g", description.decimals ? calc.qrtx_round3_float(shown, *description.decimals) : shown));
         }
         return value;
     };
@@ -124,7 +127,8 @@ void QRTXSolenoid::interfaceRefresh() {
         if (!std::isfinite(split.mantissa) || !std::isfinite(L)) {
             labelLres->setText({});
         } else {
-            labelLres->setText(foundation::format("L=%g", split.mantissa) + (unit != kHenryUnits.end() ? unit->second : ""));
+            labelLres->setText(foundation::format("L=%g", split.mantissa) +
+                               (unit != kHenryUnits.end() ? unit->second : ""));
         }
     }
 }

@@ -32,11 +32,11 @@ public:
     void keyboardClose(uikit::Responder* sender);
     void interfaceRefresh();
 
-    double L = 0;     // H
-    double D = 0;     // m
-    double myu = 1;   // relative permeability of the core
-    double N = 0;     // turns, fractions allowed
-    double l = 0;     // m
+    double L = 0;    // H
+    double D = 0;    // m
+    double myu = 1;  // relative permeability of the core
+    double N = 0;    // turns, fractions allowed
+    double l = 0;    // m
 
 private:
     bool coreOn() const;

@@ -37,8 +37,8 @@ bool QRTXTest::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientatio
 void QRTXTest::alertSelect(uikit::Responder*) {
     // The line feeds make the alert tall enough for the picker, which our alerts cannot hold:
     // the picker is laid over the screen in the alert's place for as long as the alert is open.
-    alert = uikit::AlertView::make("Select LED type", std::string(11, '\n'), sharedAs<uikit::AlertViewDelegate>(),
-                                   "OK", {"Cancel"});
+    alert = uikit::AlertView::make("Select LED type", std::string(11, '\n'), sharedAs<uikit::AlertViewDelegate>(), "OK",
+                                   {"Cancel"});
     alert->show();
     testView->setHidden(false);
     testView->setFrame({6, 50, 272, 216});
@@ -61,7 +61,7 @@ int64_t QRTXTest::numberOfRowsInComponent(uikit::PickerView&, int64_t) { return 
 
 std::string QRTXTest::titleForRow(uikit::PickerView&, int64_t row, int64_t) {
     return row >= 0 && static_cast<std::size_t>(row) < items.size() ? items[static_cast<std::size_t>(row)]
-                                                                      : std::string();
+                                                                    : std::string();
 }
 
 void QRTXTest::didSelectRow(uikit::PickerView&, int64_t, int64_t) {}

@@ -18,30 +18,54 @@ std::map<int64_t, std::string> voltUnits() { return {{-3, "mV"}, {0, "V"}, {3, "
 std::map<int64_t, std::string> ohmUnits() { return {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}; }
 
 // Field table.
-const ui::ScaledFieldDescription kVi{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
-                              .unitTexts = voltUnits(), .minimum = 1e-6,
-                              .minimumMessage = "Vi (input) can't be ZERO"};
-const ui::ScaledFieldDescription kVo{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = 3,
-                              .unitTexts = voltUnits(), .minimum = 1e-6,
-                              .minimumMessage = "Vo (output) can't be ZERO"};
-const ui::ScaledFieldDescription kR1{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
-                              .unitTexts = ohmUnits(), .minimum = 0.001, .minimumMessage = "R1 can't be ZERO",
-                              .maximum = 1e9};
-const ui::ScaledFieldDescription kR2{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
-                              .unitTexts = ohmUnits(), .minimum = 0.001, .minimumMessage = "R2 can't be ZERO",
-                              .maximum = 1e9};
+const ui::ScaledFieldDescription kVi{.segmentZeroExponent = -3,
+                                     .minExponent = -3,
+                                     .maxExponent = 3,
+                                     .unitTexts = voltUnits(),
+                                     .minimum = 1e-6,
+                                     .minimumMessage = "Vi (input) can't be ZERO"};
+const ui::ScaledFieldDescription kVo{.segmentZeroExponent = -3,
+                                     .minExponent = -3,
+                                     .maxExponent = 3,
+                                     .unitTexts = voltUnits(),
+                                     .minimum = 1e-6,
+                                     .minimumMessage = "Vo (output) can't be ZERO"};
+const ui::ScaledFieldDescription kR1{.segmentZeroExponent = 0,
+                                     .minExponent = 0,
+                                     .maxExponent = 6,
+                                     .subUnits = false,
+                                     .unitTexts = ohmUnits(),
+                                     .minimum = 0.001,
+                                     .minimumMessage = "R1 can't be ZERO",
+                                     .maximum = 1e9};
+const ui::ScaledFieldDescription kR2{.segmentZeroExponent = 0,
+                                     .minExponent = 0,
+                                     .maxExponent = 6,
+                                     .subUnits = false,
+                                     .unitTexts = ohmUnits(),
+                                     .minimum = 0.001,
+                                     .minimumMessage = "R2 can't be ZERO",
+                                     .maximum = 1e9};
 // RL's limits hold only while the load is on and depend on R2: the screen applies them.
-const ui::ScaledFieldDescription kRL{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false,
-                              .unitTexts = ohmUnits()};
-const ui::ScaledFieldDescription kRatio{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0,
-                                 .minimum = 0.001, .minimumMessage = "Ratio can't be less or equal 0",
-                                 .maximum = 0.999, .maximumMessage = "Ratio can't be more or equal 1"};
+const ui::ScaledFieldDescription kRL{
+    .segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false, .unitTexts = ohmUnits()};
+const ui::ScaledFieldDescription kRatio{.segmentZeroExponent = 0,
+                                        .minExponent = 0,
+                                        .maxExponent = 0,
+                                        .minimum = 0.001,
+                                        .minimumMessage = "Ratio can't be less or equal 0",
+                                        .maximum = 0.999,
+                                        .maximumMessage = "Ratio can't be more or equal 1"};
 
 const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
 const std::shared_ptr<uikit::Label> kNoUnit;
 
 const ui::ScaledFieldDescription kPower{
-    .minExponent = -6, .maxExponent = 9, .normalizer = ui::FieldNormalizer::UpToGiga, .subUnits = true, .decimals = 2,
+    .minExponent = -6,
+    .maxExponent = 9,
+    .normalizer = ui::FieldNormalizer::UpToGiga,
+    .subUnits = true,
+    .decimals = 2,
     .unitTexts = {{-6, "µW"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}, {9, "GW"}}};
 
 constexpr double kRlAdviceFactor = 10;  // RL should be at least ten times R2
@@ -130,9 +154,9 @@ void QRTXVoltageDivider::keyboardClose(uikit::Responder* sender) {
     const int64_t tag = ui::senderTag(sender);
     const auto self = sharedAs<uikit::AlertViewDelegate>();
     if (tag == kVoTag) {
-        ui::showGoalChoice(self, kVoltageGoalTitle, kGoalMessage,
-                           {localizedString("Vi (input)"), "R1", localizedString("R2 (RL could be off)"),
-                            kConstantSumButton});
+        ui::showGoalChoice(
+            self, kVoltageGoalTitle, kGoalMessage,
+            {localizedString("Vi (input)"), "R1", localizedString("R2 (RL could be off)"), kConstantSumButton});
     } else if (tag == kRatioTag) {
         ui::showGoalChoice(self, kRatioGoalTitle, kGoalMessage,
                            {kConstantSumButton, "R1", localizedString("R2 (RL could be off)")});
@@ -392,8 +416,7 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             showR1();
             showR2();
             break;
-        default:
-            break;
+        default: break;
     }
     showLabelsAndPowers();
 }

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kCopperResistivity = 1.724e-8;     // Ω·m, annealed copper
-constexpr double kAluminiumResistivity = 2.82e-8;   // Ω·m
+constexpr double kCopperResistivity = 1.724e-8;    // Ω·m, annealed copper
+constexpr double kAluminiumResistivity = 2.82e-8;  // Ω·m
 
 // AWG diameters in mm for the gauges "0000" (−3) to 50 (ASTM B258: 0.127 mm × 92^((36 − n) / 39),
 // to four decimals; "000" is listed as 10.405).
@@ -49,7 +49,8 @@ const FixedField kCurrent{0, false, 0.001, 1e5, 1, 1, 1, 4, "%g"};
 double readField(const Calculator& calc, const FixedField& description, const std::shared_ptr<uikit::TextField>& field,
                  bool imperial) {
     const std::string text = field ? field->text() : std::string();
-    double value = description.sevenDigits ? calc.textToDouble6(text, description.exponent) : calc.textToDouble(text, description.exponent);
+    double value = description.sevenDigits ? calc.textToDouble6(text, description.exponent)
+                                           : calc.textToDouble(text, description.exponent);
     if (imperial) value *= description.imperialToMetric;
     return std::clamp(value, description.low, description.high);
 }
@@ -159,8 +160,7 @@ void QRTXVoltageDropDown::keyboarClose(uikit::Responder*) {
             enable(textAWG, true);
             if (textDiameterN) textDiameterN->setText("1");
             break;
-        default:
-            break;
+        default: break;
     }
 
     struct Units {
@@ -252,8 +252,7 @@ void QRTXVoltageDropDown::mainCalc() {
             setNWires();
             setDiam();
             break;
-        default:
-            break;
+        default: break;
     }
     readLen();
     setLen();

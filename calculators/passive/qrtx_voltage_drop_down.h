@@ -47,7 +47,7 @@ public:
     static double awgDiameter(int32_t gauge);
 
     int32_t n_wires = 1;
-    int32_t awg = 0;  // −1, −2, −3 stand for "00", "000", "0000"
+    int32_t awg = 0;                                               // −1, −2, −3 stand for "00", "000", "0000"
     double diam = 0, areai = 0, len = 0, u = 0, i = 0, areao = 0;  // m, m², m, V, A, m²
 
 private:

@@ -6,10 +6,13 @@
 namespace {
 
 // All six resistors alike, clamped silently.
-const ui::ScaledFieldDescription kResistor{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6,
-                                    .parser = ui::FieldParser::SevenDigits,
-                                    .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}, .minimum = 0.001,
-                                    .maximum = 1e7};
+const ui::ScaledFieldDescription kResistor{.segmentZeroExponent = 0,
+                                           .minExponent = 0,
+                                           .maxExponent = 6,
+                                           .parser = ui::FieldParser::SevenDigits,
+                                           .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
+                                           .minimum = 0.001,
+                                           .maximum = 1e7};
 
 }  // namespace
 
@@ -47,12 +50,24 @@ void QRTXYDelta::viewDidLoad() {
     readRc();
 }
 
-void QRTXYDelta::readR1() { r1 = ui::ScaledField(kResistor, textEditR1, segmentR1, labelR1, r1_mult).read(*calculator); }
-void QRTXYDelta::readR2() { r2 = ui::ScaledField(kResistor, textEditR2, segmentR2, labelR2, r2_mult).read(*calculator); }
-void QRTXYDelta::readR3() { r3 = ui::ScaledField(kResistor, textEditR3, segmentR3, labelR3, r3_mult).read(*calculator); }
-void QRTXYDelta::readRa() { ra = ui::ScaledField(kResistor, textEditRa, segmentRa, labelRa, ra_mult).read(*calculator); }
-void QRTXYDelta::readRb() { rb = ui::ScaledField(kResistor, textEditRb, segmentRb, labelRb, rb_mult).read(*calculator); }
-void QRTXYDelta::readRc() { rc = ui::ScaledField(kResistor, textEditRc, segmentRc, labelRc, rc_mult).read(*calculator); }
+void QRTXYDelta::readR1() {
+    r1 = ui::ScaledField(kResistor, textEditR1, segmentR1, labelR1, r1_mult).read(*calculator);
+}
+void QRTXYDelta::readR2() {
+    r2 = ui::ScaledField(kResistor, textEditR2, segmentR2, labelR2, r2_mult).read(*calculator);
+}
+void QRTXYDelta::readR3() {
+    r3 = ui::ScaledField(kResistor, textEditR3, segmentR3, labelR3, r3_mult).read(*calculator);
+}
+void QRTXYDelta::readRa() {
+    ra = ui::ScaledField(kResistor, textEditRa, segmentRa, labelRa, ra_mult).read(*calculator);
+}
+void QRTXYDelta::readRb() {
+    rb = ui::ScaledField(kResistor, textEditRb, segmentRb, labelRb, rb_mult).read(*calculator);
+}
+void QRTXYDelta::readRc() {
+    rc = ui::ScaledField(kResistor, textEditRc, segmentRc, labelRc, rc_mult).read(*calculator);
+}
 void QRTXYDelta::setR1() { ui::ScaledField(kResistor, textEditR1, segmentR1, labelR1, r1_mult).show(*calculator, r1); }
 void QRTXYDelta::setR2() { ui::ScaledField(kResistor, textEditR2, segmentR2, labelR2, r2_mult).show(*calculator, r2); }
 void QRTXYDelta::setR3() { ui::ScaledField(kResistor, textEditR3, segmentR3, labelR3, r3_mult).show(*calculator, r3); }

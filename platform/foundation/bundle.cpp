@@ -30,8 +30,8 @@ constexpr const char* kSubfolders[] = {"", "images", "html", "plists", "strings"
 bool isLanguageCode(std::string_view code) {
     if (code.empty() || code.size() > 32) return false;
     for (char c : code) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return code.front() != '-';

@@ -124,8 +124,10 @@ std::string DateFormatter::stringFromDate(const Date& date) const {
         switch (token.kind) {
             case Token::Literal: out += token.literal; break;
             case Token::Year:
-                if (token.width == 2) appendNumber(out, ((d.year() % 100) + 100) % 100, 2);
-                else appendNumber(out, d.year(), token.width);
+                if (token.width == 2)
+                    appendNumber(out, ((d.year() % 100) + 100) % 100, 2);
+                else
+                    appendNumber(out, d.year(), token.width);
                 break;
             case Token::Month: appendNumber(out, d.month(), token.width); break;
             case Token::Day: appendNumber(out, d.day(), token.width); break;
@@ -184,9 +186,8 @@ std::optional<Date> DateFormatter::dateFromString(std::string_view text) const {
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
     // A day whose midnight falls into a daylight-saving gap starts at the gap's end.
-    const QDateTime local = (hour == 0 && minute == 0 && second == 0)
-                                ? date.startOfDay(Qt::LocalTime)
-                                : QDateTime(date, time, Qt::LocalTime);
+    const QDateTime local = (hour == 0 && minute == 0 && second == 0) ? date.startOfDay(Qt::LocalTime)
+                                                                      : QDateTime(date, time, Qt::LocalTime);
     if (!local.isValid()) return std::nullopt;
     return Date(static_cast<double>(local.toMSecsSinceEpoch()) / 1000.0);
 }

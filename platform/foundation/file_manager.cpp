@@ -39,9 +39,7 @@ bool FileManager::fileExistsAtPath(const std::string& path) const {
     return !path.empty() && QFileInfo::exists(q(path));
 }
 
-bool FileManager::isDirectory(const std::string& path) const {
-    return !path.empty() && QFileInfo(q(path)).isDir();
-}
+bool FileManager::isDirectory(const std::string& path) const { return !path.empty() && QFileInfo(q(path)).isDir(); }
 
 bool FileManager::createDirectory(const std::string& path, bool withIntermediateDirectories) const {
     if (path.empty()) return false;
@@ -156,10 +154,14 @@ bool isValidUtf8(std::string_view bytes) {
         }
         std::size_t length;
         std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) length = 2, cp = c & 0x1Fu;
-        else if (c >= 0xE0 && c <= 0xEF) length = 3, cp = c & 0x0Fu;
-        else if (c >= 0xF0 && c <= 0xF4) length = 4, cp = c & 0x07u;
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF)
+            length = 2, cp = c & 0x1Fu;
+        else if (c >= 0xE0 && c <= 0xEF)
+            length = 3, cp = c & 0x0Fu;
+        else if (c >= 0xF0 && c <= 0xF4)
+            length = 4, cp = c & 0x07u;
+        else
+            return false;
         if (i + length > n) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto cc = static_cast<unsigned char>(bytes[i + k]);

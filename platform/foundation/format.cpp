@@ -211,7 +211,8 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             case 'o': {
                 const FormatArgument* a = args.next();
                 if (auto v = a ? asUnsigned(*a) : std::nullopt)
-                    appendPrintf(out, cDirective(directive, "ll", directive.conversion), static_cast<unsigned long long>(*v));
+                    appendPrintf(out, cDirective(directive, "ll", directive.conversion),
+                                 static_cast<unsigned long long>(*v));
                 break;
             }
             case 'c': {
@@ -229,7 +230,8 @@ std::string formatArguments(std::string_view format, const FormatArgument* argum
             case 'a':
             case 'A': {
                 const FormatArgument* a = args.next();
-                if (auto v = a ? asReal(*a) : std::nullopt) appendPrintf(out, cDirective(directive, "", directive.conversion), *v);
+                if (auto v = a ? asReal(*a) : std::nullopt)
+                    appendPrintf(out, cDirective(directive, "", directive.conversion), *v);
                 break;
             }
             case 's':

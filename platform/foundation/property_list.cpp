@@ -60,8 +60,8 @@ std::optional<Value> fromNode(plist_t node, int depth) {
         case PLIST_DATE: {
             int32_t sec = 0, usec = 0;
             plist_get_date_val(node, &sec, &usec);
-            return Value(Date::fromTimeIntervalSinceReferenceDate(static_cast<double>(sec) +
-                                                                  static_cast<double>(usec) / 1e6));
+            return Value(
+                Date::fromTimeIntervalSinceReferenceDate(static_cast<double>(sec) + static_cast<double>(usec) / 1e6));
         }
         case PLIST_ARRAY: {
             Value::Array array;
@@ -103,8 +103,7 @@ std::optional<Value> fromNode(plist_t node, int depth) {
         }
         case PLIST_KEY:
         case PLIST_NONE:
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -113,8 +112,7 @@ PlistPtr toNode(const Value& value, int depth) {
     switch (value.type()) {
         case Value::Type::Null: return nullptr;
         case Value::Type::Boolean: return PlistPtr(plist_new_bool(*value.asBool() ? 1 : 0));
-        case Value::Type::Integer:
-            return PlistPtr(plist_new_uint(static_cast<uint64_t>(*value.asInteger())));
+        case Value::Type::Integer: return PlistPtr(plist_new_uint(static_cast<uint64_t>(*value.asInteger())));
         case Value::Type::Real: return PlistPtr(plist_new_real(*value.asReal()));
         case Value::Type::String: {
             const std::string& s = *value.asString();

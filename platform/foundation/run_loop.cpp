@@ -22,7 +22,7 @@ int delayInMilliseconds(double seconds) {
     if (!(seconds > 0.0)) return 0;  // also NaN
     const double ms = std::ceil(seconds * 1000.0);
     return ms >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                       : static_cast<int>(ms);
+                                                                      : static_cast<int>(ms);
 }
 
 bool onMainThread() {
@@ -60,8 +60,10 @@ void performAfterDelay(double seconds, std::function<void()> action) {
         if (!app) return;
         QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(action));
     };
-    if (onMainThread()) start();
-    else performOnMainThread(std::move(start));
+    if (onMainThread())
+        start();
+    else
+        performOnMainThread(std::move(start));
 }
 
 void performInBackground(std::function<void()> work) {

@@ -47,7 +47,7 @@ int millisecondsFor(double seconds, double fallback) {
     if (!(seconds > 0.0) || !std::isfinite(seconds)) seconds = fallback;  // also NaN
     const double ms = std::ceil(seconds * 1000.0);
     return ms >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                       : static_cast<int>(ms);
+                                                                      : static_cast<int>(ms);
 }
 
 bool hasControlOrSpace(std::string_view text) {
@@ -149,7 +149,8 @@ struct URLConnection::Impl {
             const bool errorStatus = response && response->statusCode >= 400;
             ++retiringReplies;
             QObject::connect(r, &QObject::destroyed, [] { --retiringReplies; });
-            QMetaObject::invokeMethod(r, [r, cap, errorStatus] { retire(r, cap, errorStatus); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                r, [r, cap, errorStatus] { retire(r, cap, errorStatus); }, Qt::QueuedConnection);
         }
     }
 };
@@ -207,7 +208,8 @@ struct URLConnection::Driver {
             return false;
         }
         if (auto delegate = impl.delegate) {
-            delegate->connectionDidReceiveData(*self, std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+            delegate->connectionDidReceiveData(
+                *self, std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
         }
         return impl.running;
     }
@@ -249,17 +251,14 @@ struct URLConnection::Driver {
         }
         switch (error) {
             case QNetworkReply::OperationCanceledError:  // the transfer time-out aborts this way
-            case QNetworkReply::TimeoutError:
-                fail(self, URLErrorCode::TimedOut, "timed out");
-                return;
+            case QNetworkReply::TimeoutError: fail(self, URLErrorCode::TimedOut, "timed out"); return;
             case QNetworkReply::RemoteHostClosedError:
                 if (impl.response) {
                     fail(self, URLErrorCode::Truncated, "connection closed before the body was complete");
                     return;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         const std::int64_t expected = impl.response ? impl.response->expectedContentLength : -1;
         if (expected >= 0 && impl.received < expected) {
@@ -280,7 +279,7 @@ struct URLConnection::Driver {
 };
 
 std::shared_ptr<URLConnection> URLConnection::connectionWithRequest(URLRequest request,
-                                                                   std::shared_ptr<URLConnectionDelegate> delegate) {
+                                                                    std::shared_ptr<URLConnectionDelegate> delegate) {
     auto connection = std::shared_ptr<URLConnection>(new URLConnection());
     Impl& impl = *connection->impl_;
     impl.request = std::move(request);
@@ -307,9 +306,12 @@ std::shared_ptr<URLConnection> URLConnection::connectionWithRequest(URLRequest r
     impl.reply = reply;
 
     const std::weak_ptr<URLConnection> weak = connection;
-    impl.links.push_back(QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [weak] { Driver::onMetaData(weak); }));
-    impl.links.push_back(QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] { Driver::onReadyRead(weak); }));
-    impl.links.push_back(QObject::connect(reply, &QNetworkReply::finished, reply, [weak] { Driver::onFinished(weak); }));
+    impl.links.push_back(
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [weak] { Driver::onMetaData(weak); }));
+    impl.links.push_back(
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] { Driver::onReadyRead(weak); }));
+    impl.links.push_back(
+        QObject::connect(reply, &QNetworkReply::finished, reply, [weak] { Driver::onFinished(weak); }));
     if (impl.request.maximumDuration > 0.0 && std::isfinite(impl.request.maximumDuration)) {
         auto* deadline = new QTimer(reply);
         deadline->setSingleShot(true);
@@ -358,7 +360,9 @@ URLLoadResult URLConnection::sendSynchronousRequest(const URLRequest& request) {
         URLLoadResult* out = nullptr;
         QEventLoop* loop = nullptr;
         bool done = false;
-        void connectionDidReceiveResponse(URLConnection&, const URLResponse& response) override { out->response = response; }
+        void connectionDidReceiveResponse(URLConnection&, const URLResponse& response) override {
+            out->response = response;
+        }
         void connectionDidReceiveData(URLConnection&, std::string_view data) override { out->body.append(data); }
         void connectionDidFinishLoading(URLConnection&) override { stop(); }
         void connectionDidFailWithError(URLConnection&, const URLError& error) override {

@@ -21,10 +21,10 @@ struct URLRequest {
 };
 
 struct URLResponse {
-    std::string url;               // where the body came from, after redirects
-    std::string mimeType;          // lower case, without parameters ("application/xml")
-    std::string textEncodingName;  // the charset parameter, empty when none was given
-    int statusCode = 0;            // the HTTP status
+    std::string url;                          // where the body came from, after redirects
+    std::string mimeType;                     // lower case, without parameters ("application/xml")
+    std::string textEncodingName;             // the charset parameter, empty when none was given
+    int statusCode = 0;                       // the HTTP status
     std::int64_t expectedContentLength = -1;  // -1 when not declared
 };
 

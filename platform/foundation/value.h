@@ -33,8 +33,7 @@ public:
     Value(std::nullptr_t) {}
     Value(bool b) : v_(b) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T i) : v_(clampToInt64(i)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T i) : v_(clampToInt64(i)) {}
     Value(double d) : v_(d) {}
     Value(float f) : v_(static_cast<double>(f)) {}
     Value(const char* s) : v_(std::string(s ? s : "")) {}
@@ -117,8 +116,8 @@ private:
     }
 
     // Order matches Type.
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, foundation::Data,
-                 foundation::Date, Array, Dictionary>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, foundation::Data, foundation::Date, Array,
+                 Dictionary>
         v_;
 };
 

@@ -27,7 +27,11 @@ struct Color {
     static Color tint() { return {0, 122.0 / 255, 1, 1, {}}; }
     static Color pattern(std::string imageName) { return {0, 0, 0, 1, std::move(imageName)}; }
 
-    Color withAlpha(double a) const { Color c = *this; c.alpha = a; return c; }
+    Color withAlpha(double a) const {
+        Color c = *this;
+        c.alpha = a;
+        return c;
+    }
     bool isPattern() const { return !patternImageName.empty(); }
     friend bool operator==(const Color&, const Color&) = default;
 };

@@ -13,9 +13,7 @@ namespace graphics::detail {
 namespace {
 
 // Coordinates from drawing code may be anything; Qt must only see finite values.
-double finite(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
+double finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
@@ -25,25 +23,15 @@ PainterContext::PainterContext(QPainter& painter) : painter_(painter), pen_(Qt::
     pen_.setJoinStyle(Qt::MiterJoin);
 }
 
-void PainterContext::moveToPoint(double x, double y) {
-    path_.moveTo(finite(x), finite(y));
-}
+void PainterContext::moveToPoint(double x, double y) { path_.moveTo(finite(x), finite(y)); }
 
-void PainterContext::addLineToPoint(double x, double y) {
-    path_.lineTo(finite(x), finite(y));
-}
+void PainterContext::addLineToPoint(double x, double y) { path_.lineTo(finite(x), finite(y)); }
 
-void PainterContext::setLineWidth(double width) {
-    pen_.setWidthF(std::isfinite(width) && width > 0 ? width : 1);
-}
+void PainterContext::setLineWidth(double width) { pen_.setWidthF(std::isfinite(width) && width > 0 ? width : 1); }
 
-void PainterContext::setStrokeColor(const Color& color) {
-    pen_.setColor(uikit::detail::toQColor(color));
-}
+void PainterContext::setStrokeColor(const Color& color) { pen_.setColor(uikit::detail::toQColor(color)); }
 
-void PainterContext::setFillColor(const Color& color) {
-    fill_ = uikit::detail::toQColor(color);
-}
+void PainterContext::setFillColor(const Color& color) { fill_ = uikit::detail::toQColor(color); }
 
 void PainterContext::strokePath() {
     painter_.save();
@@ -91,12 +79,8 @@ void PainterContext::restoreState() {
     saved_.pop_back();
 }
 
-void PainterContext::rotate(double radians) {
-    painter_.rotate(finite(radians) * 180.0 / std::numbers::pi);
-}
+void PainterContext::rotate(double radians) { painter_.rotate(finite(radians) * 180.0 / std::numbers::pi); }
 
-void PainterContext::translate(double dx, double dy) {
-    painter_.translate(finite(dx), finite(dy));
-}
+void PainterContext::translate(double dx, double dy) { painter_.translate(finite(dx), finite(dy)); }
 
 }  // namespace graphics::detail

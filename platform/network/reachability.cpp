@@ -65,15 +65,13 @@ struct Reachability::Watcher {
         useSystemService();
         if (QNetworkInformation* info = QNetworkInformation::instance()) {
             switch (info->reachability()) {
-                case QNetworkInformation::Reachability::Disconnected:
-                    return NotReachable;
+                case QNetworkInformation::Reachability::Disconnected: return NotReachable;
                 case QNetworkInformation::Reachability::Local:
                 case QNetworkInformation::Reachability::Site:
                 case QNetworkInformation::Reachability::Online:
                     return info->transportMedium() == QNetworkInformation::TransportMedium::Cellular ? ReachableViaWWAN
                                                                                                      : ReachableViaWiFi;
-                case QNetworkInformation::Reachability::Unknown:
-                    break;
+                case QNetworkInformation::Reachability::Unknown: break;
             }
         }
         return statusOfInterfaces();
@@ -102,7 +100,8 @@ struct Reachability::Watcher {
         // A copy: posting is queued, but a monitor may still stop while this runs.
         const std::vector<Reachability*> monitors = notifying;
         for (Reachability* monitor : monitors) {
-            if (std::find(notifying.begin(), notifying.end(), monitor) != notifying.end()) monitor->routeMayHaveChanged();
+            if (std::find(notifying.begin(), notifying.end(), monitor) != notifying.end())
+                monitor->routeMayHaveChanged();
         }
     }
 };

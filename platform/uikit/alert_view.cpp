@@ -28,8 +28,9 @@ std::vector<std::shared_ptr<AlertView>>& queue() {
 
 void removeFromQueue(const AlertView* alert) {
     auto& q = queue();
-    q.erase(std::remove_if(q.begin(), q.end(), [alert](const std::shared_ptr<AlertView>& a) { return a.get() == alert; }),
-            q.end());
+    q.erase(
+        std::remove_if(q.begin(), q.end(), [alert](const std::shared_ptr<AlertView>& a) { return a.get() == alert; }),
+        q.end());
 }
 
 bool isQueued(const AlertView* alert) {

@@ -30,8 +30,7 @@ void registerApplicationDelegateClass(const std::string& className, ApplicationD
 // Starts the application: makes the delegate of that class, loads the main storyboard named by
 // the bundle's Info.plist ("UIMainStoryboardFile") into the window, calls
 // didFinishLaunchingWithOptions and runs the event loop. Returns the loop's exit code.
-int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
-                    const std::string& delegateClassName);
+int ApplicationMain(int argc, char** argv, const std::string& principalClassName, const std::string& delegateClassName);
 
 class Application {
 public:

@@ -25,8 +25,7 @@ struct EdgeInsets {
 class BarButtonItem {
 public:
     BarButtonItem() = default;
-    BarButtonItem(std::string title, BarButtonItemStyle style, std::weak_ptr<Responder> target,
-                  std::string action);
+    BarButtonItem(std::string title, BarButtonItemStyle style, std::weak_ptr<Responder> target, std::string action);
     BarButtonItem(BarButtonSystemItem systemItem, std::weak_ptr<Responder> target, std::string action);
 
     std::string title;

@@ -14,9 +14,7 @@ namespace uikit {
 
 namespace {
 
-bool isSystemLike(ButtonType type) {
-    return type != ButtonType::Custom;
-}
+bool isSystemLike(ButtonType type) { return type != ButtonType::Custom; }
 
 // The image darkened, as the platform shows a custom button's picture while it is pressed.
 QImage darkened(const QImage& source) {
@@ -41,9 +39,7 @@ QRectF fitted(const Image& image, const QRectF& area) {
 }
 
 class ButtonWidget : public detail::ViewWidget {
-    Button* button() const {
-        return native() ? dynamic_cast<Button*>(native()->view()) : nullptr;
-    }
+    Button* button() const { return native() ? dynamic_cast<Button*>(native()->view()) : nullptr; }
 
 protected:
     void paintContent(QPainter& painter) override {
@@ -109,8 +105,10 @@ protected:
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(c.adjusted(0.6, 0.6, -0.6, -0.6));
         if (plus) {
-            painter.drawLine(QPointF(c.center().x(), c.top() + d * 0.25), QPointF(c.center().x(), c.bottom() - d * 0.25));
-            painter.drawLine(QPointF(c.left() + d * 0.25, c.center().y()), QPointF(c.right() - d * 0.25, c.center().y()));
+            painter.drawLine(QPointF(c.center().x(), c.top() + d * 0.25),
+                             QPointF(c.center().x(), c.bottom() - d * 0.25));
+            painter.drawLine(QPointF(c.left() + d * 0.25, c.center().y()),
+                             QPointF(c.right() - d * 0.25, c.center().y()));
         } else {
             QFont f = detail::toQFont(Font::boldSystemFont(d * 0.62));
             f.setFamily(QStringLiteral("DejaVu Serif"));
@@ -172,13 +170,9 @@ Button::Button(ButtonType type, const Rect& frame)
     }
 }
 
-std::shared_ptr<Button> Button::buttonWithType(ButtonType type) {
-    return std::make_shared<Button>(type);
-}
+std::shared_ptr<Button> Button::buttonWithType(ButtonType type) { return std::make_shared<Button>(type); }
 
-ButtonType Button::buttonType() const {
-    return type_;
-}
+ButtonType Button::buttonType() const { return type_; }
 
 void Button::setTitle(const std::string& title, ControlState state) {
     titles_[state] = title;
@@ -210,13 +204,11 @@ Color Button::titleColorForState(ControlState state) const {
     }
     // The platform's own look for states without a colour of their own.
     switch (state) {
-    case ControlState::Highlighted:
-        return isSystemLike(type_) ? base.withAlpha(base.alpha * 0.25) : base;
-    case ControlState::Disabled:
-        return isSystemLike(type_) ? Color::rgba(0.56, 0.56, 0.58, 1) : base.withAlpha(base.alpha * 0.5);
-    case ControlState::Normal:
-    case ControlState::Selected:
-        break;
+        case ControlState::Highlighted: return isSystemLike(type_) ? base.withAlpha(base.alpha * 0.25) : base;
+        case ControlState::Disabled:
+            return isSystemLike(type_) ? Color::rgba(0.56, 0.56, 0.58, 1) : base.withAlpha(base.alpha * 0.5);
+        case ControlState::Normal:
+        case ControlState::Selected: break;
     }
     return base;
 }
@@ -256,18 +248,14 @@ void Button::setTitleFont(const Font& font) {
     setNeedsDisplay();
 }
 
-Font Button::titleFont() const {
-    return font_;
-}
+Font Button::titleFont() const { return font_; }
 
 void Button::setTintColor(const Color& color) {
     tint_ = color;
     setNeedsDisplay();
 }
 
-Color Button::tintColor() const {
-    return tint_;
-}
+Color Button::tintColor() const { return tint_; }
 
 ControlState Button::currentState() const {
     if (!isEnabled()) {
@@ -282,9 +270,7 @@ ControlState Button::currentState() const {
     return ControlState::Normal;
 }
 
-std::string Button::currentTitle() const {
-    return titleForState(currentState());
-}
+std::string Button::currentTitle() const { return titleForState(currentState()); }
 
 void Button::tap() {
     if (!isEnabled() || !isUserInteractionEnabled()) {

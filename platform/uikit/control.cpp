@@ -16,9 +16,7 @@ void Control::addTarget(Action action, ControlEvent event) {
     }
 }
 
-void Control::removeAllTargets() {
-    targets_.clear();
-}
+void Control::removeAllTargets() { targets_.clear(); }
 
 void Control::sendActionsForControlEvents(ControlEvent event) {
     // A copy: an action may add or remove targets, or release this control's owner.
@@ -44,26 +42,20 @@ void Control::setEnabled(bool enabled) {
     }
 }
 
-bool Control::isEnabled() const {
-    return enabled_;
-}
+bool Control::isEnabled() const { return enabled_; }
 
 void Control::setSelected(bool selected) {
     selected_ = selected;
     setNeedsDisplay();
 }
 
-bool Control::isSelected() const {
-    return selected_;
-}
+bool Control::isSelected() const { return selected_; }
 
 void Control::setHighlighted(bool highlighted) {
     highlighted_ = highlighted;
     setNeedsDisplay();
 }
 
-bool Control::isHighlighted() const {
-    return highlighted_;
-}
+bool Control::isHighlighted() const { return highlighted_; }
 
 }  // namespace uikit

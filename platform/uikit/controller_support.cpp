@@ -27,8 +27,8 @@ double wrappedTextHeight(const std::string& text, const Font& font, double width
     if (text.empty()) return 0;
     const QFontMetricsF metrics(detail::toQFont(font));
     const double w = std::isfinite(width) && width > 1 ? width : 1;
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, w, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
-                                            QString::fromStdString(text));
+    const QRectF box =
+        metrics.boundingRect(QRectF(0, 0, w, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, QString::fromStdString(text));
     return std::ceil(box.height());
 }
 

@@ -117,8 +117,8 @@ std::vector<Candidate> candidates(const std::string& name) {
         }
         return list;
     }
-    std::vector<Candidate> list{{name, asked}, {name + ".png", asked}, {name + "@2x.png", 2}, {name + ".jpg", asked},
-                                {name + ".jpeg", asked}, {name + ".svg", asked}};
+    std::vector<Candidate> list{{name, asked},          {name + ".png", asked},  {name + "@2x.png", 2},
+                                {name + ".jpg", asked}, {name + ".jpeg", asked}, {name + ".svg", asked}};
     if (endsWith(name, "@2x") || endsWith(name, "@3x")) {
         list.push_back({name.substr(0, name.size() - 3) + ".svg", asked});
     }
@@ -193,18 +193,13 @@ graphics::Size Image::size() const {
     return {data_->image.width() / s, data_->image.height() / s};
 }
 
-double Image::scale() const {
-    return data_->scale;
-}
+double Image::scale() const { return data_->scale; }
 
-const std::string& Image::name() const {
-    return data_->name;
-}
+const std::string& Image::name() const { return data_->name; }
 
-Image::Image(std::shared_ptr<detail::ImageData> data) : data_(data ? std::move(data) : std::make_shared<detail::ImageData>()) {}
+Image::Image(std::shared_ptr<detail::ImageData> data)
+    : data_(data ? std::move(data) : std::make_shared<detail::ImageData>()) {}
 
-const detail::ImageData& Image::data() const {
-    return *data_;
-}
+const detail::ImageData& Image::data() const { return *data_; }
 
 }  // namespace uikit

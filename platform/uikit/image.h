@@ -7,7 +7,9 @@
 
 namespace uikit {
 
-namespace detail { struct ImageData; }
+namespace detail {
+struct ImageData;
+}
 
 // A picture. Bundle pictures are found by name: "name", "name.png", "name@2x.png" or an SVG source
 // "name.svg" rendered at the scale the name asks (2 for "@2x" names).

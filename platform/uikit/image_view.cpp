@@ -19,20 +19,19 @@ QRectF placeImage(const QSizeF& size, const QRectF& bounds, ContentMode mode) {
         return {};
     }
     switch (mode) {
-    case ContentMode::ScaleToFill:
-        return bounds;
-    case ContentMode::ScaleAspectFit:
-    case ContentMode::ScaleAspectFill: {
-        const double kx = bounds.width() / size.width();
-        const double ky = bounds.height() / size.height();
-        const double k = mode == ContentMode::ScaleAspectFit ? std::min(kx, ky) : std::max(kx, ky);
-        const QSizeF s = size * k;
-        return {bounds.center().x() - s.width() / 2, bounds.center().y() - s.height() / 2, s.width(), s.height()};
-    }
-    case ContentMode::Center:
-        return {bounds.center().x() - size.width() / 2, bounds.center().y() - size.height() / 2, size.width(), size.height()};
-    case ContentMode::TopLeft:
-        return {bounds.topLeft(), size};
+        case ContentMode::ScaleToFill: return bounds;
+        case ContentMode::ScaleAspectFit:
+        case ContentMode::ScaleAspectFill: {
+            const double kx = bounds.width() / size.width();
+            const double ky = bounds.height() / size.height();
+            const double k = mode == ContentMode::ScaleAspectFit ? std::min(kx, ky) : std::max(kx, ky);
+            const QSizeF s = size * k;
+            return {bounds.center().x() - s.width() / 2, bounds.center().y() - s.height() / 2, s.width(), s.height()};
+        }
+        case ContentMode::Center:
+            return {bounds.center().x() - size.width() / 2, bounds.center().y() - size.height() / 2, size.width(),
+                    size.height()};
+        case ContentMode::TopLeft: return {bounds.topLeft(), size};
     }
     return bounds;
 }
@@ -80,9 +79,7 @@ ImageView::ImageView(std::shared_ptr<Image> image)
     setImage(std::move(image));
 }
 
-ImageView::~ImageView() {
-    stopAnimating();
-}
+ImageView::~ImageView() { stopAnimating(); }
 
 void ImageView::setImage(std::shared_ptr<Image> image) {
     image_ = std::move(image);
@@ -91,9 +88,7 @@ void ImageView::setImage(std::shared_ptr<Image> image) {
     }
 }
 
-std::shared_ptr<Image> ImageView::image() const {
-    return image_;
-}
+std::shared_ptr<Image> ImageView::image() const { return image_; }
 
 void ImageView::show(const std::shared_ptr<Image>& image) {
     if (auto* w = dynamic_cast<ImageWidget*>(native().widget())) {
@@ -111,9 +106,7 @@ void ImageView::setAnimationDuration(double seconds) {
     animation_->duration = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
 }
 
-void ImageView::setAnimationRepeatCount(int count) {
-    animation_->repeatCount = std::max(0, count);
-}
+void ImageView::setAnimationRepeatCount(int count) { animation_->repeatCount = std::max(0, count); }
 
 void ImageView::startAnimating() {
     Animation& a = *animation_;
@@ -152,8 +145,6 @@ void ImageView::stopAnimating() {
     }
 }
 
-bool ImageView::isAnimating() const {
-    return animation_ && animation_->timer && animation_->timer->isActive();
-}
+bool ImageView::isAnimating() const { return animation_ && animation_->timer && animation_->timer->isActive(); }
 
 }  // namespace uikit

@@ -42,72 +42,56 @@ void Label::setText(const std::string& text) {
     }
 }
 
-const std::string& Label::text() const {
-    return text_;
-}
+const std::string& Label::text() const { return text_; }
 
 void Label::setFont(const Font& font) {
     font_ = font;
     setNeedsDisplay();
 }
 
-Font Label::font() const {
-    return font_;
-}
+Font Label::font() const { return font_; }
 
 void Label::setTextColor(const Color& color) {
     textColor_ = color;
     setNeedsDisplay();
 }
 
-Color Label::textColor() const {
-    return textColor_;
-}
+Color Label::textColor() const { return textColor_; }
 
 void Label::setTextAlignment(TextAlignment alignment) {
     alignment_ = alignment;
     setNeedsDisplay();
 }
 
-TextAlignment Label::textAlignment() const {
-    return alignment_;
-}
+TextAlignment Label::textAlignment() const { return alignment_; }
 
 void Label::setNumberOfLines(int lines) {
     lines_ = lines < 0 ? 0 : lines;
     setNeedsDisplay();
 }
 
-int Label::numberOfLines() const {
-    return lines_;
-}
+int Label::numberOfLines() const { return lines_; }
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
     adjusts_ = adjusts;
     setNeedsDisplay();
 }
 
-bool Label::adjustsFontSizeToFitWidth() const {
-    return adjusts_;
-}
+bool Label::adjustsFontSizeToFitWidth() const { return adjusts_; }
 
 void Label::setHighlightedTextColor(const Color& color) {
     highlightedTextColor_ = color;
     setNeedsDisplay();
 }
 
-Color Label::highlightedTextColor() const {
-    return highlightedTextColor_;
-}
+Color Label::highlightedTextColor() const { return highlightedTextColor_; }
 
 void Label::setHighlighted(bool highlighted) {
     highlighted_ = highlighted;
     setNeedsDisplay();
 }
 
-bool Label::isHighlighted() const {
-    return highlighted_;
-}
+bool Label::isHighlighted() const { return highlighted_; }
 
 Size Label::sizeThatFits() const {
     detail::TextStyle style;

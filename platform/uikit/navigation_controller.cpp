@@ -55,8 +55,11 @@ public:
         if (back) {
             backTitle_ = *back;
             auto button = makeButton("\u2039 " + *back, kItemFont, true);
-            button->addTarget([onBack = std::move(onBack)](Responder*) { if (onBack) onBack(); },
-                              ControlEvent::TouchUpInside);
+            button->addTarget(
+                [onBack = std::move(onBack)](Responder*) {
+                    if (onBack) onBack();
+                },
+                ControlEvent::TouchUpInside);
             left_.push_back(button);
         }
         if (!back || item.leftItemsSupplementBackButton) {
@@ -117,8 +120,11 @@ private:
         if (item->width > 0) width = item->width;
         button->setFrame({0, 0, width, kBarHeight});
         std::weak_ptr<BarButtonItem> weakItem = item;
-        button->addTarget([weakItem](Responder*) { if (auto i = weakItem.lock()) i->tap(); },
-                          ControlEvent::TouchUpInside);
+        button->addTarget(
+            [weakItem](Responder*) {
+                if (auto i = weakItem.lock()) i->tap();
+            },
+            ControlEvent::TouchUpInside);
         return button;
     }
 
@@ -142,7 +148,8 @@ private:
             rightStart -= kItemGap;
         }
         // Centred in the bar, pushed aside (then narrowed) by the buttons.
-        const double wanted = titleView_ ? titleView_->frame().width : support::textWidth(title_->text(), kTitleFont) + 2;
+        const double wanted =
+            titleView_ ? titleView_->frame().width : support::textWidth(title_->text(), kTitleFont) + 2;
         double x = (width - wanted) / 2;
         double w = wanted;
         if (x < leftEnd) x = leftEnd;
@@ -227,8 +234,7 @@ void NavigationController::popToRootViewControllerAnimated(bool animated) {
     transition(from, topViewController(), -1, animated, std::move(leaving), {});
 }
 
-void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,
-                                              bool animated) {
+void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
     std::vector<std::shared_ptr<ViewController>> fresh;
     for (auto& c : controllers) {
         if (!c || std::find(fresh.begin(), fresh.end(), c) != fresh.end()) continue;
@@ -303,8 +309,8 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
         stackDidChange();
     };
 
-    const bool slide = animated && direction != 0 && toView && fromView && fromView->superview() == toView->superview() &&
-                       !View::animationsCompleteImmediately();
+    const bool slide = animated && direction != 0 && toView && fromView &&
+                       fromView->superview() == toView->superview() && !View::animationsCompleteImmediately();
     if (!slide) {
         done(true);
         return;
@@ -319,12 +325,13 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
         toView->setFrame({content.x - w * 0.3, content.y, w, content.height});
         fromEnd.x = content.x + w;
     }
-    View::animate(kSlideDuration, AnimationCurve::EaseInOut,
-                  [toView, fromView, content, fromEnd] {
-                      toView->setFrame(content);
-                      fromView->setFrame(fromEnd);
-                  },
-                  std::move(done));
+    View::animate(
+        kSlideDuration, AnimationCurve::EaseInOut,
+        [toView, fromView, content, fromEnd] {
+            toView->setFrame(content);
+            fromView->setFrame(fromEnd);
+        },
+        std::move(done));
 }
 
 void NavigationController::settle() {
@@ -390,7 +397,7 @@ void NavigationController::updateNavigationBar() {
         double used = 2 * kEdge + support::textWidth(item.title, kTitleFont) + 2 * kItemGap;
         for (const auto& right : item.rightBarButtonItems) {
             if (!right) continue;
-            const double w = right->customView ? right->customView->frame().width
+            const double w = right->customView  ? right->customView->frame().width
                              : right->width > 0 ? right->width
                                                 : support::textWidth(right->title, kItemFont) + 4;
             used += w + kItemGap;

@@ -46,9 +46,7 @@ double PickerViewDelegate::widthForComponent(PickerView& picker, int64_t /*compo
     return std::max(0.0, (picker.bounds().width - 2 * kMargin - kSpacing * (n - 1)) / n);
 }
 
-double PickerViewDelegate::rowHeightForComponent(PickerView& /*picker*/, int64_t /*component*/) {
-    return 44;
-}
+double PickerViewDelegate::rowHeightForComponent(PickerView& /*picker*/, int64_t /*component*/) { return 44; }
 
 std::string PickerViewDelegate::titleForRow(PickerView& /*picker*/, int64_t /*row*/, int64_t /*component*/) {
     return {};
@@ -70,10 +68,10 @@ struct PickerView::State {
         double x = 0;
         double width = 0;
         double rowHeight = 44;
-        std::shared_ptr<View> view;                     // holds the row views
+        std::shared_ptr<View> view;                      // holds the row views
         std::map<int64_t, std::shared_ptr<View>> shown;  // custom row views on screen
-        std::map<int64_t, std::string> titles;          // rows drawn as titles
-        std::vector<std::shared_ptr<View>> pool;        // handed out before, not shown now
+        std::map<int64_t, std::string> titles;           // rows drawn as titles
+        std::vector<std::shared_ptr<View>> pool;         // handed out before, not shown now
         int wheel = 0;                                   // wheel angle not yet turned into rows
     };
     class Widget;
@@ -204,13 +202,13 @@ protected:
         }
         state->focused = std::clamp<int64_t>(state->focused, 0, n - 1);
         switch (event->key()) {
-        case Qt::Key_Up: state->userStep(state->focused, -1); break;
-        case Qt::Key_Down: state->userStep(state->focused, 1); break;
-        case Qt::Key_PageUp: state->userStep(state->focused, -5); break;
-        case Qt::Key_PageDown: state->userStep(state->focused, 5); break;
-        case Qt::Key_Left: state->focused = std::max<int64_t>(0, state->focused - 1); break;
-        case Qt::Key_Right: state->focused = std::min<int64_t>(n - 1, state->focused + 1); break;
-        default: event->ignore(); return;
+            case Qt::Key_Up: state->userStep(state->focused, -1); break;
+            case Qt::Key_Down: state->userStep(state->focused, 1); break;
+            case Qt::Key_PageUp: state->userStep(state->focused, -5); break;
+            case Qt::Key_PageDown: state->userStep(state->focused, 5); break;
+            case Qt::Key_Left: state->focused = std::max<int64_t>(0, state->focused - 1); break;
+            case Qt::Key_Right: state->focused = std::min<int64_t>(n - 1, state->focused + 1); break;
+            default: event->ignore(); return;
         }
         event->accept();
         if (state->overlay) {
@@ -285,10 +283,12 @@ protected:
         if (state->showsIndicator) {
             painter.setPen(QPen(QColor(0xc8, 0xc7, 0xcc), 1));
             painter.drawLine(QPointF(0, std::round(top) + 0.5), QPointF(width(), std::round(top) + 0.5));
-            painter.drawLine(QPointF(0, std::round(top + rowHeight) - 0.5), QPointF(width(), std::round(top + rowHeight) - 0.5));
+            painter.drawLine(QPointF(0, std::round(top + rowHeight) - 0.5),
+                             QPointF(width(), std::round(top + rowHeight) - 0.5));
         }
         QWidget* picker = parentWidget();
-        if (picker && picker->hasFocus() && state->focused >= 0 && state->focused < static_cast<int64_t>(state->columns.size())) {
+        if (picker && picker->hasFocus() && state->focused >= 0 &&
+            state->focused < static_cast<int64_t>(state->columns.size())) {
             // The column the keys move: a tint mark under its band.
             const Column& col = state->columns[static_cast<std::size_t>(state->focused)];
             painter.fillRect(QRectF(col.x + col.width * 0.3, top + rowHeight - 3, col.width * 0.4, 2),
@@ -380,7 +380,8 @@ void PickerView::State::layout() {
         layoutColumn(static_cast<int64_t>(c));
     }
     if (overlay) {
-        overlay->setGeometry(QRect(0, 0, detail::toPixels(picker.bounds().width), detail::toPixels(picker.bounds().height)));
+        overlay->setGeometry(
+            QRect(0, 0, detail::toPixels(picker.bounds().width), detail::toPixels(picker.bounds().height)));
         overlay->raise();
         overlay->update();
     }
@@ -533,9 +534,7 @@ int64_t PickerView::selectedRowInComponent(int64_t component) const {
     return state_->columns[static_cast<std::size_t>(component)].selected;
 }
 
-void PickerView::reloadAllComponents() {
-    state_->reloadAll();
-}
+void PickerView::reloadAllComponents() { state_->reloadAll(); }
 
 void PickerView::reloadComponent(int64_t component) {
     if (!state_->loaded) {

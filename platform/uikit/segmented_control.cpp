@@ -15,9 +15,7 @@ namespace uikit {
 namespace {
 
 class SegmentWidget : public detail::ViewWidget {
-    SegmentedControl* control() const {
-        return native() ? dynamic_cast<SegmentedControl*>(native()->view()) : nullptr;
-    }
+    SegmentedControl* control() const { return native() ? dynamic_cast<SegmentedControl*>(native()->view()) : nullptr; }
 
 protected:
     void paintContent(QPainter& painter) override {
@@ -57,7 +55,8 @@ protected:
                 text.setAlphaF(0.35f);
             }
             style.color = text;
-            detail::drawText(painter, seg.adjusted(4, 0, -4, 0), QString::fromStdString(c->titleForSegmentAtIndex(i)), style);
+            detail::drawText(painter, seg.adjusted(4, 0, -4, 0), QString::fromStdString(c->titleForSegmentAtIndex(i)),
+                             style);
         }
         painter.setClipping(false);
         painter.setPen(QPen(tint, 1));
@@ -135,9 +134,7 @@ SegmentedControl::SegmentedControl(const Rect& frame, const std::vector<std::str
       titles_(titles),
       segmentEnabled_(titles.size(), true) {}
 
-std::size_t SegmentedControl::numberOfSegments() const {
-    return titles_.size();
-}
+std::size_t SegmentedControl::numberOfSegments() const { return titles_.size(); }
 
 void SegmentedControl::insertSegmentWithTitle(const std::string& title, std::size_t index, bool /*animated*/) {
     index = std::min(index, titles_.size());
@@ -203,9 +200,7 @@ void SegmentedControl::setSelectedSegmentIndex(int64_t index) {
     setNeedsDisplay();
 }
 
-int64_t SegmentedControl::selectedSegmentIndex() const {
-    return selected_;
-}
+int64_t SegmentedControl::selectedSegmentIndex() const { return selected_; }
 
 void SegmentedControl::tapSegment(std::size_t index) {
     if (!isEnabled() || !isUserInteractionEnabled() || !isEnabledForSegmentAtIndex(index)) {
@@ -226,31 +221,26 @@ void SegmentedControl::setTintColor(const Color& color) {
     setNeedsDisplay();
 }
 
-Color SegmentedControl::tintColor() const {
-    return tint_;
-}
+Color SegmentedControl::tintColor() const { return tint_; }
 
 void SegmentedControl::setMomentary(bool momentary) {
     momentary_ = momentary;
     setNeedsDisplay();
 }
 
-bool SegmentedControl::isMomentary() const {
-    return momentary_;
-}
+bool SegmentedControl::isMomentary() const { return momentary_; }
 
 void SegmentedControl::setFont(const Font& font) {
     font_ = font;
     setNeedsDisplay();
 }
 
-Font SegmentedControl::font() const {
-    return font_;
-}
+Font SegmentedControl::font() const { return font_; }
 
 int64_t SegmentedControl::segmentAtPoint(const Point& point) const {
     const Rect b = bounds();
-    if (titles_.empty() || !std::isfinite(b.width) || !std::isfinite(point.x) || b.width <= 0 || point.x < 0 || point.y < 0 || point.x >= b.width || point.y >= b.height) {
+    if (titles_.empty() || !std::isfinite(b.width) || !std::isfinite(point.x) || b.width <= 0 || point.x < 0 ||
+        point.y < 0 || point.x >= b.width || point.y >= b.height) {
         return NoSegment;
     }
     const double w = b.width / static_cast<double>(titles_.size());
@@ -258,9 +248,7 @@ int64_t SegmentedControl::segmentAtPoint(const Point& point) const {
     return std::clamp<int64_t>(i, 0, static_cast<int64_t>(titles_.size()) - 1);
 }
 
-int64_t SegmentedControl::pressedSegment() const {
-    return pressed_;
-}
+int64_t SegmentedControl::pressedSegment() const { return pressed_; }
 
 void SegmentedControl::setPressedSegment(int64_t segment) {
     if (pressed_ != segment) {

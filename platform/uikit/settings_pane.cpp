@@ -198,7 +198,8 @@ void SettingsPane::show() {
             }
         }
     }
-    auto* note = new QLabel(QStringLiteral("Changes take effect the next time Zelvor starts, as on the phone."), dialog);
+    auto* note =
+        new QLabel(QStringLiteral("Changes take effect the next time Zelvor starts, as on the phone."), dialog);
     note->setObjectName(QStringLiteral("footer"));
     note->setWordWrap(true);
     layout->addWidget(note);

@@ -60,8 +60,8 @@ void Storyboard::registerScene(const std::string& storyboard, const std::string&
     }
     if (initial) {
         if (!entry.initial.empty() && entry.initial != identifier) {
-            std::fprintf(stderr, "uikit: storyboard \"%s\" has two initial scenes; \"%s\" is kept\n", storyboard.c_str(),
-                         entry.initial.c_str());
+            std::fprintf(stderr, "uikit: storyboard \"%s\" has two initial scenes; \"%s\" is kept\n",
+                         storyboard.c_str(), entry.initial.c_str());
         } else {
             entry.initial = identifier;
         }
@@ -133,8 +133,8 @@ std::shared_ptr<ViewController> Storyboard::instantiate(const std::string& ident
     return controller;
 }
 
-SceneRegistration::SceneRegistration(const std::string& storyboard, const std::string& identifier,
-                                     SceneBuilder builder, bool initial) {
+SceneRegistration::SceneRegistration(const std::string& storyboard, const std::string& identifier, SceneBuilder builder,
+                                     bool initial) {
     Storyboard::registerScene(storyboard, identifier, std::move(builder), initial);
 }
 

@@ -20,8 +20,8 @@ class Storyboard : public std::enable_shared_from_this<Storyboard> {
 public:
     // Null when no scene of that storyboard is registered.
     static std::shared_ptr<Storyboard> storyboardWithName(const std::string& name);
-    static void registerScene(const std::string& storyboard, const std::string& identifier,
-                              SceneBuilder builder, bool initial = false);
+    static void registerScene(const std::string& storyboard, const std::string& identifier, SceneBuilder builder,
+                              bool initial = false);
     static std::vector<std::string> storyboardNames();
 
     const std::string& name() const;

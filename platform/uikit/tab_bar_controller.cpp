@@ -122,8 +122,7 @@ TabBarController::~TabBarController() {
     }
 }
 
-void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,
-                                          bool /*animated*/) {
+void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool /*animated*/) {
     returnBorrowedControllers();
     std::vector<std::shared_ptr<ViewController>> fresh;
     for (auto& c : controllers) {
@@ -171,8 +170,7 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
     if (s.controllers.empty()) {
         s.selected = 0;
         s.moreSelected = false;
-    } else if (s.moreSelected || s.selected >= s.controllers.size() ||
-               (s.moreNav && s.selected >= kTabsBeforeMore)) {
+    } else if (s.moreSelected || s.selected >= s.controllers.size() || (s.moreNav && s.selected >= kTabsBeforeMore)) {
         // What was chosen behind "More" has been given back: the list is shown again.
         if (s.moreNav && (s.moreSelected || s.selected >= kTabsBeforeMore)) {
             s.moreSelected = true;
@@ -224,7 +222,8 @@ std::vector<std::string> TabBarController::visibleTabTitles() const {
     std::vector<std::string> titles;
     const auto& s = *state_;
     const std::size_t count = s.moreNav ? kTabsBeforeMore : s.controllers.size();
-    for (std::size_t i = 0; i < count && i < s.controllers.size(); ++i) titles.push_back(s.controllers[i]->tabBarItem()->title);
+    for (std::size_t i = 0; i < count && i < s.controllers.size(); ++i)
+        titles.push_back(s.controllers[i]->tabBarItem()->title);
     if (s.moreNav) titles.push_back(s.moreItem->title);
     return titles;
 }
@@ -372,14 +371,17 @@ void TabBarController::updateTabBar() {
 
     std::vector<std::shared_ptr<TabBarItem>> items;
     const std::size_t direct = s.moreNav ? kTabsBeforeMore : s.controllers.size();
-    for (std::size_t i = 0; i < direct && i < s.controllers.size(); ++i) items.push_back(s.controllers[i]->tabBarItem());
+    for (std::size_t i = 0; i < direct && i < s.controllers.size(); ++i)
+        items.push_back(s.controllers[i]->tabBarItem());
     if (s.moreNav) items.push_back(s.moreItem);
     const std::size_t selectedTab = s.moreSelected ? kTabsBeforeMore : s.selected;
 
     std::weak_ptr<bool> alive = s.alive;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
-        item->setChangeHandler([this, alive] { if (alive.lock()) updateTabBar(); });
+        item->setChangeHandler([this, alive] {
+            if (alive.lock()) updateTabBar();
+        });
         const bool selected = i == selectedTab;
         const Color colour = selected ? Color::tint() : support::inactiveGrey();
         TabViews t;
@@ -411,7 +413,11 @@ void TabBarController::updateTabBar() {
         t.hit = std::make_shared<Button>(ButtonType::Custom);
         t.hit->setBackgroundColor(Color::clear());
         t.hit->setEnabled(item->enabled);
-        t.hit->addTarget([this, alive, i](Responder*) { if (alive.lock()) tapTab(i); }, ControlEvent::TouchUpInside);
+        t.hit->addTarget(
+            [this, alive, i](Responder*) {
+                if (alive.lock()) tapTab(i);
+            },
+            ControlEvent::TouchUpInside);
         t.cell->addSubview(t.hit);
         s.bar->addSubview(t.cell);
         s.tabs.push_back(std::move(t));

@@ -32,11 +32,11 @@ QPainterPath cellShape(const QRectF& r, TableViewCell::GroupPosition position) {
     constexpr double radius = 8;
     bool top = false, bottom = false;
     switch (position) {
-    case TableViewCell::GroupPosition::Single: top = bottom = true; break;
-    case TableViewCell::GroupPosition::Top: top = true; break;
-    case TableViewCell::GroupPosition::Bottom: bottom = true; break;
-    case TableViewCell::GroupPosition::Middle:
-    case TableViewCell::GroupPosition::None: break;
+        case TableViewCell::GroupPosition::Single: top = bottom = true; break;
+        case TableViewCell::GroupPosition::Top: top = true; break;
+        case TableViewCell::GroupPosition::Bottom: bottom = true; break;
+        case TableViewCell::GroupPosition::Middle:
+        case TableViewCell::GroupPosition::None: break;
     }
     if (!top && !bottom) {
         path.addRect(r);
@@ -98,9 +98,7 @@ void drawCheckmark(QPainter& painter, const QPointF& c, const QColor& tint) {
 }
 
 class CellWidget : public detail::ViewWidget {
-    TableViewCell* cell() const {
-        return native() ? dynamic_cast<TableViewCell*>(native()->view()) : nullptr;
-    }
+    TableViewCell* cell() const { return native() ? dynamic_cast<TableViewCell*>(native()->view()) : nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -118,49 +116,48 @@ protected:
         if (bg.isPattern()) {
             native()->paintBackground(painter);
         }
-        const bool lit = (c->isSelected() || c->isPressed()) && c->selectionStyle() != TableViewCellSelectionStyle::None;
+        const bool lit =
+            (c->isSelected() || c->isPressed()) && c->selectionStyle() != TableViewCellSelectionStyle::None;
         if (lit) {
-            painter.fillPath(shape, c->selectionStyle() == TableViewCellSelectionStyle::Gray ? QColor(0xd9, 0xd9, 0xd9)
-                                                                                             : detail::toQColor(Color::tint()));
+            painter.fillPath(shape, c->selectionStyle() == TableViewCellSelectionStyle::Gray
+                                        ? QColor(0xd9, 0xd9, 0xd9)
+                                        : detail::toQColor(Color::tint()));
         }
         // Separators: below every row but a group's last; a group is outlined.
         painter.setPen(QPen(kSeparator, 1));
         const double y = height() - 0.5;
         switch (c->groupPosition()) {
-        case TableViewCell::GroupPosition::None:
-            painter.drawLine(QPointF(15, y), QPointF(width(), y));
-            break;
-        default: {
-            // The group's outline; between two rows only the separator, drawn by the upper one.
-            const auto pos = c->groupPosition();
-            const bool ownTop = pos == TableViewCell::GroupPosition::Top || pos == TableViewCell::GroupPosition::Single;
-            const bool ownBottom = pos == TableViewCell::GroupPosition::Bottom || pos == TableViewCell::GroupPosition::Single;
-            painter.save();
-            painter.setClipRect(QRectF(0, ownTop ? 0 : 1.5, width(), height() - (ownTop ? 0 : 1.5) - (ownBottom ? 0 : 1.5)));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(shape);
-            painter.restore();
-            if (!ownBottom) {
-                painter.drawLine(QPointF(0, y), QPointF(width(), y));
+            case TableViewCell::GroupPosition::None: painter.drawLine(QPointF(15, y), QPointF(width(), y)); break;
+            default: {
+                // The group's outline; between two rows only the separator, drawn by the upper one.
+                const auto pos = c->groupPosition();
+                const bool ownTop =
+                    pos == TableViewCell::GroupPosition::Top || pos == TableViewCell::GroupPosition::Single;
+                const bool ownBottom =
+                    pos == TableViewCell::GroupPosition::Bottom || pos == TableViewCell::GroupPosition::Single;
+                painter.save();
+                painter.setClipRect(
+                    QRectF(0, ownTop ? 0 : 1.5, width(), height() - (ownTop ? 0 : 1.5) - (ownBottom ? 0 : 1.5)));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPath(shape);
+                painter.restore();
+                if (!ownBottom) {
+                    painter.drawLine(QPointF(0, y), QPointF(width(), y));
+                }
+                break;
             }
-            break;
-        }
         }
         const QPointF accessory(width() - kAccessoryWidth / 2 - 2, height() / 2.0);
-        const QColor tint = lit && c->selectionStyle() == TableViewCellSelectionStyle::Blue ? QColor(Qt::white)
-                                                                                            : detail::toQColor(Color::tint());
+        const QColor tint = lit && c->selectionStyle() == TableViewCellSelectionStyle::Blue
+                                ? QColor(Qt::white)
+                                : detail::toQColor(Color::tint());
         switch (c->accessoryType()) {
-        case TableViewCellAccessoryType::DisclosureIndicator:
-            drawChevron(painter, accessory + QPointF(4, 0), lit ? tint : QColor(0xc7, 0xc7, 0xcc));
-            break;
-        case TableViewCellAccessoryType::DetailDisclosureButton:
-            drawInfoButton(painter, accessory, tint);
-            break;
-        case TableViewCellAccessoryType::Checkmark:
-            drawCheckmark(painter, accessory, tint);
-            break;
-        case TableViewCellAccessoryType::None:
-            break;
+            case TableViewCellAccessoryType::DisclosureIndicator:
+                drawChevron(painter, accessory + QPointF(4, 0), lit ? tint : QColor(0xc7, 0xc7, 0xcc));
+                break;
+            case TableViewCellAccessoryType::DetailDisclosureButton: drawInfoButton(painter, accessory, tint); break;
+            case TableViewCellAccessoryType::Checkmark: drawCheckmark(painter, accessory, tint); break;
+            case TableViewCellAccessoryType::None: break;
         }
     }
 
@@ -245,18 +242,16 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
     if (style != TableViewCellStyle::Default) {
         detailTextLabel_ = std::make_shared<Label>();
         switch (style) {
-        case TableViewCellStyle::Subtitle:
-            detailTextLabel_->setFont(Font::systemFont(12));
-            detailTextLabel_->setTextColor(Color::rgba(0.3, 0.3, 0.3));
-            break;
-        case TableViewCellStyle::Value1:
-            detailTextLabel_->setFont(Font::systemFont(17));
-            detailTextLabel_->setTextColor(Color::rgba(0x8e / 255.0, 0x8e / 255.0, 0x93 / 255.0));
-            detailTextLabel_->setTextAlignment(TextAlignment::Right);
-            break;
-        default:
-            detailTextLabel_->setFont(Font::systemFont(15));
-            break;
+            case TableViewCellStyle::Subtitle:
+                detailTextLabel_->setFont(Font::systemFont(12));
+                detailTextLabel_->setTextColor(Color::rgba(0.3, 0.3, 0.3));
+                break;
+            case TableViewCellStyle::Value1:
+                detailTextLabel_->setFont(Font::systemFont(17));
+                detailTextLabel_->setTextColor(Color::rgba(0x8e / 255.0, 0x8e / 255.0, 0x93 / 255.0));
+                detailTextLabel_->setTextAlignment(TextAlignment::Right);
+                break;
+            default: detailTextLabel_->setFont(Font::systemFont(15)); break;
         }
         contentView_->addSubview(detailTextLabel_);
     }
@@ -265,29 +260,17 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
 
 TableViewCell::~TableViewCell() = default;
 
-const std::string& TableViewCell::reuseIdentifier() const {
-    return reuseIdentifier_;
-}
+const std::string& TableViewCell::reuseIdentifier() const { return reuseIdentifier_; }
 
-TableViewCellStyle TableViewCell::style() const {
-    return style_;
-}
+TableViewCellStyle TableViewCell::style() const { return style_; }
 
-std::shared_ptr<Label> TableViewCell::textLabel() {
-    return textLabel_;
-}
+std::shared_ptr<Label> TableViewCell::textLabel() { return textLabel_; }
 
-std::shared_ptr<Label> TableViewCell::detailTextLabel() {
-    return detailTextLabel_;
-}
+std::shared_ptr<Label> TableViewCell::detailTextLabel() { return detailTextLabel_; }
 
-std::shared_ptr<ImageView> TableViewCell::imageView() {
-    return imageView_;
-}
+std::shared_ptr<ImageView> TableViewCell::imageView() { return imageView_; }
 
-std::shared_ptr<View> TableViewCell::contentView() {
-    return contentView_;
-}
+std::shared_ptr<View> TableViewCell::contentView() { return contentView_; }
 
 void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
     if (accessory_ != type) {
@@ -297,18 +280,14 @@ void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
     }
 }
 
-TableViewCellAccessoryType TableViewCell::accessoryType() const {
-    return accessory_;
-}
+TableViewCellAccessoryType TableViewCell::accessoryType() const { return accessory_; }
 
 void TableViewCell::setSelectionStyle(TableViewCellSelectionStyle style) {
     selectionStyle_ = style;
     setSelected(selected_);
 }
 
-TableViewCellSelectionStyle TableViewCell::selectionStyle() const {
-    return selectionStyle_;
-}
+TableViewCellSelectionStyle TableViewCell::selectionStyle() const { return selectionStyle_; }
 
 void TableViewCell::setSelected(bool selected, bool /*animated*/) {
     selected_ = selected;
@@ -320,35 +299,25 @@ void TableViewCell::setSelected(bool selected, bool /*animated*/) {
     setNeedsDisplay();
 }
 
-bool TableViewCell::isSelected() const {
-    return selected_;
-}
+bool TableViewCell::isSelected() const { return selected_; }
 
 void TableViewCell::setPressed(bool pressed) {
     pressed_ = pressed;
     setSelected(selected_);
 }
 
-bool TableViewCell::isPressed() const {
-    return pressed_;
-}
+bool TableViewCell::isPressed() const { return pressed_; }
 
 void TableViewCell::prepareForReuse() {
     setSelected(false);
     pressed_ = false;
 }
 
-TableView* TableViewCell::tableView() const {
-    return table_;
-}
+TableView* TableViewCell::tableView() const { return table_; }
 
-IndexPath TableViewCell::indexPath() const {
-    return path_;
-}
+IndexPath TableViewCell::indexPath() const { return path_; }
 
-TableViewCell::GroupPosition TableViewCell::groupPosition() const {
-    return position_;
-}
+TableViewCell::GroupPosition TableViewCell::groupPosition() const { return position_; }
 
 void TableViewCell::layoutSubviews() {
     if (!contentView_) {
@@ -374,29 +343,27 @@ void TableViewCell::layoutSubviews() {
     const double right = accessory > 0 ? 4 : 15;
     const double avail = std::max(0.0, w - x - right);
     switch (style_) {
-    case TableViewCellStyle::Default:
-        textLabel_->setFrame({x, 0, avail, h});
-        break;
-    case TableViewCellStyle::Subtitle: {
-        const double th = 21, dh = 16;
-        const double top = (h - th - dh) / 2;
-        textLabel_->setFrame({x, top, avail, th});
-        detailTextLabel_->setFrame({x, top + th, avail, dh});
-        break;
-    }
-    case TableViewCellStyle::Value1: {
-        const double dw = std::min(avail, detailTextLabel_->sizeThatFits().width);
-        const double tw = std::min(textLabel_->sizeThatFits().width, std::max(0.0, avail - dw - 8));
-        textLabel_->setFrame({x, 0, tw, h});
-        detailTextLabel_->setFrame({x + avail - dw, 0, dw, h});
-        break;
-    }
-    case TableViewCellStyle::Value2: {
-        const double lw = std::min(avail, 67.0);
-        textLabel_->setFrame({x, 0, lw, h});
-        detailTextLabel_->setFrame({x + lw + 6, 0, std::max(0.0, avail - lw - 6), h});
-        break;
-    }
+        case TableViewCellStyle::Default: textLabel_->setFrame({x, 0, avail, h}); break;
+        case TableViewCellStyle::Subtitle: {
+            const double th = 21, dh = 16;
+            const double top = (h - th - dh) / 2;
+            textLabel_->setFrame({x, top, avail, th});
+            detailTextLabel_->setFrame({x, top + th, avail, dh});
+            break;
+        }
+        case TableViewCellStyle::Value1: {
+            const double dw = std::min(avail, detailTextLabel_->sizeThatFits().width);
+            const double tw = std::min(textLabel_->sizeThatFits().width, std::max(0.0, avail - dw - 8));
+            textLabel_->setFrame({x, 0, tw, h});
+            detailTextLabel_->setFrame({x + avail - dw, 0, dw, h});
+            break;
+        }
+        case TableViewCellStyle::Value2: {
+            const double lw = std::min(avail, 67.0);
+            textLabel_->setFrame({x, 0, lw, h});
+            detailTextLabel_->setFrame({x + lw + 6, 0, std::max(0.0, avail - lw - 6), h});
+            break;
+        }
     }
 }
 
@@ -570,7 +537,8 @@ void TableView::State::measure() {
         y = sec.rowsTop + ry;
         if (sec.footer) {
             const QString text = QString::fromStdString(*sec.footer);
-            sec.footerHeight = (grouped ? detail::measureText(text, captionStyle, captionWidth).height() + 14 : kPlainHeaderHeight);
+            sec.footerHeight =
+                (grouped ? detail::measureText(text, captionStyle, captionWidth).height() + 14 : kPlainHeaderHeight);
         } else {
             sec.footerHeight = 0;
         }
@@ -704,7 +672,8 @@ void TableView::State::layoutCells() {
         }
     }
     if (overlay) {
-        overlay->setGeometry(QRect(0, 0, detail::toPixels(table.bounds().width), detail::toPixels(table.bounds().height)));
+        overlay->setGeometry(
+            QRect(0, 0, detail::toPixels(table.bounds().width), detail::toPixels(table.bounds().height)));
         overlay->raise();
         overlay->update();
     }
@@ -731,7 +700,8 @@ void TableView::State::syncScrollBar() {
     scrollBar->setVisible(needed);
     if (needed) {
         const int w = 7;
-        scrollBar->setGeometry(detail::toPixels(table.bounds().width) - w - 1, 2, w, std::max(0, detail::toPixels(h) - 4));
+        scrollBar->setGeometry(detail::toPixels(table.bounds().width) - w - 1, 2, w,
+                               std::max(0, detail::toPixels(h) - 4));
         scrollBar->setRange(0, detail::toPixels(maxOffset()));
         scrollBar->setPageStep(std::max(1, detail::toPixels(h)));
         scrollBar->setValue(detail::toPixels(offset));
@@ -753,7 +723,8 @@ void TableView::State::paintHeaders(QPainter& painter, double width) const {
             if (grouped) {
                 const double y = s.top - offset;
                 caption.lines = 1;
-                detail::drawText(painter, QRectF(inset, y + s.headerHeight - 26, width - 2 * inset, 20), text.toUpper(), caption);
+                detail::drawText(painter, QRectF(inset, y + s.headerHeight - 26, width - 2 * inset, 20), text.toUpper(),
+                                 caption);
             } else {
                 // Plain headers stay at the top while their rows scroll under them.
                 double y = std::max(s.top - offset, 0.0);
@@ -782,7 +753,8 @@ void TableView::State::paintHeaders(QPainter& painter, double width) const {
 // ---------------------------------------------------------------------------------------------
 
 TableView::TableView(const Rect& frame, TableViewStyle style)
-    : View(std::make_unique<detail::NativeView>(new State::Widget), frame), state_(std::make_unique<State>(*this, style)) {
+    : View(std::make_unique<detail::NativeView>(new State::Widget), frame),
+      state_(std::make_unique<State>(*this, style)) {
     auto* widget = static_cast<State::Widget*>(native().widget());
     widget->state = state_.get();
     setBackgroundColor(style == TableViewStyle::Grouped ? Color::groupTableBackground() : Color::whiteColor());
@@ -819,9 +791,7 @@ TableView::~TableView() {
     }
 }
 
-TableViewStyle TableView::style() const {
-    return state_->style;
-}
+TableViewStyle TableView::style() const { return state_->style; }
 
 void TableView::setDataSource(TableViewDataSource* dataSource) {
     state_->dataSource = dataSource;
@@ -840,9 +810,7 @@ void TableView::setRowHeight(double height) {
     state_->loaded = false;
 }
 
-double TableView::rowHeight() const {
-    return state_->rowHeight;
-}
+double TableView::rowHeight() const { return state_->rowHeight; }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
     auto it = state_->reusable.find(identifier);
@@ -855,9 +823,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(cons
     return cell;
 }
 
-void TableView::reloadData() {
-    state_->reload();
-}
+void TableView::reloadData() { state_->reload(); }
 
 int64_t TableView::numberOfSections() const {
     state_->ensureLoaded();
@@ -908,9 +874,7 @@ void TableView::deselectRowAtIndexPath(const IndexPath& path, bool /*animated*/)
     }
 }
 
-std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
-    return state_->selected;
-}
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const { return state_->selected; }
 
 void TableView::tapRow(const IndexPath& path) {
     state_->ensureLoaded();
@@ -951,13 +915,9 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& path, bool /*animated*/)
     state_->setOffset(y);
 }
 
-void TableView::setContentOffset(const Point& offset) {
-    state_->setOffset(offset.y);
-}
+void TableView::setContentOffset(const Point& offset) { state_->setOffset(offset.y); }
 
-Point TableView::contentOffset() const {
-    return {0, state_->offset};
-}
+Point TableView::contentOffset() const { return {0, state_->offset}; }
 
 Size TableView::contentSize() const {
     state_->ensureLoaded();

@@ -17,26 +17,20 @@ namespace {
 
 TextField* gFirstResponder = nullptr;
 
-bool isDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-bool isDecimalSeparator(char32_t c) {
-    return c == U'.' || c == U',';
-}
+bool isDecimalSeparator(char32_t c) { return c == U'.' || c == U','; }
 
 Qt::Alignment qtAlignment(TextAlignment a) {
     switch (a) {
-    case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlignment::Left: break;
+        case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+        case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case TextAlignment::Left: break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-int codePointsBefore(const QString& text, int index) {
-    return static_cast<int>(text.left(index).toUcs4().size());
-}
+int codePointsBefore(const QString& text, int index) { return static_cast<int>(text.left(index).toUcs4().size()); }
 
 // Lets through what the keyboard type admits of the characters an edit inserts; what was
 // already there (set from code) is left alone.
@@ -68,7 +62,8 @@ public:
         QString kept;
         for (const char32_t c : inserted.toUcs4()) {
             const QString current = head + kept + tail;
-            const auto position = static_cast<std::size_t>(codePointsBefore(current, static_cast<int>(head.size() + kept.size())));
+            const auto position =
+                static_cast<std::size_t>(codePointsBefore(current, static_cast<int>(head.size() + kept.size())));
             if (TextField::keyboardAdmits(type, current.toStdString(), position, c)) {
                 kept += QString::fromUcs4(&c, 1);
             }
@@ -172,27 +167,26 @@ protected:
         }
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         switch (field->borderStyle()) {
-        case TextBorderStyle::RoundedRect: {
-            QPainterPath path;
-            path.addRoundedRect(r, 5, 5);
-            painter.fillPath(path, field->isEnabled() ? QColor(Qt::white) : QColor(0xf4, 0xf4, 0xf4));
-            painter.setPen(QPen(QColor(0xc8, 0xc7, 0xcc), 1));
-            painter.drawPath(path);
-            break;
-        }
-        case TextBorderStyle::Line:
-            painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
-            painter.drawRect(r);
-            break;
-        case TextBorderStyle::Bezel:
-            painter.fillRect(r, Qt::white);
-            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
-            painter.drawRect(r);
-            painter.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 1));
-            painter.drawLine(r.topLeft() + QPointF(1, 1), r.topRight() + QPointF(-1, 1));
-            break;
-        case TextBorderStyle::None:
-            break;
+            case TextBorderStyle::RoundedRect: {
+                QPainterPath path;
+                path.addRoundedRect(r, 5, 5);
+                painter.fillPath(path, field->isEnabled() ? QColor(Qt::white) : QColor(0xf4, 0xf4, 0xf4));
+                painter.setPen(QPen(QColor(0xc8, 0xc7, 0xcc), 1));
+                painter.drawPath(path);
+                break;
+            }
+            case TextBorderStyle::Line:
+                painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
+                painter.drawRect(r);
+                break;
+            case TextBorderStyle::Bezel:
+                painter.fillRect(r, Qt::white);
+                painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
+                painter.drawRect(r);
+                painter.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 1));
+                painter.drawLine(r.topLeft() + QPointF(1, 1), r.topRight() + QPointF(-1, 1));
+                break;
+            case TextBorderStyle::None: break;
         }
         ViewWidget::paintContent(painter);
     }
@@ -215,7 +209,8 @@ TextField::TextField(const Rect& frame)
         state_->validator->accepted = state_->edit->text();
         sendActionsForControlEvents(ControlEvent::EditingChanged);
     });
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) { state_->validator->accepted = text; });
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [this](const QString& text) { state_->validator->accepted = text; });
     edit->setFont(detail::toQFont(state_->font));
     edit->setAlignment(qtAlignment(state_->alignment));
     state_->applyPalette(true);
@@ -236,9 +231,7 @@ void TextField::setText(const std::string& text) {
     state_->setTextQuietly(t, static_cast<int>(t.size()));
 }
 
-std::string TextField::text() const {
-    return state_->edit->text().toStdString();
-}
+std::string TextField::text() const { return state_->edit->text().toStdString(); }
 
 void TextField::typeText(const std::string& text) {
     if (!isEnabled() || (!isFirstResponder() && !becomeFirstResponder())) {
@@ -288,9 +281,7 @@ void TextField::setPlaceholder(const std::string& placeholder) {
     state_->edit->setPlaceholderText(QString::fromStdString(placeholder));
 }
 
-std::string TextField::placeholder() const {
-    return state_->edit->placeholderText().toStdString();
-}
+std::string TextField::placeholder() const { return state_->edit->placeholderText().toStdString(); }
 
 void TextField::setBorderStyle(TextBorderStyle style) {
     state_->border = style;
@@ -298,56 +289,38 @@ void TextField::setBorderStyle(TextBorderStyle style) {
     setNeedsDisplay();
 }
 
-TextBorderStyle TextField::borderStyle() const {
-    return state_->border;
-}
+TextBorderStyle TextField::borderStyle() const { return state_->border; }
 
 void TextField::setTextColor(const Color& color) {
     state_->textColor = color;
     state_->applyPalette(isEnabled());
 }
 
-Color TextField::textColor() const {
-    return state_->textColor;
-}
+Color TextField::textColor() const { return state_->textColor; }
 
 void TextField::setFont(const Font& font) {
     state_->font = font;
     state_->edit->setFont(detail::toQFont(font));
 }
 
-Font TextField::font() const {
-    return state_->font;
-}
+Font TextField::font() const { return state_->font; }
 
 void TextField::setTextAlignment(TextAlignment alignment) {
     state_->alignment = alignment;
     state_->edit->setAlignment(qtAlignment(alignment));
 }
 
-TextAlignment TextField::textAlignment() const {
-    return state_->alignment;
-}
+TextAlignment TextField::textAlignment() const { return state_->alignment; }
 
-void TextField::setKeyboardType(KeyboardType type) {
-    state_->validator->type = type;
-}
+void TextField::setKeyboardType(KeyboardType type) { state_->validator->type = type; }
 
-KeyboardType TextField::keyboardType() const {
-    return state_->validator->type;
-}
+KeyboardType TextField::keyboardType() const { return state_->validator->type; }
 
-void TextField::setReturnKeyType(ReturnKeyType type) {
-    state_->returnKey = type;
-}
+void TextField::setReturnKeyType(ReturnKeyType type) { state_->returnKey = type; }
 
-ReturnKeyType TextField::returnKeyType() const {
-    return state_->returnKey;
-}
+ReturnKeyType TextField::returnKeyType() const { return state_->returnKey; }
 
-void TextField::setClearButtonMode(bool whileEditing) {
-    state_->edit->setClearButtonEnabled(whileEditing);
-}
+void TextField::setClearButtonMode(bool whileEditing) { state_->edit->setClearButtonEnabled(whileEditing); }
 
 void TextField::setEnabled(bool enabled) {
     if (!enabled && isFirstResponder()) {
@@ -363,8 +336,8 @@ void TextField::layoutSubviews() {
         return;
     }
     const double inset = state_->border == TextBorderStyle::RoundedRect ? 7
-                         : state_->border == TextBorderStyle::None   ? 0
-                                                                     : 4;
+                         : state_->border == TextBorderStyle::None      ? 0
+                                                                        : 4;
     const Rect b = bounds();
     state_->edit->setGeometry(detail::toQRect({inset, 0, std::max(0.0, b.width - 2 * inset), b.height}));
 }
@@ -409,35 +382,28 @@ bool TextField::resignFirstResponder() {
     return true;
 }
 
-bool TextField::isFirstResponder() const {
-    return state_->firstResponder;
-}
+bool TextField::isFirstResponder() const { return state_->firstResponder; }
 
-TextField* TextField::currentFirstResponder() {
-    return gFirstResponder;
-}
+TextField* TextField::currentFirstResponder() { return gFirstResponder; }
 
 bool TextField::keyboardAdmits(KeyboardType type, const std::string& current, std::size_t position, char32_t c) {
     if (c < 0x20 || c == 0x7f) {
         return false;  // no keyboard types control characters into a field
     }
     switch (type) {
-    case KeyboardType::Default:
-    case KeyboardType::NumbersAndPunctuation:
-        return true;
-    case KeyboardType::ASCII:
-        return c < 0x7f;
-    case KeyboardType::NumberPad:
-    case KeyboardType::DecimalPad:
-        return isDigit(c) || isDecimalSeparator(c);
-    case KeyboardType::SignedDecimalPad: {
-        const bool signedAlready = !current.empty() && current.front() == '-';
-        if (c == U'-') {
-            return position == 0 && !signedAlready;
+        case KeyboardType::Default:
+        case KeyboardType::NumbersAndPunctuation: return true;
+        case KeyboardType::ASCII: return c < 0x7f;
+        case KeyboardType::NumberPad:
+        case KeyboardType::DecimalPad: return isDigit(c) || isDecimalSeparator(c);
+        case KeyboardType::SignedDecimalPad: {
+            const bool signedAlready = !current.empty() && current.front() == '-';
+            if (c == U'-') {
+                return position == 0 && !signedAlready;
+            }
+            // Nothing goes in front of the sign.
+            return (isDigit(c) || isDecimalSeparator(c)) && !(signedAlready && position == 0);
         }
-        // Nothing goes in front of the sign.
-        return (isDigit(c) || isDecimalSeparator(c)) && !(signedAlready && position == 0);
-    }
     }
     return false;
 }

@@ -56,8 +56,7 @@ public:
 
     // Whether the keyboard type admits a character typed at `position` of `current`.
     // `position` counts characters (code points), not bytes.
-    static bool keyboardAdmits(KeyboardType type, const std::string& current, std::size_t position,
-                               char32_t character);
+    static bool keyboardAdmits(KeyboardType type, const std::string& current, std::size_t position, char32_t character);
     // The first responder among the text fields, or null.
     static TextField* currentFirstResponder();
 

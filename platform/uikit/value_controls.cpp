@@ -13,9 +13,7 @@ namespace uikit {
 
 namespace {
 
-double finiteOr(double v, double fallback) {
-    return std::isfinite(v) ? v : fallback;
-}
+double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 void drawThumb(QPainter& painter, const QRectF& r) {
     painter.save();
@@ -234,9 +232,7 @@ void Switch::setOn(bool on, bool /*animated*/) {
     setNeedsDisplay();
 }
 
-bool Switch::isOn() const {
-    return on_;
-}
+bool Switch::isOn() const { return on_; }
 
 void Switch::toggle() {
     if (!isEnabled() || !isUserInteractionEnabled()) {
@@ -252,9 +248,7 @@ void Switch::setOnTintColor(const Color& color) {
     setNeedsDisplay();
 }
 
-Color Switch::onTintColor() const {
-    return onTint_;
-}
+Color Switch::onTintColor() const { return onTint_; }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -267,9 +261,7 @@ void Slider::setValue(double value, bool /*animated*/) {
     setNeedsDisplay();
 }
 
-double Slider::value() const {
-    return value_;
-}
+double Slider::value() const { return value_; }
 
 void Slider::setMinimumValue(double value) {
     minimum_ = finiteOr(value, 0);
@@ -277,9 +269,7 @@ void Slider::setMinimumValue(double value) {
     setValue(value_);
 }
 
-double Slider::minimumValue() const {
-    return minimum_;
-}
+double Slider::minimumValue() const { return minimum_; }
 
 void Slider::setMaximumValue(double value) {
     maximum_ = finiteOr(value, 1);
@@ -287,17 +277,11 @@ void Slider::setMaximumValue(double value) {
     setValue(value_);
 }
 
-double Slider::maximumValue() const {
-    return maximum_;
-}
+double Slider::maximumValue() const { return maximum_; }
 
-void Slider::setContinuous(bool continuous) {
-    continuous_ = continuous;
-}
+void Slider::setContinuous(bool continuous) { continuous_ = continuous; }
 
-bool Slider::isContinuous() const {
-    return continuous_;
-}
+bool Slider::isContinuous() const { return continuous_; }
 
 void Slider::slideTo(double value) {
     if (!isEnabled() || !isUserInteractionEnabled()) {
@@ -312,9 +296,7 @@ void Slider::setMinimumTrackTintColor(const Color& color) {
     setNeedsDisplay();
 }
 
-Color Slider::minimumTrackTintColor() const {
-    return minimumTrack_;
-}
+Color Slider::minimumTrackTintColor() const { return minimumTrack_; }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -327,9 +309,7 @@ void Stepper::setValue(double value) {
     setNeedsDisplay();
 }
 
-double Stepper::value() const {
-    return value_;
-}
+double Stepper::value() const { return value_; }
 
 void Stepper::setMinimumValue(double value) {
     minimum_ = finiteOr(value, 0);
@@ -337,9 +317,7 @@ void Stepper::setMinimumValue(double value) {
     setValue(value_);
 }
 
-double Stepper::minimumValue() const {
-    return minimum_;
-}
+double Stepper::minimumValue() const { return minimum_; }
 
 void Stepper::setMaximumValue(double value) {
     maximum_ = finiteOr(value, 100);
@@ -347,9 +325,7 @@ void Stepper::setMaximumValue(double value) {
     setValue(value_);
 }
 
-double Stepper::maximumValue() const {
-    return maximum_;
-}
+double Stepper::maximumValue() const { return maximum_; }
 
 void Stepper::setStepValue(double step) {
     if (std::isfinite(step) && step > 0) {
@@ -357,13 +333,9 @@ void Stepper::setStepValue(double step) {
     }
 }
 
-double Stepper::stepValue() const {
-    return step_;
-}
+double Stepper::stepValue() const { return step_; }
 
-void Stepper::setWraps(bool wraps) {
-    wraps_ = wraps;
-}
+void Stepper::setWraps(bool wraps) { wraps_ = wraps; }
 
 void Stepper::increment() {
     if (!isEnabled() || !isUserInteractionEnabled()) {

@@ -67,7 +67,8 @@ void AnimationBlock::complete() {
     const bool finished = allFinished;
     // Completions run from the event loop, never from inside the signal of the animation that
     // ended: a completion may well delete the view that ran it.
-    QTimer::singleShot(0, QCoreApplication::instance(), [callback = std::move(callback), finished] { callback(finished); });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [callback = std::move(callback), finished] { callback(finished); });
 }
 
 }  // namespace detail
@@ -148,13 +149,9 @@ void View::setFrame(const Rect& frame) {
     }
 }
 
-Rect View::frame() const {
-    return native_->frame;
-}
+Rect View::frame() const { return native_->frame; }
 
-Rect View::bounds() const {
-    return {0, 0, native_->frame.width, native_->frame.height};
-}
+Rect View::bounds() const { return {0, 0, native_->frame.width, native_->frame.height}; }
 
 void View::setCenter(const Point& center) {
     Rect f = frame();
@@ -168,9 +165,7 @@ Point View::center() const {
     return {f.x + f.width / 2, f.y + f.height / 2};
 }
 
-void View::addSubview(const std::shared_ptr<View>& view) {
-    insertSubview(view, subviews_.size());
-}
+void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, subviews_.size()); }
 
 void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     if (!view || view.get() == this || isDescendantOf(view.get())) {
@@ -225,7 +220,8 @@ void View::removeFromSuperview() {
     if (!parent) {
         return;
     }
-    auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(), [this](const auto& v) { return v.get() == this; });
+    auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
+                           [this](const auto& v) { return v.get() == this; });
     std::shared_ptr<View> keep;  // keeps this view alive until the end of this function
     if (it != parent->subviews_.end()) {
         keep = *it;
@@ -238,13 +234,9 @@ void View::removeFromSuperview() {
     didMoveToSuperview();
 }
 
-View* View::superview() const {
-    return superview_;
-}
+View* View::superview() const { return superview_; }
 
-const std::vector<std::shared_ptr<View>>& View::subviews() const {
-    return subviews_;
-}
+const std::vector<std::shared_ptr<View>>& View::subviews() const { return subviews_; }
 
 bool View::isDescendantOf(const View* ancestor) const {
     for (const View* v = this; v; v = v->superview_) {
@@ -255,13 +247,9 @@ bool View::isDescendantOf(const View* ancestor) const {
     return false;
 }
 
-void View::setTag(int64_t tag) {
-    tag_ = tag;
-}
+void View::setTag(int64_t tag) { tag_ = tag; }
 
-int64_t View::tag() const {
-    return tag_;
-}
+int64_t View::tag() const { return tag_; }
 
 std::shared_ptr<View> View::viewWithTag(int64_t tag) {
     if (tag_ == tag) {
@@ -275,78 +263,44 @@ std::shared_ptr<View> View::viewWithTag(int64_t tag) {
     return nullptr;
 }
 
-void View::setHidden(bool hidden) {
-    native_->setHidden(hidden);
-}
+void View::setHidden(bool hidden) { native_->setHidden(hidden); }
 
-bool View::isHidden() const {
-    return native_->hidden;
-}
+bool View::isHidden() const { return native_->hidden; }
 
-void View::setAlpha(double alpha) {
-    native_->changeAlpha(alpha);
-}
+void View::setAlpha(double alpha) { native_->changeAlpha(alpha); }
 
-double View::alpha() const {
-    return native_->alpha;
-}
+double View::alpha() const { return native_->alpha; }
 
-void View::setBackgroundColor(const Color& color) {
-    native_->changeBackground(color);
-}
+void View::setBackgroundColor(const Color& color) { native_->changeBackground(color); }
 
-Color View::backgroundColor() const {
-    return native_->background;
-}
+Color View::backgroundColor() const { return native_->background; }
 
-void View::setCornerRadius(double radius) {
-    native_->setCornerRadius(radius);
-}
+void View::setCornerRadius(double radius) { native_->setCornerRadius(radius); }
 
-double View::cornerRadius() const {
-    return native_->cornerRadius;
-}
+double View::cornerRadius() const { return native_->cornerRadius; }
 
-void View::setClipsToBounds(bool clips) {
-    native_->setClips(clips);
-}
+void View::setClipsToBounds(bool clips) { native_->setClips(clips); }
 
-bool View::clipsToBounds() const {
-    return native_->clips;
-}
+bool View::clipsToBounds() const { return native_->clips; }
 
-void View::setAutoresizingMask(unsigned mask) {
-    native_->autoresizing = mask;
-}
+void View::setAutoresizingMask(unsigned mask) { native_->autoresizing = mask; }
 
-unsigned View::autoresizingMask() const {
-    return native_->autoresizing;
-}
+unsigned View::autoresizingMask() const { return native_->autoresizing; }
 
-void View::setUserInteractionEnabled(bool enabled) {
-    native_->setUserInteraction(enabled);
-}
+void View::setUserInteractionEnabled(bool enabled) { native_->setUserInteraction(enabled); }
 
-bool View::isUserInteractionEnabled() const {
-    return native_->userInteraction;
-}
+bool View::isUserInteractionEnabled() const { return native_->userInteraction; }
 
 void View::setContentMode(ContentMode mode) {
     native_->contentMode = mode;
     setNeedsDisplay();
 }
 
-ContentMode View::contentMode() const {
-    return native_->contentMode;
-}
+ContentMode View::contentMode() const { return native_->contentMode; }
 
-void View::setRotation(double radians) {
-    native_->setRotation(radians);
-}
+void View::setRotation(double radians) { native_->setRotation(radians); }
 
-double View::rotation() const {
-    return native_->rotation;
-}
+double View::rotation() const { return native_->rotation; }
 
 void View::drawRect(graphics::Context& /*context*/, const Rect& /*rect*/) {}
 
@@ -396,17 +350,14 @@ void View::animate(double duration, AnimationCurve curve, const std::function<vo
     block->seal();
 }
 
-void View::animate(double duration, const std::function<void()>& changes, std::function<void(bool finished)> completion) {
+void View::animate(double duration, const std::function<void()>& changes,
+                   std::function<void(bool finished)> completion) {
     animate(duration, AnimationCurve::EaseInOut, changes, std::move(completion));
 }
 
-void View::setAnimationsCompleteImmediately(bool immediately) {
-    detail::completeImmediately() = immediately;
-}
+void View::setAnimationsCompleteImmediately(bool immediately) { detail::completeImmediately() = immediately; }
 
-bool View::animationsCompleteImmediately() {
-    return detail::completeImmediately();
-}
+bool View::animationsCompleteImmediately() { return detail::completeImmediately(); }
 
 bool View::renderToPng(const std::string& path, double scale) const {
     QWidget* w = native_->widget();
@@ -429,8 +380,6 @@ bool View::renderToPng(const std::string& path, double scale) const {
     return image.save(QString::fromStdString(path), "PNG");
 }
 
-detail::NativeView& View::native() const {
-    return *native_;
-}
+detail::NativeView& View::native() const { return *native_; }
 
 }  // namespace uikit

@@ -10,7 +10,9 @@
 #include "platform/graphics/geometry.h"
 #include "platform/uikit/responder.h"
 
-namespace graphics { class Context; }
+namespace graphics {
+class Context;
+}
 
 namespace uikit {
 
@@ -19,7 +21,9 @@ using graphics::Point;
 using graphics::Rect;
 using graphics::Size;
 
-namespace detail { class NativeView; }  // the Qt widget behind a view; platform-internal
+namespace detail {
+class NativeView;
+}  // namespace detail
 
 enum AutoresizingMask : unsigned {
     AutoresizingNone = 0,

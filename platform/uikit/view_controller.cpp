@@ -284,9 +284,12 @@ void ViewController::presentViewController(std::shared_ptr<ViewController> contr
     layer->insertSubview(presentedView, below);
     if (animated && !View::animationsCompleteImmediately()) {
         presentedView->setFrame({0, bounds.height, bounds.width, bounds.height});
-        View::animate(kModalDuration, AnimationCurve::EaseOut,
-                      [presentedView, bounds] { presentedView->setFrame({0, 0, bounds.width, bounds.height}); },
-                      std::move(finish));
+        View::animate(
+            kModalDuration, AnimationCurve::EaseOut,
+            [presentedView, bounds] {
+                presentedView->setFrame({0, 0, bounds.width, bounds.height});
+            },
+            std::move(finish));
     } else {
         presentedView->setFrame({0, 0, bounds.width, bounds.height});
         finish(true);
@@ -324,11 +327,12 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     };
     if (presentedView && presentedView->superview() && animated && !View::animationsCompleteImmediately()) {
         const Rect frame = presentedView->frame();
-        View::animate(kModalDuration, AnimationCurve::EaseIn,
-                      [presentedView, frame] {
-                          presentedView->setFrame({frame.x, frame.height, frame.width, frame.height});
-                      },
-                      std::move(finish));
+        View::animate(
+            kModalDuration, AnimationCurve::EaseIn,
+            [presentedView, frame] {
+                presentedView->setFrame({frame.x, frame.height, frame.width, frame.height});
+            },
+            std::move(finish));
     } else {
         finish(true);
     }

@@ -41,7 +41,10 @@ const std::vector<MenuTab>& menuTabs() {
         {"ConvertersMenu", "Converters", "tab_converters", {MenuSection::Converters}},
         {"DecodersMenu", "Decoders", "tab_decoders", {MenuSection::Decoders}},
         {"LibraryMenu", "Library", "tab_library", {MenuSection::Reference}},
-        {"ComponentsMenu", "Components", "tab_components", {MenuSection::Semiconductors, MenuSection::Microcontrollers}},
+        {"ComponentsMenu",
+         "Components",
+         "tab_components",
+         {MenuSection::Semiconductors, MenuSection::Microcontrollers}},
     };
     return tabs;
 }
@@ -64,7 +67,8 @@ uikit::SceneBuilder menuScene(const char* identifier) {
 
 // The decoders live in a storyboard of their own; the main one shows it through a link.
 std::shared_ptr<uikit::ViewController> buildDecodersNavigation(uikit::Storyboard& storyboard) {
-    return std::make_shared<uikit::NavigationController>(storyboard.instantiateViewControllerWithIdentifier("DecodersMenu"));
+    return std::make_shared<uikit::NavigationController>(
+        storyboard.instantiateViewControllerWithIdentifier("DecodersMenu"));
 }
 
 // The tab's item belongs to the stack and to the screen at its root alike, so a badge the screen
@@ -103,12 +107,16 @@ std::shared_ptr<uikit::ViewController> buildRoot(uikit::Storyboard& storyboard) 
 }
 
 const uikit::SceneRegistration rootScene{storyboards::kMainStoryboard, "QRTXMainForReview", &buildRoot, true};
-const uikit::SceneRegistration calculatorsMenu{storyboards::kMainStoryboard, "CalculatorsMenu", menuScene("CalculatorsMenu")};
-const uikit::SceneRegistration convertersMenu{storyboards::kMainStoryboard, "ConvertersMenu", menuScene("ConvertersMenu")};
+const uikit::SceneRegistration calculatorsMenu{storyboards::kMainStoryboard, "CalculatorsMenu",
+                                               menuScene("CalculatorsMenu")};
+const uikit::SceneRegistration convertersMenu{storyboards::kMainStoryboard, "ConvertersMenu",
+                                              menuScene("ConvertersMenu")};
 const uikit::SceneRegistration libraryMenu{storyboards::kMainStoryboard, "LibraryMenu", menuScene("LibraryMenu")};
-const uikit::SceneRegistration componentsMenu{storyboards::kMainStoryboard, "ComponentsMenu", menuScene("ComponentsMenu")};
+const uikit::SceneRegistration componentsMenu{storyboards::kMainStoryboard, "ComponentsMenu",
+                                              menuScene("ComponentsMenu")};
 const uikit::SceneRegistration decodersNavigation{storyboards::kDecodersStoryboard, "DecodersNavigation",
                                                   &buildDecodersNavigation, true};
-const uikit::SceneRegistration decodersMenu{storyboards::kDecodersStoryboard, "DecodersMenu", menuScene("DecodersMenu")};
+const uikit::SceneRegistration decodersMenu{storyboards::kDecodersStoryboard, "DecodersMenu",
+                                            menuScene("DecodersMenu")};
 
 }  // namespace

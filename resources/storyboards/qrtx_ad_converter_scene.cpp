@@ -27,7 +27,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     auto vref0 = layout::addPlainRow(*view, layout::rowTop(0), localizedString("Vref0 (low)"), "0", "V");
     auto vref1 = layout::addPlainRow(*view, layout::rowTop(1), localizedString("Vref1 (high)"), "5", "V");
-    auto bits = layout::addPlainRow(*view, layout::rowTop(2), localizedString("Resolution"), "10", localizedString("bits"));
+    auto bits =
+        layout::addPlainRow(*view, layout::rowTop(2), localizedString("Resolution"), "10", localizedString("bits"));
     for (const auto& field : {vref0.field, vref1.field}) {
         field->setKeyboardType(uikit::KeyboardType::SignedDecimalPad);
     }
@@ -76,7 +77,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXADConverter", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Converters, "A/D converter",
-                                               storyboards::kMainStoryboard, "QRTXADConverter", 15}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Converters, "A/D converter", storyboards::kMainStoryboard, "QRTXADConverter", 15}};
 
 }  // namespace

@@ -41,7 +41,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXAxialInductors", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "Axial inductors",
-                                               storyboards::kMainStoryboard, "QRTXAxialInductors", 60}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Decoders, "Axial inductors", storyboards::kMainStoryboard, "QRTXAxialInductors", 60}};
 
 }  // namespace

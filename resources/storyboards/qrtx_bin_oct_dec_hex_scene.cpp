@@ -72,7 +72,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXBinOctDecHex", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Converters, "Number bases",
-                                               storyboards::kMainStoryboard, "QRTXBinOctDecHex", 40}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Converters, "Number bases", storyboards::kMainStoryboard, "QRTXBinOctDecHex", 40}};
 
 }  // namespace

@@ -21,11 +21,11 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
     const layout::Columns& columns = layout::columns();
 
-    screen->segmentRectifierType = layout::addSelectorRow(
-        *view, layout::rowTop(0), "",
-        {foundation::localizedString("Half-wave"), foundation::localizedString("Full-wave"),
-         foundation::localizedString("Three-phase")},
-        1);
+    screen->segmentRectifierType =
+        layout::addSelectorRow(*view, layout::rowTop(0), "",
+                               {foundation::localizedString("Half-wave"), foundation::localizedString("Full-wave"),
+                                foundation::localizedString("Three-phase")},
+                               1);
     const double pictureTop = layout::rowTop(0) + columns.rowHeight + 6;
     const double pictureHeight = ui::isPad() ? 330 : 140;
     screen->imageScheme = layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("full-wave_rect.png"));

@@ -46,7 +46,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXCapacitorValue", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "Capacitor code",
-                                               storyboards::kMainStoryboard, "QRTXCapacitorValue", 70}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Decoders, "Capacitor code", storyboards::kMainStoryboard, "QRTXCapacitorValue", 70}};
 
 }  // namespace

@@ -68,9 +68,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelChipResistorBig = addChip(*view, {(kit::contentWidth() - chipWidth) / 2, y, chipWidth, chipHeight});
     y += chipHeight + (pad ? 40 : 20);
 
-    screen->labelChipResistorResult = decoders::layout::addCentredLabel(
-        *view, {x, y, columnWidth, pad ? 44.0 : 30.0}, uikit::Font::boldSystemFont(pad ? 34 : 22),
-        graphics::Color::black());
+    screen->labelChipResistorResult =
+        decoders::layout::addCentredLabel(*view, {x, y, columnWidth, pad ? 44.0 : 30.0},
+                                          uikit::Font::boldSystemFont(pad ? 34 : 22), graphics::Color::black());
 
     screen->setTitle(foundation::localizedString("SMD resistors"));
     screen->setView(view);
@@ -78,7 +78,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXChipResistors", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Decoders, "SMD resistors",
-                                               storyboards::kMainStoryboard, "QRTXChipResistors", 50}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Decoders, "SMD resistors", storyboards::kMainStoryboard, "QRTXChipResistors", 50}};
 
 }  // namespace

@@ -73,7 +73,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXDecibelConverter", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Converters, "Decibels",
-                                               storyboards::kMainStoryboard, "QRTXDecibelConverter", 25}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Converters, "Decibels", storyboards::kMainStoryboard, "QRTXDecibelConverter", 25}};
 
 }  // namespace

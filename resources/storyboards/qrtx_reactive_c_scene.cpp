@@ -47,7 +47,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXReactiveC", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Capacitive reactance",
-                                               storyboards::kMainStoryboard, "QRTXReactiveC", 20}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Capacitive reactance", storyboards::kMainStoryboard, "QRTXReactiveC", 20}};
 
 }  // namespace

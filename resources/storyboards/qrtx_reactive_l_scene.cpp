@@ -47,7 +47,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXReactiveL", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Inductive reactance",
-                                               storyboards::kMainStoryboard, "QRTXReactiveL", 25}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Inductive reactance", storyboards::kMainStoryboard, "QRTXReactiveL", 25}};
 
 }  // namespace

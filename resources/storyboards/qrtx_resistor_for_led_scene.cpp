@@ -35,9 +35,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
                                                   {localizedString("Series"), localizedString("Parallel")}, 0);
 
     const double stepperWidth = 94;
-    view->addSubview(kit::makeCaption({c.caption.x, layout::rowTop(2), c.field.x + c.field.width - c.caption.x,
-                                       c.rowHeight},
-                                      localizedString("Number of LEDs")));
+    view->addSubview(
+        kit::makeCaption({c.caption.x, layout::rowTop(2), c.field.x + c.field.width - c.caption.x, c.rowHeight},
+                         localizedString("Number of LEDs")));
     screen->labelNumberOfLEDs = kit::makeUnitLabel({c.segments.x, layout::rowTop(2), 40, c.rowHeight}, "1");
     view->addSubview(screen->labelNumberOfLEDs);
     screen->stepperOut =
@@ -60,8 +60,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto r = layout::addValueRow(*view, rowAt(1), "R", "330", {"mΩ", "Ω", "kΩ", "MΩ"}, 1, "Ω");
     auto vd = layout::addPlainRow(*view, rowAt(2), localizedString("LED drop VD"), "1.7", "V");
     auto id = layout::addPlainRow(*view, rowAt(3), localizedString("LED current ID"), "10", "mA");
-    view->addSubview(kit::makeCaption({c.wideCaption.x, rowAt(4), c.wideCaption.width, c.rowHeight},
-                                      localizedString("Power on R")));
+    view->addSubview(
+        kit::makeCaption({c.wideCaption.x, rowAt(4), c.wideCaption.width, c.rowHeight}, localizedString("Power on R")));
     screen->labelPowerResistor =
         kit::makeUnitLabel({c.plainField.x, rowAt(4), right - c.plainField.x, c.rowHeight}, "");
     view->addSubview(screen->labelPowerResistor);

@@ -65,7 +65,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXSolenoid", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Solenoid inductance",
-                                               storyboards::kMainStoryboard, "QRTXSolenoid", 110}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Solenoid inductance", storyboards::kMainStoryboard, "QRTXSolenoid", 110}};
 
 }  // namespace

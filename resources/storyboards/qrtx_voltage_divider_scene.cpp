@@ -52,13 +52,13 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const double sideWidth = pad ? 240 : right - sideX;
     const double switchWidth = 51;
     const double sideTop = top + (pad ? 60 : 8);
-    view->addSubview(kit::makeCaption({sideX, sideTop, sideWidth - switchWidth - 4, c.rowHeight},
-                                      localizedString("Load RL")));
+    view->addSubview(
+        kit::makeCaption({sideX, sideTop, sideWidth - switchWidth - 4, c.rowHeight}, localizedString("Load RL")));
     screen->switchLoad =
         std::make_shared<uikit::Switch>(uikit::Rect{sideX + sideWidth - switchWidth, sideTop, switchWidth, 31});
     view->addSubview(screen->switchLoad);
-    auto e24 = kit::makeButton({sideX, sideTop + (pad ? 64 : 48), sideWidth, c.rowHeight},
-                               localizedString("Nearest E24"));
+    auto e24 =
+        kit::makeButton({sideX, sideTop + (pad ? 64 : 48), sideWidth, c.rowHeight}, localizedString("Nearest E24"));
     view->addSubview(e24);
 
     // Value rows below the scheme.
@@ -129,7 +129,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXVoltageDivider", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Voltage divider",
-                                               storyboards::kMainStoryboard, "QRTXVoltageDivider", 45}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Voltage divider", storyboards::kMainStoryboard, "QRTXVoltageDivider", 45}};
 
 }  // namespace

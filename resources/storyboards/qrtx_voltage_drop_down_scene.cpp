@@ -28,8 +28,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const auto tr = [](const char* text) { return foundation::localizedString(text); };
 
     double top = c.top;
-    screen->inputSelector = kit::makeSegments({left, top, right - left, c.rowHeight},
-                                              {tr("Diameter, mm"), tr("Area, mm²"), tr("AWG")}, 0);
+    screen->inputSelector =
+        kit::makeSegments({left, top, right - left, c.rowHeight}, {tr("Diameter, mm"), tr("Area, mm²"), tr("AWG")}, 0);
     view->addSubview(screen->inputSelector);
     top += pitch;
     const double half = (right - left - 8) / 2;
@@ -43,7 +43,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     // Diameter of one wire and the number of wires share a row.
     const double fieldWidth = pad ? 140 : 62;
     const double countWidth = pad ? 70 : 40;
-    view->addSubview(kit::makeCaption({c.wideCaption.x, top, c.wideCaption.width, c.rowHeight}, tr("Diameter × wires")));
+    view->addSubview(
+        kit::makeCaption({c.wideCaption.x, top, c.wideCaption.width, c.rowHeight}, tr("Diameter × wires")));
     screen->textDiametr = kit::makeValueField({c.plainField.x, top, fieldWidth, c.rowHeight}, "1");
     const double times = c.plainField.x + fieldWidth;
     view->addSubview(kit::makeCaption({times, top, 14, c.rowHeight}, " ×"));
@@ -84,8 +85,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
                               {"Load voltage", &screen->labelVout, "V"},
                               {"Drop in percent", &screen->labelVoltagePercOut, "%"}};
     for (const Result& result : results) {
-        view->addSubview(kit::makeCaption({c.wideCaption.x, top, c.wideCaption.width, c.rowHeight - 6},
-                                          tr(result.caption)));
+        view->addSubview(
+            kit::makeCaption({c.wideCaption.x, top, c.wideCaption.width, c.rowHeight - 6}, tr(result.caption)));
         *result.label = kit::makeUnitLabel({c.plainField.x, top, c.plainField.width, c.rowHeight - 6}, "");
         (*result.label)->setTextAlignment(uikit::TextAlignment::Right);
         view->addSubview(*result.label);

@@ -34,9 +34,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const Side sides[] = {{"Star (Y)", {"R1", "R2", "R3"}, "1"}, {"Delta (Δ)", {"Ra", "Rb", "Rc"}, "3"}};
     std::vector<layout::ValueRow> rows;
     for (const Side& side : sides) {
-        view->addSubview(kit::makeCaption(
-            {layout::contentLeft(), top, layout::contentRight() - layout::contentLeft(), 22},
-            foundation::localizedString(side.title)));
+        view->addSubview(
+            kit::makeCaption({layout::contentLeft(), top, layout::contentRight() - layout::contentLeft(), 22},
+                             foundation::localizedString(side.title)));
         top += 24;
         for (const char* name : side.names) {
             rows.push_back(layout::addValueRow(*view, top, name, side.text, ohms, 1, "kΩ"));
@@ -46,9 +46,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     std::shared_ptr<uikit::TextField>* fields[] = {&screen->textEditR1, &screen->textEditR2, &screen->textEditR3,
                                                    &screen->textEditRa, &screen->textEditRb, &screen->textEditRc};
-    std::shared_ptr<uikit::SegmentedControl>* segments[] = {&screen->segmentR1, &screen->segmentR2,
-                                                            &screen->segmentR3, &screen->segmentRa,
-                                                            &screen->segmentRb, &screen->segmentRc};
+    std::shared_ptr<uikit::SegmentedControl>* segments[] = {&screen->segmentR1, &screen->segmentR2, &screen->segmentR3,
+                                                            &screen->segmentRa, &screen->segmentRb, &screen->segmentRc};
     std::shared_ptr<uikit::Label>* units[] = {&screen->labelR1, &screen->labelR2, &screen->labelR3,
                                               &screen->labelRa, &screen->labelRb, &screen->labelRc};
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -66,7 +65,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 }
 
 const uikit::SceneRegistration scene{storyboards::kMainStoryboard, "QRTXYDelta", &build};
-const storyboards::MenuEntryRegistration menu{{storyboards::MenuSection::Calculators, "Star-delta conversion",
-                                               storyboards::kMainStoryboard, "QRTXYDelta", 60}};
+const storyboards::MenuEntryRegistration menu{
+    {storyboards::MenuSection::Calculators, "Star-delta conversion", storyboards::kMainStoryboard, "QRTXYDelta", 60}};
 
 }  // namespace

@@ -28,15 +28,14 @@ std::shared_ptr<uikit::Label> makeCaption(const uikit::Rect& frame, const std::s
 // A rounded value field with the decimal pad (signed adds the minus key).
 std::shared_ptr<uikit::TextField> makeValueField(const uikit::Rect& frame, const std::string& text,
                                                  bool signedValue = false);
-std::shared_ptr<uikit::SegmentedControl> makeSegments(const uikit::Rect& frame,
-                                                      const std::vector<std::string>& titles,
+std::shared_ptr<uikit::SegmentedControl> makeSegments(const uikit::Rect& frame, const std::vector<std::string>& titles,
                                                       int64_t selected = 0);
 std::shared_ptr<uikit::Label> makeUnitLabel(const uikit::Rect& frame, const std::string& text);
 std::shared_ptr<uikit::Button> makeButton(const uikit::Rect& frame, const std::string& title);
 
 // Wires a control's event to a named action of the screen (the storyboard's connection).
-void connect(uikit::Control& control, const std::shared_ptr<uikit::Responder>& screen,
-             const std::string& selector, uikit::ControlEvent event);
+void connect(uikit::Control& control, const std::shared_ptr<uikit::Responder>& screen, const std::string& selector,
+             uikit::ControlEvent event);
 // The editing action of a value field: sent when editing ends (Return or focus leaving).
 void connectEditing(uikit::TextField& field, const std::shared_ptr<uikit::Responder>& screen,
                     const std::string& selector);

@@ -41,8 +41,8 @@ TEST_P(IntValue, ReadsTheLeadingNumberAsThePlatformDoes) {
 INSTANTIATE_TEST_SUITE_P(Texts, IntValue,
                          ::testing::Values(IntCase{"20240315", 20240315}, IntCase{"20240315\n", 20240315},
                                            IntCase{" \t\r\n20240315", 20240315}, IntCase{"+12", 12},
-                                           IntCase{"-12", -12}, IntCase{"12abc", 12}, IntCase{"abc", 0},
-                                           IntCase{"", 0}, IntCase{"- 5", 0}, IntCase{"2147483647", INT_MAX},
+                                           IntCase{"-12", -12}, IntCase{"12abc", 12}, IntCase{"abc", 0}, IntCase{"", 0},
+                                           IntCase{"- 5", 0}, IntCase{"2147483647", INT_MAX},
                                            IntCase{"2147483648", INT_MAX}, IntCase{"99999999999999999999", INT_MAX},
                                            IntCase{"-2147483648", INT_MIN}, IntCase{"-99999999999", INT_MIN}));
 
@@ -53,7 +53,9 @@ struct StampCase {
 
 class Stamps : public ::testing::TestWithParam<StampCase> {};
 
-TEST_P(Stamps, AreRealDatesWrittenAsYyyyMMdd) { EXPECT_EQ(refresh::isValidStamp(GetParam().stamp), GetParam().valid) << GetParam().stamp; }
+TEST_P(Stamps, AreRealDatesWrittenAsYyyyMMdd) {
+    EXPECT_EQ(refresh::isValidStamp(GetParam().stamp), GetParam().valid) << GetParam().stamp;
+}
 
 INSTANTIATE_TEST_SUITE_P(Dates, Stamps,
                          ::testing::Values(StampCase{20120101, true}, StampCase{20191231, true},
@@ -109,8 +111,8 @@ TEST(OthersRefresh, TheUpdateHostIsASettingWithAWebDefault) {
 TEST(OthersRefresh, OnlyWebLinksAreOpened) {
     EXPECT_TRUE(refresh::isWebLink(Value("https://store.zelvor.example/apps/a")));
     EXPECT_TRUE(refresh::isWebLink(Value("HTTP://store.zelvor.example/")));
-    for (const Value& link : {Value("javascript:alert(1)"), Value("file:///etc/passwd"), Value("tel:1"), Value("mailto:a@b.c"),
-                              Value("//store.zelvor.example"), Value(""), Value(), Value(3)}) {
+    for (const Value& link : {Value("javascript:alert(1)"), Value("file:///etc/passwd"), Value("tel:1"),
+                              Value("mailto:a@b.c"), Value("//store.zelvor.example"), Value(""), Value(), Value(3)}) {
         EXPECT_FALSE(refresh::isWebLink(link));
     }
 }
@@ -127,11 +129,15 @@ TEST(OthersRefresh, PicturesMustStartAsAPng) {
 }
 
 TEST(OthersRefresh, ListShapesAreCheckedWhole) {
-    const Value good(Value::Dictionary{
-        {"0001", section({item("A", {{"descr_en", Value("d")}, {"icon", Value("a.png")}, {"link", Value("https://x.example")},
-                                     {"price", Value(true)}, {"new", Value(1)}, {"overnew", Value(false)}, {"extra", Value(2.5)}})},
-                         {{"name_en", Value("Tools")}, {"order", Value(3)}})},
-        {"0002", section({})}});
+    const Value good(Value::Dictionary{{"0001", section({item("A", {{"descr_en", Value("d")},
+                                                                    {"icon", Value("a.png")},
+                                                                    {"link", Value("https://x.example")},
+                                                                    {"price", Value(true)},
+                                                                    {"new", Value(1)},
+                                                                    {"overnew", Value(false)},
+                                                                    {"extra", Value(2.5)}})},
+                                                        {{"name_en", Value("Tools")}, {"order", Value(3)}})},
+                                       {"0002", section({})}});
     EXPECT_TRUE(refresh::hasListShape(good));
     EXPECT_TRUE(refresh::hasListShape(Value(Value::Dictionary{})));
     EXPECT_FALSE(refresh::hasListShape(Value(Value::Array{})));
@@ -148,7 +154,8 @@ TEST(OthersRefresh, ADownloadedBodyIsAListOnlyWhenItParsesAndHasTheShape) {
     const Value list(Value::Dictionary{{"0001", section({item("A")})}});
     const auto xml = foundation::PropertyList::toXml(list);
     ASSERT_TRUE(xml);
-    EXPECT_EQ(refresh::parseDownloadedList(*xml), list.asDictionary() ? std::optional(*list.asDictionary()) : std::nullopt);
+    EXPECT_EQ(refresh::parseDownloadedList(*xml),
+              list.asDictionary() ? std::optional(*list.asDictionary()) : std::nullopt);
     EXPECT_FALSE(refresh::parseDownloadedList(xml->substr(0, xml->size() / 2)));
     EXPECT_FALSE(refresh::parseDownloadedList("<html><body>Service unavailable</body></html>"));
     EXPECT_FALSE(refresh::parseDownloadedList(""));

@@ -149,9 +149,9 @@ public:
 };
 
 TEST_F(RootStart, StartUpRunsInItsOrder) {
-    ASSERT_TRUE(foundation::PropertyList::writeFile(
-        Value(Value::Dictionary{{"0001", section({item("A", Value(true))})}}),
-        (documents() / "qrtx_others_web.plist").string()));
+    ASSERT_TRUE(
+        foundation::PropertyList::writeFile(Value(Value::Dictionary{{"0001", section({item("A", Value(true))})}}),
+                                            (documents() / "qrtx_others_web.plist").string()));
     std::ofstream(documents() / "file.rev") << "01 01 2016 2.05";
     foundation::UserDefaults::standard().setInteger("lang_override", 1);
     foundation::UserDefaults::standard().setObject("locale_manual", Value("de"));
@@ -174,8 +174,8 @@ TEST_F(RootStart, StartUpRunsInItsOrder) {
     EXPECT_TRUE(std::filesystem::is_directory(documents() / "atmel8"));
     // Only the delayed call sets the badge.
     EXPECT_EQ(root->tabBarItems().at(3)->badgeValue(), std::nullopt);
-    EXPECT_TRUE(foundation::processEventsUntil([&root] { return root->tabBarItems().at(3)->badgeValue().has_value(); },
-                                               5000));
+    EXPECT_TRUE(
+        foundation::processEventsUntil([&root] { return root->tabBarItems().at(3)->badgeValue().has_value(); }, 5000));
     EXPECT_EQ(root->tabBarItems().at(3)->badgeValue(), "1");
 }
 
@@ -206,17 +206,17 @@ TEST_P(RootLanguage, SetsOrRemovesAppleLanguagesAndSavesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RootLanguage,
-    ::testing::Values(
-        LanguageCase{"AbsentRemovesEarlier", Value(), Value(), Value(Value::Array{"fr"}), Value()},
-        LanguageCase{"ZeroRemovesEarlier", Value(0), Value("de"), Value(Value::Array{"fr"}), Value()},
-        LanguageCase{"ZeroWithNothingEarlier", Value(0), Value(), Value(), Value()},
-        LanguageCase{"OnSetsTheCode", Value(1), Value("de"), Value(), Value(Value::Array{"de"})},
-        LanguageCase{"OnReplacesEarlier", Value(1), Value("de-AT"), Value(Value::Array{"fr", "en"}),
-                     Value(Value::Array{"de-AT"})},
-        LanguageCase{"OnWithoutLocaleGivesEmptyList", Value(1), Value(), Value(Value::Array{"fr"}),
-                     Value(Value::Array{})},
-        LanguageCase{"OnWithNonStringLocaleGivesEmptyList", Value(7), Value(12), Value(), Value(Value::Array{})},
-        LanguageCase{"OnAsText", Value("2"), Value("it"), Value(), Value(Value::Array{"it"})}),
+    ::testing::Values(LanguageCase{"AbsentRemovesEarlier", Value(), Value(), Value(Value::Array{"fr"}), Value()},
+                      LanguageCase{"ZeroRemovesEarlier", Value(0), Value("de"), Value(Value::Array{"fr"}), Value()},
+                      LanguageCase{"ZeroWithNothingEarlier", Value(0), Value(), Value(), Value()},
+                      LanguageCase{"OnSetsTheCode", Value(1), Value("de"), Value(), Value(Value::Array{"de"})},
+                      LanguageCase{"OnReplacesEarlier", Value(1), Value("de-AT"), Value(Value::Array{"fr", "en"}),
+                                   Value(Value::Array{"de-AT"})},
+                      LanguageCase{"OnWithoutLocaleGivesEmptyList", Value(1), Value(), Value(Value::Array{"fr"}),
+                                   Value(Value::Array{})},
+                      LanguageCase{"OnWithNonStringLocaleGivesEmptyList", Value(7), Value(12), Value(),
+                                   Value(Value::Array{})},
+                      LanguageCase{"OnAsText", Value("2"), Value("it"), Value(), Value(Value::Array{"it"})}),
     [](const ::testing::TestParamInfo<LanguageCase>& p) { return std::string(p.param.name); });
 
 // The datasheet folders of the catalogs.
@@ -341,8 +341,7 @@ protected:
 };
 
 TEST_P(RootBadge, CountsTheNewEntriesOfTheDownloadedList) {
-    ASSERT_TRUE(foundation::PropertyList::writeFile(GetParam().list,
-                                                    (documents() / "qrtx_others_web.plist").string()));
+    ASSERT_TRUE(foundation::PropertyList::writeFile(GetParam().list, (documents() / "qrtx_others_web.plist").string()));
     auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
     auto root = std::dynamic_pointer_cast<QRTXMainForReview>(storyboard->instantiateInitialViewController());
     ASSERT_TRUE(root);
@@ -367,8 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadgeCase{"NoneNew",
                   Value(Value::Dictionary{{"0001", section({item("A", Value(false)), item("B", Value(0))})}}),
                   std::nullopt},
-        BadgeCase{"EmptyList", Value(Value::Dictionary{}), std::nullopt},
-        BadgeCase{"MoreThan255", manyNew(300), "300"},
+        BadgeCase{"EmptyList", Value(Value::Dictionary{}), std::nullopt}, BadgeCase{"MoreThan255", manyNew(300), "300"},
         BadgeCase{"Exactly256", manyNew(256), "256"},
         BadgeCase{"DamagedShapesAreSkipped",
                   Value(Value::Dictionary{

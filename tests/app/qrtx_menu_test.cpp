@@ -43,8 +43,8 @@ std::shared_ptr<QRTXMenu> makeMenu(std::vector<MenuSection> sections) {
 }
 
 TEST(QRTXMenu, ShowsOnlySectionsWithBuiltScreens) {
-    const auto menu = makeMenu({MenuSection::Decoders, MenuSection::Calculators, MenuSection::Reference,
-                                MenuSection::Converters});
+    const auto menu =
+        makeMenu({MenuSection::Decoders, MenuSection::Calculators, MenuSection::Reference, MenuSection::Converters});
     auto& table = *menu->tableView();
     ASSERT_EQ(table.numberOfSections(), 2);
     EXPECT_EQ(menu->titleForHeaderInSection(table, 0), "Calculators");

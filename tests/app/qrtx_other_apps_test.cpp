@@ -49,8 +49,10 @@ constexpr const char* kListPath = "/updates/qrtx_others.xml";
 Value entry(const std::string& name, Value::Dictionary extra = {}) {
     std::string icon;
     for (const char c : name) {
-        if (c >= 'A' && c <= 'Z') icon.push_back(static_cast<char>(c - 'A' + 'a'));
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) icon.push_back(c);
+        if (c >= 'A' && c <= 'Z')
+            icon.push_back(static_cast<char>(c - 'A' + 'a'));
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            icon.push_back(c);
     }
     Value::Dictionary fields{{"name", Value(name)},
                              {"descr_en", Value("About " + name)},
@@ -116,8 +118,8 @@ protected:
         shipBundleList(bundleList());
         fs::create_directories(documents());
         foundation::UserDefaults::standard().setObject("update_host_url", Value(server.baseURL()));
-        const auto midnight = foundation::startOfDay(std::chrono::year_month_day{
-            std::chrono::year{2024}, std::chrono::month{3}, std::chrono::day{20}});
+        const auto midnight = foundation::startOfDay(
+            std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3}, std::chrono::day{20}});
         ASSERT_TRUE(midnight);
         foundation::Date::setNowForTesting(midnight->addingTimeInterval(10 * 3600));
         network::Reachability::setStatusForTesting(network::NotReachable);
@@ -129,7 +131,8 @@ protected:
 
     void TearDown() override {
         // Whatever a case started ends before the next one.
-        foundation::processEventsUntil([] { return foundation::URLConnection::activeConnectionCount() == 0; }, kPatience);
+        foundation::processEventsUntil([] { return foundation::URLConnection::activeConnectionCount() == 0; },
+                                       kPatience);
         screens_.clear();
         testsupport::runEventLoopFor(10);
         network::Reachability::setStatusForTesting(network::NotReachable);
@@ -150,17 +153,23 @@ protected:
         fs::create_directories(bundle_ / "plists");
         ASSERT_TRUE(foundation::PropertyList::writeFile(list, (bundle_ / "plists" / "qrtx_others.plist").string()));
     }
-    void storeList(const Value& list) const { ASSERT_TRUE(foundation::PropertyList::writeFile(list, stored().string())); }
-    void writeFile(const fs::path& path, const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
+    void storeList(const Value& list) const {
+        ASSERT_TRUE(foundation::PropertyList::writeFile(list, stored().string()));
+    }
+    void writeFile(const fs::path& path, const std::string& bytes) const {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
     static std::optional<std::string> readFile(const fs::path& path) {
         return foundation::FileManager::defaultManager().readFile(path.string());
     }
-    Value storedList() const {
-        return foundation::PropertyList::readFile(stored().string()).value_or(Value());
-    }
+    Value storedList() const { return foundation::PropertyList::readFile(stored().string()).value_or(Value()); }
 
-    void serveStamp(const std::string& text) { server.setRoute(kStampPath, {200, "text/plain", text, Behaviour::Normal}); }
-    void serveList(const Value& list) { server.setRoute(kListPath, {200, "application/xml", xmlOf(list), Behaviour::Normal}); }
+    void serveStamp(const std::string& text) {
+        server.setRoute(kStampPath, {200, "text/plain", text, Behaviour::Normal});
+    }
+    void serveList(const Value& list) {
+        server.setRoute(kListPath, {200, "application/xml", xmlOf(list), Behaviour::Normal});
+    }
     void serveIcon(const std::string& name, const std::string& png) {
         server.setRoute("/updates/" + name, {200, "image/png", png, Behaviour::Normal});
     }
@@ -180,8 +189,8 @@ protected:
         auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
         EXPECT_TRUE(storyboard);
         if (!storyboard) return nullptr;
-        auto screen =
-            std::dynamic_pointer_cast<QRTXOtherApps>(storyboard->instantiateViewControllerWithIdentifier("QRTXOtherApps"));
+        auto screen = std::dynamic_pointer_cast<QRTXOtherApps>(
+            storyboard->instantiateViewControllerWithIdentifier("QRTXOtherApps"));
         EXPECT_TRUE(screen);
         if (!screen) return nullptr;
         screen->view();
@@ -192,7 +201,8 @@ protected:
     // Waits until the screen's reads and transfers have ended.
     static bool settle(const std::shared_ptr<QRTXOtherApps>& screen) {
         const bool done = foundation::processEventsUntil(
-            [&] { return !screen->isRefreshing() && foundation::URLConnection::activeConnectionCount() == 0; }, kPatience);
+            [&] { return !screen->isRefreshing() && foundation::URLConnection::activeConnectionCount() == 0; },
+            kPatience);
         foundation::processPendingEvents();
         return done;
     }
@@ -232,7 +242,8 @@ TEST_F(OtherAppsTest, AFreshStampFetchesTheListAndTheIcons) {
         {"0001", section("Tools", {entry("Coilwright"), entry("FilterForge"),
                                    entry("LogicBench", {{"overnew", Value(true)}, {"new", Value(true)}})})},
         {"0002", section("Ours", {entry("Zelvor PRO")})},
-        {"0003", section("Reference", {entry("PinAtlas"), entry("Zelvor PRO"), entry("Ferrite Lab", {{"overnew", Value(true)}})})}});
+        {"0003", section("Reference",
+                         {entry("PinAtlas"), entry("Zelvor PRO"), entry("Ferrite Lab", {{"overnew", Value(true)}})})}});
     serveList(downloaded);
     const std::string coil = testsupport::tinyPng(2), coil2 = testsupport::tinyPng(4);
     serveIcon("coilwright.png", coil);
@@ -249,8 +260,9 @@ TEST_F(OtherAppsTest, AFreshStampFetchesTheListAndTheIcons) {
     EXPECT_EQ(server.requestCount(kListPath), 1u);
     // The stored list: this product's entry gone, its only section dropped with its number.
     const Value list = storedList();
-    EXPECT_EQ(namesOf(list), (std::map<std::string, std::vector<std::string>>{
-                                 {"0001", {"Coilwright", "FilterForge", "LogicBench"}}, {"0003", {"PinAtlas", "Ferrite Lab"}}}));
+    EXPECT_EQ(namesOf(list),
+              (std::map<std::string, std::vector<std::string>>{{"0001", {"Coilwright", "FilterForge", "LogicBench"}},
+                                                               {"0003", {"PinAtlas", "Ferrite Lab"}}}));
     // "new" carried over from the list in hand (the bundle's), new to the application, or as sent.
     ASSERT_TRUE(findEntry(list, "Coilwright"));
     EXPECT_EQ((*findEntry(list, "Coilwright"))["new"], Value(1));
@@ -345,26 +357,24 @@ TEST_P(OtherAppsStamp, DecidesWhetherTheListIsAskedFor) {
     EXPECT_EQ(fs::exists(documents() / "qrtx_others_web_prev.plist"), c.listRequested && c.listStored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stamps, OtherAppsStamp,
-    ::testing::Values(
-        StampCase{"FirstRun", "20240315", std::nullopt, false, true},
-        StampCase{"FirstRunWhateverTheRecord", "20240315", "20991231", false, true},
-        StampCase{"SameDate", "20240315", "20240315", true, false},
-        StampCase{"NewerStamp", "20240316", "20240315", true, true},
-        StampCase{"OlderStamp", "20240314", "20240315", true, false},
-        StampCase{"RecordUnreadable", "20240315", "garbage", true, true},
-        StampCase{"RecordNegativeReadsAsHuge", "20240315", "-1", true, false},
-        StampCase{"AfterTwentyNineteen", "20230101", "20191231", true, true},
-        StampCase{"FarFuture", "29991231", "20240315", true, true},
-        StampCase{"WithBlanks", "  20240316\r\n", "20240315", true, true},
-        StampCase{"NotADate", "20241301", std::nullopt, false, false},
-        StampCase{"NoSuchDay", "20230229", std::nullopt, false, false},
-        StampCase{"ShortNumber", "2024031", std::nullopt, false, false},
-        StampCase{"Garbage", "<html>later</html>", std::nullopt, false, false},
-        StampCase{"Negative", "-20240315", std::nullopt, false, false},
-        StampCase{"Overflow", "202403150000", std::nullopt, false, false}),
-    [](const ::testing::TestParamInfo<StampCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stamps, OtherAppsStamp,
+                         ::testing::Values(StampCase{"FirstRun", "20240315", std::nullopt, false, true},
+                                           StampCase{"FirstRunWhateverTheRecord", "20240315", "20991231", false, true},
+                                           StampCase{"SameDate", "20240315", "20240315", true, false},
+                                           StampCase{"NewerStamp", "20240316", "20240315", true, true},
+                                           StampCase{"OlderStamp", "20240314", "20240315", true, false},
+                                           StampCase{"RecordUnreadable", "20240315", "garbage", true, true},
+                                           StampCase{"RecordNegativeReadsAsHuge", "20240315", "-1", true, false},
+                                           StampCase{"AfterTwentyNineteen", "20230101", "20191231", true, true},
+                                           StampCase{"FarFuture", "29991231", "20240315", true, true},
+                                           StampCase{"WithBlanks", "  20240316\r\n", "20240315", true, true},
+                                           StampCase{"NotADate", "20241301", std::nullopt, false, false},
+                                           StampCase{"NoSuchDay", "20230229", std::nullopt, false, false},
+                                           StampCase{"ShortNumber", "2024031", std::nullopt, false, false},
+                                           StampCase{"Garbage", "<html>later</html>", std::nullopt, false, false},
+                                           StampCase{"Negative", "-20240315", std::nullopt, false, false},
+                                           StampCase{"Overflow", "202403150000", std::nullopt, false, false}),
+                         [](const ::testing::TestParamInfo<StampCase>& p) { return std::string(p.param.name); });
 
 // A stamp read that fails asks for no list, even with none stored.
 struct StampFailureCase {
@@ -389,12 +399,13 @@ TEST_P(OtherAppsStampFailure, AsksForNoList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, OtherAppsStampFailure,
-    ::testing::Values(StampFailureCase{"NotFoundPageWithDigits", {404, "text/html", "20240315", Behaviour::Normal}},
-                      StampFailureCase{"ServerError", {500, "text/plain", "20240315", Behaviour::Normal}},
-                      StampFailureCase{"Truncated", {200, "text/plain", "20240315", Behaviour::Truncated}},
-                      StampFailureCase{"Oversized", {200, "text/plain", "20240315" + std::string(200, ' '), Behaviour::Normal}},
-                      StampFailureCase{"Stalled", {200, "text/plain", "20240315", Behaviour::StallBeforeHeaders}},
-                      StampFailureCase{"NotText", {200, "text/plain", std::string("2024\xff\xfe", 6), Behaviour::Normal}}),
+    ::testing::Values(
+        StampFailureCase{"NotFoundPageWithDigits", {404, "text/html", "20240315", Behaviour::Normal}},
+        StampFailureCase{"ServerError", {500, "text/plain", "20240315", Behaviour::Normal}},
+        StampFailureCase{"Truncated", {200, "text/plain", "20240315", Behaviour::Truncated}},
+        StampFailureCase{"Oversized", {200, "text/plain", "20240315" + std::string(200, ' '), Behaviour::Normal}},
+        StampFailureCase{"Stalled", {200, "text/plain", "20240315", Behaviour::StallBeforeHeaders}},
+        StampFailureCase{"NotText", {200, "text/plain", std::string("2024\xff\xfe", 6), Behaviour::Normal}}),
     [](const ::testing::TestParamInfo<StampFailureCase>& p) { return std::string(p.param.name); });
 
 TEST_F(OtherAppsTest, NewFlagsAreCarriedOverFromTheListInHand) {
@@ -416,16 +427,17 @@ TEST_F(OtherAppsTest, NewFlagsAreCarriedOverFromTheListInHand) {
     ASSERT_TRUE(settle(screen));
 
     const Value list = storedList();
-    const std::map<std::string, Value> expected{{"Opened", Value(0)},   {"Unopened", Value(1)},   {"Twice", Value(0)},
-                                                {"AsInteger", Value(1)}, {"Unknown", Value(1)},   {"Reopened", Value(true)},
-                                                {"NotPushed", Value(1)}};
+    const std::map<std::string, Value> expected{
+        {"Opened", Value(0)},  {"Unopened", Value(1)},    {"Twice", Value(0)},    {"AsInteger", Value(1)},
+        {"Unknown", Value(1)}, {"Reopened", Value(true)}, {"NotPushed", Value(1)}};
     for (const auto& [name, flag] : expected) {
         const Value* item = findEntry(list, name);
         ASSERT_TRUE(item) << name;
         EXPECT_EQ((*item)["new"], flag) << name;
     }
     // The old list is kept as the previous copy, and the screen counts the merged flags.
-    EXPECT_EQ(namesOf(foundation::PropertyList::readFile((documents() / "qrtx_others_web_prev.plist").string()).value_or(Value())),
+    EXPECT_EQ(namesOf(foundation::PropertyList::readFile((documents() / "qrtx_others_web_prev.plist").string())
+                          .value_or(Value())),
               (std::map<std::string, std::vector<std::string>>{{"0001", {"Opened", "Unopened", "Twice"}},
                                                                {"0002", {"Twice", "AsInteger", "Reopened"}}}));
     EXPECT_EQ(screen->numberOfNews(), 5u);
@@ -481,35 +493,37 @@ INSTANTIATE_TEST_SUITE_P(
         ListFailureCase{"NotFoundWithAList", {404, "application/xml", xmlOf(kGoodList), Behaviour::Normal}},
         ListFailureCase{"ServerError", {500, "application/xml", xmlOf(kGoodList), Behaviour::Normal}},
         ListFailureCase{"WrongMimeType", {200, "text/plain", xmlOf(kGoodList), Behaviour::Normal}},
-        ListFailureCase{"HtmlAsXml", {200, "application/xml", "<html><body>maintenance</body></html>", Behaviour::Normal}},
+        ListFailureCase{"HtmlAsXml",
+                        {200, "application/xml", "<html><body>maintenance</body></html>", Behaviour::Normal}},
         ListFailureCase{"Truncated", listRoute(kGoodList, Behaviour::Truncated)},
         ListFailureCase{"Stalled", listRoute(kGoodList, Behaviour::StallAfterHeaders)},
-        ListFailureCase{"OversizedDeclared",
-                        listRoute(Value(Value::Dictionary{{"0001", section(std::string(600 * 1024, 'x'), {entry("A")})}}))},
-        ListFailureCase{"OversizedUndeclared",
-                        listRoute(Value(Value::Dictionary{{"0001", section(std::string(600 * 1024, 'x'), {entry("A")})}}),
-                                  Behaviour::CloseDelimited)},
+        ListFailureCase{"OversizedDeclared", listRoute(Value(Value::Dictionary{
+                                                 {"0001", section(std::string(600 * 1024, 'x'), {entry("A")})}}))},
+        ListFailureCase{
+            "OversizedUndeclared",
+            listRoute(Value(Value::Dictionary{{"0001", section(std::string(600 * 1024, 'x'), {entry("A")})}}),
+                      Behaviour::CloseDelimited)},
         ListFailureCase{"RootIsAnArray", listRoute(Value(Value::Array{section("Tools", {entry("A")})}))},
-        ListFailureCase{"SectionNotADictionary",
-                        listRoute(Value(Value::Dictionary{{"0001", section("Tools", {entry("A")})}, {"0002", Value("x")}}))},
-        ListFailureCase{"SublistNotAnArray",
-                        listRoute(Value(Value::Dictionary{{"0001", Value(Value::Dictionary{{"sublist", Value("A")}})}}))},
-        ListFailureCase{"NoSublist",
-                        listRoute(Value(Value::Dictionary{{"0001", Value(Value::Dictionary{{"name_en", Value("T")}})}}))},
+        ListFailureCase{"SectionNotADictionary", listRoute(Value(Value::Dictionary{
+                                                     {"0001", section("Tools", {entry("A")})}, {"0002", Value("x")}}))},
+        ListFailureCase{"SublistNotAnArray", listRoute(Value(Value::Dictionary{
+                                                 {"0001", Value(Value::Dictionary{{"sublist", Value("A")}})}}))},
+        ListFailureCase{"NoSublist", listRoute(Value(Value::Dictionary{
+                                         {"0001", Value(Value::Dictionary{{"name_en", Value("T")}})}}))},
         ListFailureCase{"ItemNotADictionary",
                         listRoute(Value(Value::Dictionary{{"0001", section("Tools", {entry("A"), Value(7)})}}))},
         ListFailureCase{"NameNotAString", listRoute(oneEntryWith("name", Value(12)))},
-        ListFailureCase{"NoName",
-                        listRoute(Value(Value::Dictionary{{"0001", section("T", {Value(Value::Dictionary{{"icon", Value("a.png")}})})}}))},
+        ListFailureCase{"NoName", listRoute(Value(Value::Dictionary{
+                                      {"0001", section("T", {Value(Value::Dictionary{{"icon", Value("a.png")}})})}}))},
         ListFailureCase{"PriceAsText", listRoute(oneEntryWith("price", Value("no")))},
         ListFailureCase{"NewAsText", listRoute(oneEntryWith("new", Value("YES")))},
         ListFailureCase{"OvernewAsNumber", listRoute(oneEntryWith("overnew", Value(1)))},
         ListFailureCase{"LinkNotAString", listRoute(oneEntryWith("link", Value(Value::Array{})))},
         ListFailureCase{"DescriptionNotAString", listRoute(oneEntryWith("descr_en", Value(3.5)))},
         ListFailureCase{"TitleNotAString",
-                        listRoute(Value(Value::Dictionary{{"0001", Value(Value::Dictionary{
-                                                                       {"name_en", Value(1)},
-                                                                       {"sublist", Value(Value::Array{entry("A")})}})}}))},
+                        listRoute(Value(Value::Dictionary{
+                            {"0001", Value(Value::Dictionary{{"name_en", Value(1)},
+                                                             {"sublist", Value(Value::Array{entry("A")})}})}}))},
         ListFailureCase{"IconClimbsOut", listRoute(oneEntryWith("icon", Value("../evil.png")))},
         ListFailureCase{"IconClimbsFarOut", listRoute(oneEntryWith("icon", Value("../../../../tmp/evil.png")))},
         ListFailureCase{"IconAbsolute", listRoute(oneEntryWith("icon", Value("/tmp/evil.png")))},
@@ -558,16 +572,17 @@ INSTANTIATE_TEST_SUITE_P(
         IconFailureCase{"HtmlAsPng", {200, "image/png", "<html><body>moved</body></html>", Behaviour::Normal}},
         IconFailureCase{"Truncated", {200, "image/png", testsupport::tinyPng(64), Behaviour::Truncated}},
         IconFailureCase{"Stalled", {200, "image/png", testsupport::tinyPng(64), Behaviour::StallAfterHeaders}},
-        IconFailureCase{"Oversized",
-                        {200, "image/png", testsupport::tinyPng() + std::string(1100 * 1024, '\0'), Behaviour::CloseDelimited}}),
+        IconFailureCase{
+            "Oversized",
+            {200, "image/png", testsupport::tinyPng() + std::string(1100 * 1024, '\0'), Behaviour::CloseDelimited}}),
     [](const ::testing::TestParamInfo<IconFailureCase>& p) { return std::string(p.param.name); });
 
 TEST_F(OtherAppsTest, IconsAreAskedForOnlyWhenMissingAndUnderTheirCheckedNames) {
     storeList(Value(Value::Dictionary{
-        {"0001", section("Tools", {entry("Both"), entry("OnlyTwin"), entry("Present"),
-                                   entry("Hostile", {{"icon", Value("../hostile.png")}}),
-                                   entry("Short", {{"icon", Value("a")}}), entry("NoIcon", {{"icon", Value(17)}}),
-                                   Value("not an entry")})},
+        {"0001", section("Tools",
+                         {entry("Both"), entry("OnlyTwin"), entry("Present"),
+                          entry("Hostile", {{"icon", Value("../hostile.png")}}), entry("Short", {{"icon", Value("a")}}),
+                          entry("NoIcon", {{"icon", Value(17)}}), Value("not an entry")})},
         {"0002", Value("not a section")}}));
     writeFile(stampRecord(), "20240315");
     writeFile(documents() / "onlytwin.png", testsupport::tinyPng());
@@ -598,7 +613,8 @@ TEST_F(OtherAppsTest, AnIconRequestedTwiceAtOnceGoesOutOnce) {
     server.setRoute("/updates/probe.png", {200, "image/png", testsupport::tinyPng(), Behaviour::StallBeforeHeaders});
     goOnline();
     const auto screen = makeScreen();
-    ASSERT_TRUE(foundation::processEventsUntil([&] { return server.requestCount("/updates/probe.png") == 1; }, kPatience));
+    ASSERT_TRUE(
+        foundation::processEventsUntil([&] { return server.requestCount("/updates/probe.png") == 1; }, kPatience));
     screen->viewWillAppear(false);
     screen->viewWillAppear(false);
     ASSERT_TRUE(settle(screen));
@@ -688,9 +704,10 @@ TEST_F(OtherAppsTest, ShowsTheBundleListWithoutADocumentsCopy) {
 }
 
 TEST_F(OtherAppsTest, SectionsFollowTheirKeys) {
-    storeList(Value(Value::Dictionary{{"0010", section("Ten", {entry("A")})},
-                                      {"0002", section("Two", {entry("B")})},
-                                      {"0001", Value(Value::Dictionary{{"sublist", Value(Value::Array{entry("C")})}})}}));
+    storeList(
+        Value(Value::Dictionary{{"0010", section("Ten", {entry("A")})},
+                                {"0002", section("Two", {entry("B")})},
+                                {"0001", Value(Value::Dictionary{{"sublist", Value(Value::Array{entry("C")})}})}}));
     const auto screen = makeScreen();
     auto& table = *screen->tView;
     EXPECT_EQ(screen->sects, (std::vector<std::string>{"0001", "0002", "0010"}));
@@ -704,9 +721,10 @@ std::shared_ptr<uikit::Label> labelWithTag(uikit::TableViewCell& cell, int64_t t
 }
 
 TEST_F(OtherAppsTest, CellsShowNameDescriptionRibbonBadgeAndIcon) {
-    storeList(Value(Value::Dictionary{{"0001", section("Tools", {entry("Paid", {{"new", Value(true)}, {"price", Value(true)}}),
-                                                                 entry("Free", {{"new", Value(0)}, {"price", Value(false)}}),
-                                                                 entry("Plain", {{"icon", Value("../etc/plain.png")}})})}}));
+    storeList(Value(
+        Value::Dictionary{{"0001", section("Tools", {entry("Paid", {{"new", Value(true)}, {"price", Value(true)}}),
+                                                     entry("Free", {{"new", Value(0)}, {"price", Value(false)}}),
+                                                     entry("Plain", {{"icon", Value("../etc/plain.png")}})})}}));
     writeFile(documents() / "paid.png", testsupport::tinyPng(60));
     const auto screen = makeScreen();
     auto& table = *screen->tView;
@@ -782,18 +800,16 @@ TEST_P(OtherAppsLink, OnlyWebLinksOpenButTheRowIsClearedAnyway) {
     EXPECT_EQ((*findEntry(storedList(), "Probe"))["new"], Value(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, OtherAppsLink,
-    ::testing::Values(LinkCase{"Https", Value("https://store.zelvor.example/apps/probe"), true},
-                      LinkCase{"Http", Value("http://store.zelvor.example/apps/probe"), true},
-                      LinkCase{"Script", Value("javascript:alert(1)"), false},
-                      LinkCase{"LocalFile", Value("file:///etc/passwd"), false},
-                      LinkCase{"Phone", Value("tel:+100200300"), false},
-                      LinkCase{"Custom", Value("zelvor://settings"), false},
-                      LinkCase{"Empty", Value(""), false},
-                      LinkCase{"NotText", Value(12), false},
-                      LinkCase{"Missing", Value(), false}),
-    [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Links, OtherAppsLink,
+                         ::testing::Values(LinkCase{"Https", Value("https://store.zelvor.example/apps/probe"), true},
+                                           LinkCase{"Http", Value("http://store.zelvor.example/apps/probe"), true},
+                                           LinkCase{"Script", Value("javascript:alert(1)"), false},
+                                           LinkCase{"LocalFile", Value("file:///etc/passwd"), false},
+                                           LinkCase{"Phone", Value("tel:+100200300"), false},
+                                           LinkCase{"Custom", Value("zelvor://settings"), false},
+                                           LinkCase{"Empty", Value(""), false}, LinkCase{"NotText", Value(12), false},
+                                           LinkCase{"Missing", Value(), false}),
+                         [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
 
 // A damaged Documents copy: the bundle's list is shown, and a tap never writes it over the copy.
 TEST_F(OtherAppsTest, ATapOnTheFallbackListLeavesTheDownloadedCopy) {
@@ -840,8 +856,9 @@ TEST_F(OtherAppsTest, NoListAtAllShowsNothing) {
 }
 
 TEST_F(OtherAppsTest, NewForObjectTakesTheLastEntryOfThatName) {
-    storeList(Value(Value::Dictionary{{"0002", section("B", {entry("Twice", {{"new", Value(false)}})})},
-                                      {"0001", section("A", {entry("Twice", {{"new", Value(true)}}), entry("Once")})}}));
+    storeList(
+        Value(Value::Dictionary{{"0002", section("B", {entry("Twice", {{"new", Value(false)}})})},
+                                {"0001", section("A", {entry("Twice", {{"new", Value(true)}}), entry("Once")})}}));
     const auto screen = makeScreen();
     EXPECT_EQ(screen->newForObject("Twice"), 0);
     EXPECT_EQ(screen->newForObject("Once"), 0);
@@ -884,8 +901,8 @@ TEST_F(OtherAppsTest, TheTabBadgeShowsTheNewEntriesAndClearsAtZero) {
     root->view();
     root->beginAppearanceTransition(true, false);
     root->endAppearanceTransition();
-    ASSERT_TRUE(foundation::processEventsUntil([&] { return item->badgeValue() != std::optional<std::string>("marker"); },
-                                               kPatience));
+    ASSERT_TRUE(foundation::processEventsUntil(
+        [&] { return item->badgeValue() != std::optional<std::string>("marker"); }, kPatience));
     EXPECT_EQ(item->badgeValue(), std::to_string(news));
 
     root->tapTab(3);
@@ -906,7 +923,8 @@ TEST_F(OtherAppsTest, TheTabBadgeShowsTheNewEntriesAndClearsAtZero) {
     std::size_t left = news, rows = 0;
     for (int64_t s = 0; s < tab->numberOfSectionsInTableView(*tab->tView); ++s) {
         for (int64_t r = 0; r < tab->numberOfRowsInSection(*tab->tView, s); ++r) {
-            const bool wasNew = tab->cellForRowAtIndexPath(*tab->tView, {s, r})->contentView()->viewWithTag(3)->isHidden() == false;
+            const bool wasNew =
+                tab->cellForRowAtIndexPath(*tab->tView, {s, r})->contentView()->viewWithTag(3)->isHidden() == false;
             tab->tView->tapRow({s, r});
             ++rows;
             if (wasNew) --left;

@@ -63,23 +63,22 @@ TEST_P(ReviewReminderPostpone, WritesFiveDaysLaterAndFallsDueThen) {
     EXPECT_EQ(stored(), std::string(c.written) + " 2.05");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, ReviewReminderPostpone,
-    ::testing::Values(PostponeCase{ymd(2015, 12, 29), " 3  1 2016", ymd(2016, 1, 3)},
-                      PostponeCase{ymd(2015, 12, 31), " 5  1 2016", ymd(2016, 1, 5)},
-                      PostponeCase{ymd(2016, 4, 26), " 1  5 2016", ymd(2016, 5, 1)},
-                      PostponeCase{ymd(2016, 3, 31), " 5  4 2016", ymd(2016, 4, 5)},
-                      PostponeCase{ymd(2016, 11, 30), " 5 12 2016", ymd(2016, 12, 5)},
-                      PostponeCase{ymd(2016, 1, 25), "30  1 2016", ymd(2016, 1, 30)},
-                      PostponeCase{ymd(2016, 1, 27), " 1  2 2016", ymd(2016, 2, 1)},
-                      PostponeCase{ymd(2015, 2, 24), " 1  3 2015", ymd(2015, 3, 1)},
-                      PostponeCase{ymd(2028, 2, 24), "29  2 2028", ymd(2028, 2, 29)},
-                      PostponeCase{ymd(2028, 2, 25), " 1  3 2028", ymd(2028, 3, 1)},
-                      PostponeCase{ymd(2028, 2, 29), " 5  3 2028", ymd(2028, 3, 5)},
-                      PostponeCase{ymd(2100, 2, 26), " 3  3 2100", ymd(2100, 3, 3)},
-                      PostponeCase{ymd(2000, 2, 26), " 2  3 2000", ymd(2000, 3, 2)},
-                      PostponeCase{ymd(2024, 6, 28), " 3  7 2024", ymd(2024, 7, 3)},
-                      PostponeCase{ymd(2024, 9, 10), "15  9 2024", ymd(2024, 9, 15)}));
+INSTANTIATE_TEST_SUITE_P(Dates, ReviewReminderPostpone,
+                         ::testing::Values(PostponeCase{ymd(2015, 12, 29), " 3  1 2016", ymd(2016, 1, 3)},
+                                           PostponeCase{ymd(2015, 12, 31), " 5  1 2016", ymd(2016, 1, 5)},
+                                           PostponeCase{ymd(2016, 4, 26), " 1  5 2016", ymd(2016, 5, 1)},
+                                           PostponeCase{ymd(2016, 3, 31), " 5  4 2016", ymd(2016, 4, 5)},
+                                           PostponeCase{ymd(2016, 11, 30), " 5 12 2016", ymd(2016, 12, 5)},
+                                           PostponeCase{ymd(2016, 1, 25), "30  1 2016", ymd(2016, 1, 30)},
+                                           PostponeCase{ymd(2016, 1, 27), " 1  2 2016", ymd(2016, 2, 1)},
+                                           PostponeCase{ymd(2015, 2, 24), " 1  3 2015", ymd(2015, 3, 1)},
+                                           PostponeCase{ymd(2028, 2, 24), "29  2 2028", ymd(2028, 2, 29)},
+                                           PostponeCase{ymd(2028, 2, 25), " 1  3 2028", ymd(2028, 3, 1)},
+                                           PostponeCase{ymd(2028, 2, 29), " 5  3 2028", ymd(2028, 3, 5)},
+                                           PostponeCase{ymd(2100, 2, 26), " 3  3 2100", ymd(2100, 3, 3)},
+                                           PostponeCase{ymd(2000, 2, 26), " 2  3 2000", ymd(2000, 3, 2)},
+                                           PostponeCase{ymd(2024, 6, 28), " 3  7 2024", ymd(2024, 7, 3)},
+                                           PostponeCase{ymd(2024, 9, 10), "15  9 2024", ymd(2024, 9, 15)}));
 
 // Postponing counts from today even when the stored date lies far back, so the reminder does not
 // come back at the very next start.
@@ -113,25 +112,25 @@ TEST_P(ReviewReminderStart, DecidesAndKeepsOrReplacesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReviewReminderStart,
-    ::testing::Values(
-        StartCase{"NoFile", std::nullopt, ymd(2016, 1, 3), false, true},
-        StartCase{"Today", "03 01 2016 2.05", ymd(2016, 1, 3), true, false},
-        StartCase{"Yesterday", "02 01 2016 2.05", ymd(2016, 1, 3), true, false},
-        StartCase{"LongAgo", "17 08 2013 2.05", ymd(2016, 1, 3), true, false},
-        StartCase{"Tomorrow", "04 01 2016 2.05", ymd(2016, 1, 3), false, false},
-        StartCase{"BlankPaddedToday", " 3  1 2016 2.05", ymd(2016, 1, 3), true, false},
-        StartCase{"BlankPaddedFuture", " 4  1 2016 2.05", ymd(2016, 1, 3), false, false},
-        StartCase{"Ended", "31 12 9999 2.05", ymd(2016, 1, 3), false, false},
-        StartCase{"FourteenCharactersAnyTag", "02 01 2016 1.1", ymd(2016, 1, 3), true, false},
-        StartCase{"FourteenCharactersNoDate", "ab cd efgh 2.0", ymd(2016, 1, 3), true, false},
-        StartCase{"UnparsableDateCountsAsPast", "xx yy zzzz 2.05", ymd(2016, 1, 3), true, false},
-        StartCase{"NoSuchDay", "31 02 2016 2.05", ymd(2016, 1, 3), true, false},
-        StartCase{"LongerWithTag", "04 01 2016 2.05 and more", ymd(2016, 1, 3), false, false},
-        StartCase{"OtherVersion", "02 01 2016 2.04", ymd(2016, 1, 3), false, true},
-        StartCase{"TooShort", "02 01 2016 2", ymd(2016, 1, 3), false, true},
-        StartCase{"Empty", "", ymd(2016, 1, 3), false, true},
-        StartCase{"NotUtf8", "02 01 2016 2.05\xff", ymd(2016, 1, 3), false, true},
-        StartCase{"FourteenCharactersOneMultibyte", "02 01 2016 2.\xc3\xa9", ymd(2016, 1, 3), true, false}),
+    ::testing::Values(StartCase{"NoFile", std::nullopt, ymd(2016, 1, 3), false, true},
+                      StartCase{"Today", "03 01 2016 2.05", ymd(2016, 1, 3), true, false},
+                      StartCase{"Yesterday", "02 01 2016 2.05", ymd(2016, 1, 3), true, false},
+                      StartCase{"LongAgo", "17 08 2013 2.05", ymd(2016, 1, 3), true, false},
+                      StartCase{"Tomorrow", "04 01 2016 2.05", ymd(2016, 1, 3), false, false},
+                      StartCase{"BlankPaddedToday", " 3  1 2016 2.05", ymd(2016, 1, 3), true, false},
+                      StartCase{"BlankPaddedFuture", " 4  1 2016 2.05", ymd(2016, 1, 3), false, false},
+                      StartCase{"Ended", "31 12 9999 2.05", ymd(2016, 1, 3), false, false},
+                      StartCase{"FourteenCharactersAnyTag", "02 01 2016 1.1", ymd(2016, 1, 3), true, false},
+                      StartCase{"FourteenCharactersNoDate", "ab cd efgh 2.0", ymd(2016, 1, 3), true, false},
+                      StartCase{"UnparsableDateCountsAsPast", "xx yy zzzz 2.05", ymd(2016, 1, 3), true, false},
+                      StartCase{"NoSuchDay", "31 02 2016 2.05", ymd(2016, 1, 3), true, false},
+                      StartCase{"LongerWithTag", "04 01 2016 2.05 and more", ymd(2016, 1, 3), false, false},
+                      StartCase{"OtherVersion", "02 01 2016 2.04", ymd(2016, 1, 3), false, true},
+                      StartCase{"TooShort", "02 01 2016 2", ymd(2016, 1, 3), false, true},
+                      StartCase{"Empty", "", ymd(2016, 1, 3), false, true},
+                      StartCase{"NotUtf8", "02 01 2016 2.05\xff", ymd(2016, 1, 3), false, true},
+                      StartCase{"FourteenCharactersOneMultibyte", "02 01 2016 2.\xc3\xa9", ymd(2016, 1, 3), true,
+                                false}),
     [](const ::testing::TestParamInfo<StartCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ReviewReminderFile, TheFirstStartWritesTodayZeroPadded) {

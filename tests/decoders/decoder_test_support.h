@@ -27,13 +27,34 @@ namespace decoders_test {
 // The scene of each decoder screen in the main storyboard (its class name).
 template <class Screen>
 const char* sceneOf();
-template <> inline const char* sceneOf<QRTXResistorColorCode3>() { return "QRTXResistorColorCode3"; }
-template <> inline const char* sceneOf<QRTXResistorColorCode4>() { return "QRTXResistorColorCode4"; }
-template <> inline const char* sceneOf<QRTXResistorColorCode5>() { return "QRTXResistorColorCode5"; }
-template <> inline const char* sceneOf<QRTXAxialInductors>() { return "QRTXAxialInductors"; }
-template <> inline const char* sceneOf<QRTXResistorColorCode>() { return "QRTXResistorColorCode"; }
-template <> inline const char* sceneOf<QRTXChipResistors>() { return "QRTXChipResistors"; }
-template <> inline const char* sceneOf<QRTXCapacitorValue>() { return "QRTXCapacitorValue"; }
+template <>
+inline const char* sceneOf<QRTXResistorColorCode3>() {
+    return "QRTXResistorColorCode3";
+}
+template <>
+inline const char* sceneOf<QRTXResistorColorCode4>() {
+    return "QRTXResistorColorCode4";
+}
+template <>
+inline const char* sceneOf<QRTXResistorColorCode5>() {
+    return "QRTXResistorColorCode5";
+}
+template <>
+inline const char* sceneOf<QRTXAxialInductors>() {
+    return "QRTXAxialInductors";
+}
+template <>
+inline const char* sceneOf<QRTXResistorColorCode>() {
+    return "QRTXResistorColorCode";
+}
+template <>
+inline const char* sceneOf<QRTXChipResistors>() {
+    return "QRTXChipResistors";
+}
+template <>
+inline const char* sceneOf<QRTXCapacitorValue>() {
+    return "QRTXCapacitorValue";
+}
 
 // The screen made from its scene, its view loaded (viewDidLoad has run).
 template <class Screen>

@@ -35,13 +35,14 @@ TEST_P(PickerColumnsPlaceTest, EntryOfAPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PickerColumnsPlaceTest,
-    ::testing::Values(Place{"FirstRow", 0, 0, "a"}, Place{"LastRow", 0, 2, "c"}, Place{"SecondColumn", 1, 0, "z"},
-                      Place{"RowPastTheEnd", 0, 3, nullptr}, Place{"RowPastAShorterColumn", 1, 1, nullptr},
-                      Place{"NegativeRow", 0, -1, nullptr}, Place{"ColumnPastTheEnd", 2, 0, nullptr},
-                      Place{"NegativeColumn", -1, 0, nullptr}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, PickerColumnsPlaceTest,
+                         ::testing::Values(Place{"FirstRow", 0, 0, "a"}, Place{"LastRow", 0, 2, "c"},
+                                           Place{"SecondColumn", 1, 0, "z"}, Place{"RowPastTheEnd", 0, 3, nullptr},
+                                           Place{"RowPastAShorterColumn", 1, 1, nullptr},
+                                           Place{"NegativeRow", 0, -1, nullptr},
+                                           Place{"ColumnPastTheEnd", 2, 0, nullptr},
+                                           Place{"NegativeColumn", -1, 0, nullptr}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PickerColumnsTest, CountsColumnsAndRows) {
     EXPECT_EQ(columns.count(), 2);

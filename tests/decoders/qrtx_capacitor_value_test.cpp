@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CapacitorCase{"StartCode", {}, "10 pF ±0.1pF", true, "", "0.01 nF ±0.1pF"},
         CapacitorCase{"FortySevenNanofarads", {3, 7, 3, 8}, "47 nF ±10%", false, "47000 pF ±10%", "0.047 µF ±10%"},
-        CapacitorCase{"ThousandPicofaradsIsOneNano", {0, 0, 2, 0}, "1 nF ±0.1pF", false, "1000 pF ±0.1pF",
-                      "0.001 µF ±0.1pF"},
+        CapacitorCase{
+            "ThousandPicofaradsIsOneNano", {0, 0, 2, 0}, "1 nF ±0.1pF", false, "1000 pF ±0.1pF", "0.001 µF ±0.1pF"},
         CapacitorCase{"HundredMicrofarads", {0, 0, 7, 9}, "100 µF ±20%", false, "100000 nF ±20%", "0.1 mF ±20%"},
         CapacitorCase{"LargestCode", {8, 9, 7, 7}, "990 µF ±5%", false, "990000 nF ±5%", "0.99 mF ±5%"},
         CapacitorCase{"TimesATenth", {1, 2, 8, 4}, "2.2 pF ±1%", true, "", "0.0022 nF ±1%"},

@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ThreeBandTest,
     ::testing::Values(
         ThreeBandCase{"YellowVioletRed", {4, 7, 2}, "4.7kΩ ±20%", "", "Typical for E6 4.7kΩ ±20%"},
-        ThreeBandCase{"BrownRedRedReadsBackwardsInE6", {1, 2, 2}, "1.2kΩ ±20%", "Non typical for E6",
+        ThreeBandCase{"BrownRedRedReadsBackwardsInE6",
+                      {1, 2, 2},
+                      "1.2kΩ ±20%",
+                      "Non typical for E6",
                       "Reverse typical for E6 220Ω"},
         // Read backwards, red black black starts with its black multiplier band: that is no
         // marking, although the digits 0 and 0 make the key of a zero-ohm part.

@@ -30,8 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FiveBandTest,
     ::testing::Values(
         FiveBandCase{"StartBandsPickedInPlace", {0, 0, 0, 0, 0}, "100Ω ±1% (E96)", "", "Typical  100Ω ±1% (E96)"},
-        FiveBandCase{"YellowVioletGreenBrownBrown", {3, 7, 5, 1, 0}, "4.75kΩ ±1% (E96)", "", "Typical  4.75kΩ ±1% (E96)"},
-        FiveBandCase{"RedToleranceReadsBackwardsInE48", {3, 7, 5, 1, 1}, "4.75kΩ ±2% (E48)", "Non typical ",
+        FiveBandCase{
+            "YellowVioletGreenBrownBrown", {3, 7, 5, 1, 0}, "4.75kΩ ±1% (E96)", "", "Typical  4.75kΩ ±1% (E96)"},
+        FiveBandCase{"RedToleranceReadsBackwardsInE48",
+                     {3, 7, 5, 1, 1},
+                     "4.75kΩ ±2% (E48)",
+                     "Non typical ",
                      "Reverse typical  2150MΩ"},
         FiveBandCase{"BlueToleranceAlwaysTypical", {0, 0, 0, 0, 3}, "100Ω ±0.25%", "", "Typical  100Ω ±0.25%"},
         FiveBandCase{"VioletToleranceAlwaysTypical", {3, 7, 6, 2, 4}, "47.6kΩ ±0.1%", "", "Typical  47.6kΩ ±0.1%"},
@@ -66,9 +70,9 @@ TEST_F(FiveBandScreenTest, ComputesNothingAtLoad) {
 
 TEST_F(FiveBandScreenTest, EachPickSetsItsBandPicture) {
     decoders_test::pickRows(*screen->pickerColor5, {3, 7, 5, 8, 1});
-    EXPECT_EQ(bandPictures(), (std::vector<std::string>{"resistor_edge_yellow.png", "resistor_mid_violet.jpg",
-                                                        "resistor_mid_green.jpg", "resistor_mid_gold.jpg",
-                                                        "resistor_mid_red.jpg"}));
+    EXPECT_EQ(bandPictures(),
+              (std::vector<std::string>{"resistor_edge_yellow.png", "resistor_mid_violet.jpg", "resistor_mid_green.jpg",
+                                        "resistor_mid_gold.jpg", "resistor_mid_red.jpg"}));
     screen->pickerColor5->userSelectRow(9, 3);
     screen->pickerColor5->userSelectRow(5, 4);
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors5_4line), "resistor_mid_silver.jpg");

@@ -11,28 +11,28 @@ namespace {
 enum class Prefix { Two, Six };
 
 struct OrderCase {
-  Prefix prefix;
-  std::string receiver;
-  std::string argument;
-  int expected;
+    Prefix prefix;
+    std::string receiver;
+    std::string argument;
+    int expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const OrderCase& c) {
-  return os << (c.prefix == Prefix::Two ? "psuedoNumericCompare(\"" : "psuedoNumericComparePIC8(\"") << c.receiver
-            << "\", \"" << c.argument << "\")";
+    return os << (c.prefix == Prefix::Two ? "psuedoNumericCompare(\"" : "psuedoNumericComparePIC8(\"") << c.receiver
+              << "\", \"" << c.argument << "\")";
 }
 
 int compare(Prefix prefix, const std::string& a, const std::string& b) {
-  return prefix == Prefix::Two ? psuedoNumericCompare(a, b) : psuedoNumericComparePIC8(a, b);
+    return prefix == Prefix::Two ? psuedoNumericCompare(a, b) : psuedoNumericComparePIC8(a, b);
 }
 
 class NumericNameOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(NumericNameOrderTest, OrdersByTheEmbeddedNumber) {
-  const OrderCase& c = GetParam();
-  EXPECT_EQ(compare(c.prefix, c.receiver, c.argument), c.expected);
-  // Swapping the names swaps the answer.
-  EXPECT_EQ(compare(c.prefix, c.argument, c.receiver), -c.expected);
+    const OrderCase& c = GetParam();
+    EXPECT_EQ(compare(c.prefix, c.receiver, c.argument), c.expected);
+    // Swapping the names swaps the answer.
+    EXPECT_EQ(compare(c.prefix, c.argument, c.receiver), -c.expected);
 }
 
 constexpr auto P2 = Prefix::Two;
@@ -65,13 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{P2, "\u00b5F10", "nF20", kAscending}));
 
 TEST(NumericNameOrderTest, SortsCorePresetsAndPicNamesByTheirNumbers) {
-  std::vector<std::string> cores{"E 42/21/15", "E 8/4/2", "E 20/10/6", "E 13/7/4", "E 20/10/5"};
-  std::ranges::sort(cores, [](const std::string& a, const std::string& b) { return psuedoNumericCompare(a, b) < 0; });
-  EXPECT_EQ(cores, (std::vector<std::string>{"E 8/4/2", "E 13/7/4", "E 20/10/5", "E 20/10/6", "E 42/21/15"}));
+    std::vector<std::string> cores{"E 42/21/15", "E 8/4/2", "E 20/10/6", "E 13/7/4", "E 20/10/5"};
+    std::ranges::sort(cores, [](const std::string& a, const std::string& b) { return psuedoNumericCompare(a, b) < 0; });
+    EXPECT_EQ(cores, (std::vector<std::string>{"E 8/4/2", "E 13/7/4", "E 20/10/5", "E 20/10/6", "E 42/21/15"}));
 
-  std::vector<std::string> pics{"PIC16F628", "PIC16F84A", "PIC16F84", "PIC16F88"};
-  std::ranges::sort(pics, [](const std::string& a, const std::string& b) { return psuedoNumericComparePIC8(a, b) < 0; });
-  EXPECT_EQ(pics, (std::vector<std::string>{"PIC16F84", "PIC16F84A", "PIC16F88", "PIC16F628"}));
+    std::vector<std::string> pics{"PIC16F628", "PIC16F84A", "PIC16F84", "PIC16F88"};
+    std::ranges::sort(pics,
+                      [](const std::string& a, const std::string& b) { return psuedoNumericComparePIC8(a, b) < 0; });
+    EXPECT_EQ(pics, (std::vector<std::string>{"PIC16F84", "PIC16F84A", "PIC16F88", "PIC16F628"}));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void expectOutletsConnected(const std::shared_ptr<uikit::ViewController>& contro
     std::vector<std::shared_ptr<uikit::ViewController>> all;
     collect(controller, all);
     for (const auto& each : all) {
-        for (const auto& outlet : each->unconnectedOutlets()) ADD_FAILURE() << what << ": outlet " << outlet << " is not connected";
+        for (const auto& outlet : each->unconnectedOutlets())
+            ADD_FAILURE() << what << ": outlet " << outlet << " is not connected";
     }
 }
 
@@ -169,8 +170,8 @@ TEST_P(Gallery, TheApplicationWindow) {
     const std::string documents = foundation::FileManager::defaultManager().documentsDirectory();
     using foundation::Value;
     const Value entry(Value::Dictionary{{"name", Value("App")}, {"new", Value(true)}});
-    const Value list(Value::Dictionary{
-        {"0001", Value(Value::Dictionary{{"sublist", Value(Value::Array{entry, entry})}})}});
+    const Value list(
+        Value::Dictionary{{"0001", Value(Value::Dictionary{{"sublist", Value(Value::Array{entry, entry})}})}});
     ASSERT_TRUE(foundation::PropertyList::writeFile(list, foundation::joinPath(documents, "qrtx_others_web.plist")));
 
     for (const char* start : {"first-start", "second-start"}) {
@@ -190,8 +191,10 @@ TEST_P(Gallery, TheApplicationWindow) {
 }
 
 // The modal picker panel over a screen, with a picker as its content.
-class PickerScreen : public uikit::ViewController, public uikit::AlertViewDelegate,
-                     public uikit::PickerViewDataSource, public uikit::PickerViewDelegate {
+class PickerScreen : public uikit::ViewController,
+                     public uikit::AlertViewDelegate,
+                     public uikit::PickerViewDataSource,
+                     public uikit::PickerViewDelegate {
 public:
     void loadView() override {
         auto view = std::make_shared<uikit::View>(uikit::Rect{0, 0, 320, 455});

@@ -107,7 +107,8 @@ struct LocalHttpServer::Worker {
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
-        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 64) != 0) {
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, 64) != 0) {
             closeQuietly(listener);
             return false;
         }
@@ -204,7 +205,8 @@ struct LocalHttpServer::Worker {
 
         std::string head = "HTTP/1.1 " + std::to_string(route->status) + ' ' + reasonPhrase(route->status) + "\r\n";
         head += "Content-Type: " + route->mimeType + "\r\n";
-        if (route->behaviour != Behaviour::CloseDelimited) head += "Content-Length: " + std::to_string(route->body.size()) + "\r\n";
+        if (route->behaviour != Behaviour::CloseDelimited)
+            head += "Content-Length: " + std::to_string(route->body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
         const std::string& body = route->body;
         switch (route->behaviour) {
@@ -217,8 +219,7 @@ struct LocalHttpServer::Worker {
                 c.out = head + body.substr(0, body.size() / 2);
                 c.closeWhenSent = true;
                 break;
-            case Behaviour::StallBeforeHeaders:
-                break;
+            case Behaviour::StallBeforeHeaders: break;
             case Behaviour::StallAfterHeaders:
                 c.out = head + body.substr(0, std::min(kStallPrefixBytes, body.size() / 2));
                 break;

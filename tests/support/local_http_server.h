@@ -17,9 +17,9 @@ namespace testsupport {
 class LocalHttpServer {
 public:
     enum class Behaviour {
-        Normal,          // the whole answer with its Content-Length
-        CloseDelimited,  // no Content-Length: the body ends when the connection closes
-        Truncated,       // declares the whole length, sends half the body, then closes
+        Normal,              // the whole answer with its Content-Length
+        CloseDelimited,      // no Content-Length: the body ends when the connection closes
+        Truncated,           // declares the whole length, sends half the body, then closes
         StallBeforeHeaders,  // reads the request, then sends nothing until the client gives up
         StallAfterHeaders,   // sends the headers and the first bytes of the body, then nothing
     };

@@ -115,7 +115,10 @@ protected:
     }
 
     static ui::ScaledFieldDescription description(const char* zeroMessage) {
-        return {.minExponent = 0, .maxExponent = 6, .unitTexts = {{0, "V"}, {3, "kV"}, {6, "MV"}}, .minimum = 1,
+        return {.minExponent = 0,
+                .maxExponent = 6,
+                .unitTexts = {{0, "V"}, {3, "kV"}, {6, "MV"}},
+                .minimum = 1,
                 .minimumMessage = zeroMessage};
     }
 

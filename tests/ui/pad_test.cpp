@@ -32,11 +32,11 @@ TEST_P(PadNames, ChangeOnlyOnAPad) {
     EXPECT_EQ(ui::padSuffixed(c.name), c.suffixedOnPad);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PadNames,
-    ::testing::Values(NameCase{"half-wave_rect.png", "iPad_half-wave_rect.png", "half-wave_rect_iPad.png"},
-                      NameCase{"QRTXIGBTDetails", "iPad_QRTXIGBTDetails", "QRTXIGBTDetails_iPad"},
-                      NameCase{"78xx", "iPad_78xx", "78xx_iPad"},
-                      NameCase{"band.v2.png", "iPad_band.v2.png", "band.v2_iPad.png"}));
+INSTANTIATE_TEST_SUITE_P(Names, PadNames,
+                         ::testing::Values(NameCase{"half-wave_rect.png", "iPad_half-wave_rect.png",
+                                                    "half-wave_rect_iPad.png"},
+                                           NameCase{"QRTXIGBTDetails", "iPad_QRTXIGBTDetails", "QRTXIGBTDetails_iPad"},
+                                           NameCase{"78xx", "iPad_78xx", "78xx_iPad"},
+                                           NameCase{"band.v2.png", "iPad_band.v2.png", "band.v2_iPad.png"}));
 
 }  // namespace

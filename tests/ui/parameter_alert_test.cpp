@@ -54,7 +54,8 @@ TEST_F(Alerts, SeveralParameterErrorsQueueInOrder) {
 }
 
 TEST_F(Alerts, GoalChoiceNamesOneQuantityPerButton) {
-    const auto alert = ui::showGoalChoice(delegate, "Select goal", "Which parameter do You want to Compute?", {"C", "R"});
+    const auto alert =
+        ui::showGoalChoice(delegate, "Select goal", "Which parameter do You want to Compute?", {"C", "R"});
     ASSERT_TRUE(alert);
     EXPECT_TRUE(alert->isVisible());
     EXPECT_EQ(alert->title(), "Select goal");

@@ -103,17 +103,32 @@ TEST_P(QRTXAlertViewLayout, LaysOutThePanel) {
     EXPECT_EQ(panel->frame(), (Rect{0, 0, 320, 460}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, QRTXAlertViewLayout,
-    ::testing::Values(LayoutCase{"Default", std::nullopt, {60, 130, 200, 200}, {10, 10, 180, 16}, {0, 170, 100, 30},
-                                 {100, 170, 100, 30}},
-                      LayoutCase{"Picker", uikit::Size{272, 284}, {24, 88, 272, 284}, {10, 10, 252, 16},
-                                 {0, 254, 136, 30}, {136, 254, 136, 30}},
-                      LayoutCase{"WiderThanTheScreen", uikit::Size{400, 100}, {-40, 180, 400, 100},
-                                 {10, 10, 380, 16}, {0, 70, 200, 30}, {200, 70, 200, 30}},
-                      LayoutCase{"OddSize", uikit::Size{201, 61}, {59.5, 199.5, 201, 61}, {10, 10, 181, 16},
-                                 {0, 31, 100.5, 30}, {100.5, 31, 100.5, 30}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, QRTXAlertViewLayout,
+                         ::testing::Values(LayoutCase{"Default",
+                                                      std::nullopt,
+                                                      {60, 130, 200, 200},
+                                                      {10, 10, 180, 16},
+                                                      {0, 170, 100, 30},
+                                                      {100, 170, 100, 30}},
+                                           LayoutCase{"Picker",
+                                                      uikit::Size{272, 284},
+                                                      {24, 88, 272, 284},
+                                                      {10, 10, 252, 16},
+                                                      {0, 254, 136, 30},
+                                                      {136, 254, 136, 30}},
+                                           LayoutCase{"WiderThanTheScreen",
+                                                      uikit::Size{400, 100},
+                                                      {-40, 180, 400, 100},
+                                                      {10, 10, 380, 16},
+                                                      {0, 70, 200, 30},
+                                                      {200, 70, 200, 30}},
+                                           LayoutCase{"OddSize",
+                                                      uikit::Size{201, 61},
+                                                      {59.5, 199.5, 201, 61},
+                                                      {10, 10, 181, 16},
+                                                      {0, 31, 100.5, 30},
+                                                      {100.5, 31, 100.5, 30}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 TEST_F(QRTXAlertViewTest, SetFrameMovesThePanelOnly) {
     const auto panel = makePanel();

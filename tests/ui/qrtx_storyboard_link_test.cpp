@@ -24,10 +24,22 @@ struct AppearanceLog {
 class CountingNavigation : public uikit::NavigationController {
 public:
     using NavigationController::NavigationController;
-    void viewWillAppear(bool animated) override { log.add("willAppear", animated); NavigationController::viewWillAppear(animated); }
-    void viewDidAppear(bool animated) override { log.add("didAppear", animated); NavigationController::viewDidAppear(animated); }
-    void viewWillDisappear(bool animated) override { log.add("willDisappear", animated); NavigationController::viewWillDisappear(animated); }
-    void viewDidDisappear(bool animated) override { log.add("didDisappear", animated); NavigationController::viewDidDisappear(animated); }
+    void viewWillAppear(bool animated) override {
+        log.add("willAppear", animated);
+        NavigationController::viewWillAppear(animated);
+    }
+    void viewDidAppear(bool animated) override {
+        log.add("didAppear", animated);
+        NavigationController::viewDidAppear(animated);
+    }
+    void viewWillDisappear(bool animated) override {
+        log.add("willDisappear", animated);
+        NavigationController::viewWillDisappear(animated);
+    }
+    void viewDidDisappear(bool animated) override {
+        log.add("didDisappear", animated);
+        NavigationController::viewDidDisappear(animated);
+    }
     bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation o) override {
         return o == uikit::InterfaceOrientation::LandscapeLeft;
     }
@@ -36,8 +48,14 @@ public:
 
 class CountingTabs : public uikit::TabBarController {
 public:
-    void viewWillAppear(bool animated) override { log.add("willAppear", animated); TabBarController::viewWillAppear(animated); }
-    void viewDidDisappear(bool animated) override { log.add("didDisappear", animated); TabBarController::viewDidDisappear(animated); }
+    void viewWillAppear(bool animated) override {
+        log.add("willAppear", animated);
+        TabBarController::viewWillAppear(animated);
+    }
+    void viewDidDisappear(bool animated) override {
+        log.add("didDisappear", animated);
+        TabBarController::viewDidDisappear(animated);
+    }
     AppearanceLog log;
 };
 

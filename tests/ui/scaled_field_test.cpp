@@ -66,7 +66,9 @@ protected:
     void SetUp() override { uikit::AlertView::discardAllForTesting(); }
     void TearDown() override { uikit::AlertView::discardAllForTesting(); }
 
-    ui::ScaledField field(const ui::ScaledFieldDescription& description) { return ui::ScaledField(description, text, segments, unit, exponent); }
+    ui::ScaledField field(const ui::ScaledFieldDescription& description) {
+        return ui::ScaledField(description, text, segments, unit, exponent);
+    }
 
     static std::vector<std::string> alertMessages() {
         std::vector<std::string> messages;
@@ -123,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadShowCase{"OhmsBecomeKiloohms", &kResistance, "4700", 1, 4700, "4.7", 2, 3, "k\u03A9", {}},
         ReadShowCase{"KiloohmsStay", &kResistance, "4.7", 2, 4700, "4.7", 2, 3, "k\u03A9", {}},
-        ReadShowCase{"ZeroIsReplacedAndReported", &kResistance, "0", 1, 1e-6, "0.001", 0, -3, "m\u03A9",
-                     {"R1 can't be ZERO"}},
-        ReadShowCase{"EmptyIsReplacedAndReported", &kResistance, "", 2, 1e-6, "0.001", 0, -3, "m\u03A9",
-                     {"R1 can't be ZERO"}},
+        ReadShowCase{
+            "ZeroIsReplacedAndReported", &kResistance, "0", 1, 1e-6, "0.001", 0, -3, "m\u03A9", {"R1 can't be ZERO"}},
+        ReadShowCase{
+            "EmptyIsReplacedAndReported", &kResistance, "", 2, 1e-6, "0.001", 0, -3, "m\u03A9", {"R1 can't be ZERO"}},
         ReadShowCase{"OneMilliohm", &kResistance, "1", 0, 1e-3, "1", 0, -3, "m\u03A9", {}},
         ReadShowCase{"MegaohmsAboveTheTopSegment", &kResistance, "2000", 3, 2e9, "2000", 3, 6, "M\u03A9", {}},
         ReadShowCase{"FourDigitsKept", &kResistance, "1234567", 1, 1.235e6, "1.235", 3, 6, "M\u03A9", {}},
         ReadShowCase{"PlainShowsTheDouble", &kPlainResistance, "1234.5", 1, 1234.5, "1.2345", 2, 3, "k\u03A9", {}},
         ReadShowCase{"UpperLimit", &kVoltage, "45", 0, 30, "30", 0, 0, "V", {"Vin can't be more than 30V!"}},
-        ReadShowCase{"UpperLimitFromKilovolts", &kVoltage, "1", 1, 30, "30", 0, 0, "V",
-                     {"Vin can't be more than 30V!"}},
+        ReadShowCase{
+            "UpperLimitFromKilovolts", &kVoltage, "1", 1, 30, "30", 0, 0, "V", {"Vin can't be more than 30V!"}},
         ReadShowCase{"WithinLimits", &kVoltage, "12", 0, 12, "12", 0, 0, "V", {}},
         ReadShowCase{"LowerLimitThenUpper", &kCrossedLimits, "5", 0, 40, "40", 0, 0, "V", {"low", "high"}}),
     [](const ::testing::TestParamInfo<ReadShowCase>& p) { return std::string(p.param.name); });
@@ -178,8 +180,7 @@ TEST_P(ScaledFieldShow, PicksSegmentTextAndUnit) {
 INSTANTIATE_TEST_SUITE_P(Values, ScaledFieldShow,
                          ::testing::Values(ShowCase{2e9, "2000", 3, "M\u03A9"}, ShowCase{5e-4, "0.5", 0, "m\u03A9"},
                                            ShowCase{9.9e3, "9.9", 2, "k\u03A9"}, ShowCase{99, "99", 1, "\u03A9"},
-                                           ShowCase{1e-6, "0.001", 0, "m\u03A9"},
-                                           ShowCase{3.3e6, "3.3", 3, "M\u03A9"},
+                                           ShowCase{1e-6, "0.001", 0, "m\u03A9"}, ShowCase{3.3e6, "3.3", 3, "M\u03A9"},
                                            ShowCase{2351.5, "2.352", 2, "k\u03A9"}));
 
 // Nothing infinite or undefined reaches the display: the text is left empty and the segment,
@@ -222,11 +223,14 @@ TEST_F(ScaledFieldTest, UnitLabelFollowsTheExponentVariable) {
 }
 
 // Result labels: a computed figure under the prefix a field of the description would show it with.
-const ui::ScaledFieldDescription kPowerFigure{.minExponent = -6, .maxExponent = 9, .normalizer = ui::FieldNormalizer::UpToGiga,
-                                       .decimals = 2,
-                                       .unitTexts = {{-6, "\u00B5W"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}}};
-const ui::ScaledFieldDescription kPlainFigure{.minExponent = 0, .maxExponent = 3, .decimals = std::nullopt,
-                                       .unitTexts = {{0, " V"}, {3, " kV"}}};
+const ui::ScaledFieldDescription kPowerFigure{
+    .minExponent = -6,
+    .maxExponent = 9,
+    .normalizer = ui::FieldNormalizer::UpToGiga,
+    .decimals = 2,
+    .unitTexts = {{-6, "\u00B5W"}, {-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}}};
+const ui::ScaledFieldDescription kPlainFigure{
+    .minExponent = 0, .maxExponent = 3, .decimals = std::nullopt, .unitTexts = {{0, " V"}, {3, " kV"}}};
 
 struct PrefixedCase {
     const char* name;

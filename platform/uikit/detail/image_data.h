@@ -17,8 +17,6 @@ struct ImageData {
 };
 
 // The picture, or a null QImage when there is none.
-inline const QImage& qImage(const Image& image) {
-    return image.data().image;
-}
+inline const QImage& qImage(const Image& image) { return image.data().image; }
 
 }  // namespace uikit::detail

@@ -27,24 +27,18 @@ const char* const kNativeProperty = "zelvorNativeView";
 
 enum Property { FrameProperty = 0, AlphaProperty = 1, BackgroundProperty = 2 };
 
-double clamp01(double v) {
-    return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 1.0;
-}
+double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 1.0; }
 
-QRectF toQRectF(const Rect& r) {
-    return QRectF(r.x, r.y, r.width, r.height);
-}
+QRectF toQRectF(const Rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
 
-Rect fromQRectF(const QRectF& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
-}
+Rect fromQRectF(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 QEasingCurve easing(AnimationCurve curve) {
     switch (curve) {
-    case AnimationCurve::EaseIn: return QEasingCurve(QEasingCurve::InQuad);
-    case AnimationCurve::EaseOut: return QEasingCurve(QEasingCurve::OutQuad);
-    case AnimationCurve::Linear: return QEasingCurve(QEasingCurve::Linear);
-    case AnimationCurve::EaseInOut: break;
+        case AnimationCurve::EaseIn: return QEasingCurve(QEasingCurve::InQuad);
+        case AnimationCurve::EaseOut: return QEasingCurve(QEasingCurve::OutQuad);
+        case AnimationCurve::Linear: return QEasingCurve(QEasingCurve::Linear);
+        case AnimationCurve::EaseInOut: break;
     }
     return QEasingCurve(QEasingCurve::InOutQuad);
 }
@@ -61,7 +55,8 @@ int toPixels(double value) {
 QColor toQColor(const Color& c) {
     QColor q;
     q.setRgbF(static_cast<float>(clamp01(c.red)), static_cast<float>(clamp01(c.green)),
-              static_cast<float>(clamp01(c.blue)), static_cast<float>(std::isfinite(c.alpha) ? std::clamp(c.alpha, 0.0, 1.0) : 0.0));
+              static_cast<float>(clamp01(c.blue)),
+              static_cast<float>(std::isfinite(c.alpha) ? std::clamp(c.alpha, 0.0, 1.0) : 0.0));
     return q;
 }
 
@@ -85,9 +80,7 @@ QFont toQFont(const Font& font) {
 
 // ---------------------------------------------------------------------------------------------
 
-ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_NoSystemBackground);
-}
+ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
 
 void ViewWidget::paintEvent(QPaintEvent* /*event*/) {
     if (!native_) {
@@ -192,7 +185,8 @@ void NativeView::applyOpacity() {
 QPainterPath NativeView::outline() const {
     QPainterPath path;
     const QRectF r(0, 0, widget_ ? widget_->width() : 0, widget_ ? widget_->height() : 0);
-    const double radius = std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0, std::min(r.width(), r.height()) / 2) : 0.0;
+    const double radius =
+        std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0, std::min(r.width(), r.height()) / 2) : 0.0;
     if (radius > 0) {
         path.addRoundedRect(r, radius, radius);
     } else {
@@ -314,42 +308,51 @@ void NativeView::animateProperty(int property, const std::shared_ptr<AnimationBl
     animation->setDuration(std::max(1, toPixels(block->duration * 1000)));
     animation->setEasingCurve(easing(block->curve));
     switch (property) {
-    case FrameProperty:
-        animation->setStartValue(toQRectF(shownFrame));
-        animation->setEndValue(toQRectF(frame));
-        QObject::connect(animation, &QVariantAnimation::valueChanged, [this](const QVariant& v) {
-            shownFrame = fromQRectF(v.toRectF());
-            applyGeometry();
-        });
-        break;
-    case AlphaProperty:
-        animation->setStartValue(shownAlpha);
-        animation->setEndValue(alpha);
-        QObject::connect(animation, &QVariantAnimation::valueChanged, [this](const QVariant& v) {
-            shownAlpha = v.toDouble();
-            applyOpacity();
-        });
-        break;
-    default:
-        animation->setStartValue(toQColor(shownBackground));
-        animation->setEndValue(toQColor(background));
-        QObject::connect(animation, &QVariantAnimation::valueChanged, [this](const QVariant& v) {
-            const QColor c = v.value<QColor>();
-            shownBackground = Color::rgba(c.redF(), c.greenF(), c.blueF(), c.alphaF());
-            if (widget_) {
-                widget_->update();
-            }
-        });
-        break;
+        case FrameProperty:
+            animation->setStartValue(toQRectF(shownFrame));
+            animation->setEndValue(toQRectF(frame));
+            QObject::connect(animation, &QVariantAnimation::valueChanged, [this](const QVariant& v) {
+                shownFrame = fromQRectF(v.toRectF());
+                applyGeometry();
+            });
+            break;
+        case AlphaProperty:
+            animation->setStartValue(shownAlpha);
+            animation->setEndValue(alpha);
+            QObject::connect(animation, &QVariantAnimation::valueChanged, [this](const QVariant& v) {
+                shownAlpha = v.toDouble();
+                applyOpacity();
+            });
+            break;
+        default:
+            animation->setStartValue(toQColor(shownBackground));
+            animation->setEndValue(toQColor(background));
+            QObject::connect(animation, &QVariantAnimation::valueChanged, [this](const QVariant& v) {
+                const QColor c = v.value<QColor>();
+                shownBackground = Color::rgba(c.redF(), c.greenF(), c.blueF(), c.alphaF());
+                if (widget_) {
+                    widget_->update();
+                }
+            });
+            break;
     }
     QObject::connect(animation, &QVariantAnimation::finished, [this, property] {
         Running& r = running_[property];
         auto finishedBlock = std::move(r.block);
         r = Running{};
         switch (property) {
-        case FrameProperty: shownFrame = frame; applyGeometry(); break;
-        case AlphaProperty: shownAlpha = alpha; applyOpacity(); break;
-        default: shownBackground = background; if (widget_) widget_->update(); break;
+            case FrameProperty:
+                shownFrame = frame;
+                applyGeometry();
+                break;
+            case AlphaProperty:
+                shownAlpha = alpha;
+                applyOpacity();
+                break;
+            default:
+                shownBackground = background;
+                if (widget_) widget_->update();
+                break;
         }
         if (finishedBlock) {
             finishedBlock->finishOne(true);

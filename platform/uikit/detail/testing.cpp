@@ -64,26 +64,18 @@ Rect widgetGeometry(const View& view) {
     return {double(g.x()), double(g.y()), double(g.width()), double(g.height())};
 }
 
-bool widgetShown(const View& view) {
-    return !view.native().widget()->isHidden();
-}
+bool widgetShown(const View& view) { return !view.native().widget()->isHidden(); }
 
-bool widgetVisible(const View& view) {
-    return view.native().widget()->isVisible();
-}
+bool widgetVisible(const View& view) { return view.native().widget()->isVisible(); }
 
 void click(View& view, const Point& point) {
     press(view, point);
     release(view, point);
 }
 
-void press(View& view, const Point& point) {
-    sendMouse(view, point, QEvent::MouseButtonPress);
-}
+void press(View& view, const Point& point) { sendMouse(view, point, QEvent::MouseButtonPress); }
 
-void release(View& view, const Point& point) {
-    sendMouse(view, point, QEvent::MouseButtonRelease);
-}
+void release(View& view, const Point& point) { sendMouse(view, point, QEvent::MouseButtonRelease); }
 
 void wheel(View& view, const Point& point, int notches) {
     QPoint local;
@@ -92,8 +84,8 @@ void wheel(View& view, const Point& point, int notches) {
     // synthesized one is handed up here the same way.
     QPoint p = local;
     for (QWidget* receiver = w; receiver; receiver = receiver->parentWidget()) {
-        QWheelEvent event(QPointF(p), receiver->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(p), receiver->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         event.setAccepted(false);
         QApplication::sendEvent(receiver, &event);
         if (event.isAccepted() || receiver == view.native().widget()) {
@@ -107,13 +99,22 @@ void keyClick(View& view, Key key) {
     int code = Qt::Key_unknown;
     QString text;
     switch (key) {
-    case Key::Up: code = Qt::Key_Up; break;
-    case Key::Down: code = Qt::Key_Down; break;
-    case Key::Left: code = Qt::Key_Left; break;
-    case Key::Right: code = Qt::Key_Right; break;
-    case Key::Return: code = Qt::Key_Return; text = QStringLiteral("\r"); break;
-    case Key::Backspace: code = Qt::Key_Backspace; text = QStringLiteral("\b"); break;
-    case Key::Tab: code = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+        case Key::Up: code = Qt::Key_Up; break;
+        case Key::Down: code = Qt::Key_Down; break;
+        case Key::Left: code = Qt::Key_Left; break;
+        case Key::Right: code = Qt::Key_Right; break;
+        case Key::Return:
+            code = Qt::Key_Return;
+            text = QStringLiteral("\r");
+            break;
+        case Key::Backspace:
+            code = Qt::Key_Backspace;
+            text = QStringLiteral("\b");
+            break;
+        case Key::Tab:
+            code = Qt::Key_Tab;
+            text = QStringLiteral("\t");
+            break;
     }
     QWidget* w = keyTarget(view);
     QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);

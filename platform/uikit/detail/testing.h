@@ -10,7 +10,9 @@
 #include "platform/graphics/geometry.h"
 #include "platform/uikit/view.h"
 
-namespace uikit { class TextField; }
+namespace uikit {
+class TextField;
+}
 
 namespace uikit::testing {
 

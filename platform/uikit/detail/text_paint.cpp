@@ -14,9 +14,9 @@ namespace {
 
 Qt::Alignment horizontal(TextAlignment a) {
     switch (a) {
-    case TextAlignment::Center: return Qt::AlignHCenter;
-    case TextAlignment::Right: return Qt::AlignRight;
-    case TextAlignment::Left: break;
+        case TextAlignment::Center: return Qt::AlignHCenter;
+        case TextAlignment::Right: return Qt::AlignRight;
+        case TextAlignment::Left: break;
     }
     return Qt::AlignLeft;
 }
@@ -73,7 +73,8 @@ LaidOut layoutLines(const QString& text, const QFont& font, double width, int ma
         }
     }
     if (cut && !out.lines.empty()) {
-        out.lines.back() = metrics.elidedText(out.lines.back().trimmed() + QStringLiteral("…"), Qt::ElideRight, wrapWidth);
+        out.lines.back() =
+            metrics.elidedText(out.lines.back().trimmed() + QStringLiteral("…"), Qt::ElideRight, wrapWidth);
     }
     for (QString& l : out.lines) {
         while (l.endsWith(QLatin1Char(' '))) {
@@ -128,7 +129,8 @@ QSizeF measureText(const QString& text, const TextStyle& style, double width) {
         return {std::ceil(metrics.horizontalAdvance(oneLine(text))), std::ceil(metrics.lineSpacing())};
     }
     const LaidOut laid = layoutLines(text, style.font, width, style.lines);
-    return {std::ceil(laid.width), std::ceil(laid.lineHeight * static_cast<double>(std::max<std::size_t>(1, laid.lines.size())))};
+    return {std::ceil(laid.width),
+            std::ceil(laid.lineHeight * static_cast<double>(std::max<std::size_t>(1, laid.lines.size())))};
 }
 
 }  // namespace uikit::detail

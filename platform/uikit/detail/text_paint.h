@@ -18,8 +18,8 @@ struct TextStyle {
     QFont font;
     QColor color;
     TextAlignment alignment = TextAlignment::Left;
-    int lines = 1;                // 0: as many as needed
-    bool shrinkToFit = false;     // one line: the font shrinks (to half its size) before the text is cut
+    int lines = 1;             // 0: as many as needed
+    bool shrinkToFit = false;  // one line: the font shrinks (to half its size) before the text is cut
 };
 
 // Draws the text in the rectangle, vertically centred; a text that does not fit ends in "…".

@@ -15,8 +15,9 @@
 
 namespace {
 
-const char* const kScenes[] = {"QRTXParallelResistors", "QRTXOhmsLaw", "QRTXPowerCalc", "QRTXReactiveC",
-                               "QRTXReactiveL",         "QRTXLC",      "QRTXYDelta",    "QRTXCapacitorFilter", "QRTXVoltageDropDown", "QRTXSolenoid", "QRTXFreqConverter", "QRTXBinOctDecHex"};
+const char* const kScenes[] = {"QRTXParallelResistors", "QRTXOhmsLaw",  "QRTXPowerCalc",     "QRTXReactiveC",
+                               "QRTXReactiveL",         "QRTXLC",       "QRTXYDelta",        "QRTXCapacitorFilter",
+                               "QRTXVoltageDropDown",   "QRTXSolenoid", "QRTXFreqConverter", "QRTXBinOctDecHex"};
 
 bool overlaps(const uikit::Rect& a, const uikit::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

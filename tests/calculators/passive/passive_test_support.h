@@ -100,8 +100,8 @@ inline ::testing::AssertionResult hasStyle(bool computed, const uikit::TextField
     if (field.borderStyle() != border) return ::testing::AssertionFailure() << "border style";
     const graphics::Color shown = field.backgroundColor();
     if (!(shown == background)) {
-        return ::testing::AssertionFailure() << "background " << shown.red << ' ' << shown.green << ' ' << shown.blue
-                                             << ' ' << shown.alpha;
+        return ::testing::AssertionFailure()
+               << "background " << shown.red << ' ' << shown.green << ' ' << shown.blue << ' ' << shown.alpha;
     }
     if (multiplier && multiplier->isEnabled() == computed) {
         return ::testing::AssertionFailure() << "multiplier enabled " << multiplier->isEnabled();

@@ -30,15 +30,16 @@ TEST_P(PassiveUnload, ClearsEveryOutlet) {
     EXPECT_EQ(screen->unconnectedOutlets().size(), c.outlets);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PassiveUnload,
-    ::testing::Values(UnloadCase{"QRTXADConverter", 9}, UnloadCase{"QRTXBinOctDecHex", 6},
-                      UnloadCase{"QRTXChargingCapacitor", 21}, UnloadCase{"QRTXDecibelConverter", 10},
-                      UnloadCase{"QRTXFreqConverter", 13}, UnloadCase{"QRTXLC", 10}, UnloadCase{"QRTXOhmsLaw", 11},
-                      UnloadCase{"QRTXParallelResistors", 10}, UnloadCase{"QRTXPowerCalc", 11},
-                      UnloadCase{"QRTXReactiveC", 10}, UnloadCase{"QRTXReactiveL", 10},
-                      UnloadCase{"QRTXResistorForLed", 16}, UnloadCase{"QRTXSolenoid", 8}, UnloadCase{"QRTXTest", 3},
-                      UnloadCase{"QRTXVoltageDivider", 23}, UnloadCase{"QRTXVoltageDropDown", 17}),
-    [](const auto& p) { return std::string(p.param.identifier); });
+INSTANTIATE_TEST_SUITE_P(Screens, PassiveUnload,
+                         ::testing::Values(UnloadCase{"QRTXADConverter", 9}, UnloadCase{"QRTXBinOctDecHex", 6},
+                                           UnloadCase{"QRTXChargingCapacitor", 21},
+                                           UnloadCase{"QRTXDecibelConverter", 10}, UnloadCase{"QRTXFreqConverter", 13},
+                                           UnloadCase{"QRTXLC", 10}, UnloadCase{"QRTXOhmsLaw", 11},
+                                           UnloadCase{"QRTXParallelResistors", 10}, UnloadCase{"QRTXPowerCalc", 11},
+                                           UnloadCase{"QRTXReactiveC", 10}, UnloadCase{"QRTXReactiveL", 10},
+                                           UnloadCase{"QRTXResistorForLed", 16}, UnloadCase{"QRTXSolenoid", 8},
+                                           UnloadCase{"QRTXTest", 3}, UnloadCase{"QRTXVoltageDivider", 23},
+                                           UnloadCase{"QRTXVoltageDropDown", 17}),
+                         [](const auto& p) { return std::string(p.param.identifier); });
 
 }  // namespace

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BaseCase{"Decimal255", 2, "255", "11111111", "377", "255", "FF", kZeros, "00000000 11111111"},
         BaseCase{"Decimal256", 2, "256", "1 00000000", "400", "256", "100", kZeros, "00000001 00000000"},
-        BaseCase{"LargestShown", 2, "4294967295", "11111111 11111111 11111111 11111111", "37777777777", "4294967295", "FFFFFFFF", "11111111 11111111", "11111111 11111111"},
+        BaseCase{"LargestShown", 2, "4294967295", "11111111 11111111 11111111 11111111", "37777777777", "4294967295",
+                 "FFFFFFFF", "11111111 11111111", "11111111 11111111"},
         BaseCase{"LowThirtyTwoBitsOnly", 2, "4294967296", "0", "0", "0", "0", kZeros, kZeros},
         BaseCase{"LowerCaseHex", 3, "ff", "11111111", "377", "255", "FF", kZeros, "00000000 11111111"},
         BaseCase{"HexPrefixSkipped", 3, "0x1F", "11111", "37", "31", "1F", kZeros, "00000000 00011111"},
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"DecimalWithBlank", 2, "12 34", "100 11010010", "2322", "1234", "4D2", kZeros, "00000100 11010010"},
         BaseCase{"EmptyIsZero", 1, "", "0", "0", "0", "0", kZeros, kZeros},
         BaseCase{"OctalSkipsEight", 1, "178", "1111", "17", "15", "F", kZeros, "00000000 00001111"},
-        BaseCase{"UpperHalf", 3, "DEADBEEF", "11011110 10101101 10111110 11101111", "33653337357", "3735928559", "DEADBEEF", "11011110 10101101", "10111110 11101111"}),
+        BaseCase{"UpperHalf", 3, "DEADBEEF", "11011110 10101101 10111110 11101111", "33653337357", "3735928559",
+                 "DEADBEEF", "11011110 10101101", "10111110 11101111"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Ending the edit of the binary field without a change keeps the number, also for the grouped

@@ -44,7 +44,8 @@ protected:
     }
     std::vector<std::string> titles(const uikit::SegmentedControl& segments) const {
         std::vector<std::string> list;
-        for (std::size_t i = 0; i < segments.numberOfSegments(); ++i) list.push_back(segments.titleForSegmentAtIndex(i));
+        for (std::size_t i = 0; i < segments.numberOfSegments(); ++i)
+            list.push_back(segments.titleForSegmentAtIndex(i));
         return list;
     }
 };
@@ -116,21 +117,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecibelCase{"PowerInDbm", kPower, 2, kLevel, "30", 0, "30", "1000", {"1", 1, "mW"}, {"1", 2, "W"}},
         DecibelCase{"PowerInDbw", kPower, 1, kLevel, "3", 0, "3", "1.99526", {"1", 1, "W"}, {"1.995", 1, "W"}},
-        DecibelCase{"PowerRatioGivesDecibelsOnly", kPower, 0, kRatio, "100", 0, "20", "100", {"1", 1, "W"}, {"10", 1, "W"}},
+        DecibelCase{
+            "PowerRatioGivesDecibelsOnly", kPower, 0, kRatio, "100", 0, "20", "100", {"1", 1, "W"}, {"10", 1, "W"}},
         DecibelCase{"PowerRatioAtItsFloor", kPower, 0, kRatio, "0", 0, "-60", "1e-06", {"1", 1, "W"}, {"10", 1, "W"}},
-        DecibelCase{"PowerLevelBelowItsFloor", kPower, 0, kLevel, "-130", 0, "-120", "0", {"1", 1, "W"}, {"0", 0, "mW"}},
+        DecibelCase{
+            "PowerLevelBelowItsFloor", kPower, 0, kLevel, "-130", 0, "-120", "0", {"1", 1, "W"}, {"0", 0, "mW"}},
         DecibelCase{"VoltageInDbu", kVoltage, 4, kLevel, "0", 0, "0", "1", {"775", 1, "mV"}, {"775", 1, "mV"}},
         DecibelCase{"VoltageInDbv", kVoltage, 1, kLevel, "6", 0, "6", "1.99526", {"1", 1, "V"}, {"1.995", 1, "V"}},
         DecibelCase{"VoltageInDbmv", kVoltage, 2, kLevel, "20", 0, "20", "10", {"1", 1, "mV"}, {"10", 1, "mV"}},
         DecibelCase{"VoltageInDbuv", kVoltage, 3, kLevel, "-20", 0, "-20", "0.1", {"1", 1, "µV"}, {"100", 0, "nV"}},
-        DecibelCase{"VoltageOutputGivesRatio", kVoltage, 1, kOutput, "2", 1, "6.021", "2", {"1", 1, "V"}, {"2", 1, "V"}},
-        DecibelCase{"VoltageRatioAtItsFloor", kVoltage, 0, kRatio, "0", 0, "-120", "1e-06", {"1", 1, "V"}, {"3.162", 1, "V"}},
-        DecibelCase{"CurrentAgainstTypedReference", kCurrent, 0, kReference, "2", 1, "10", "3.16228", {"2", 1, "mA"}, {"6.325", 1, "mA"}},
+        DecibelCase{
+            "VoltageOutputGivesRatio", kVoltage, 1, kOutput, "2", 1, "6.021", "2", {"1", 1, "V"}, {"2", 1, "V"}},
+        DecibelCase{
+            "VoltageRatioAtItsFloor", kVoltage, 0, kRatio, "0", 0, "-120", "1e-06", {"1", 1, "V"}, {"3.162", 1, "V"}},
+        DecibelCase{"CurrentAgainstTypedReference",
+                    kCurrent,
+                    0,
+                    kReference,
+                    "2",
+                    1,
+                    "10",
+                    "3.16228",
+                    {"2", 1, "mA"},
+                    {"6.325", 1, "mA"}},
         DecibelCase{"CurrentInDbua", kCurrent, 1, kLevel, "40", 0, "40", "100", {"1", 1, "µA"}, {"100", 1, "µA"}},
         DecibelCase{"FrequencyInDbhz", kFrequency, 1, kLevel, "20", 0, "20", "10", {"1", 1, "Hz"}, {"10", 1, "Hz"}},
-        DecibelCase{"FrequencyAgainstTypedReference", kFrequency, 0, kLevel, "20", 0, "20", "10", {"1", 1, "kHz"}, {"10", 1, "kHz"}},
-        DecibelCase{"SoundPressureInDbspl", kSoundPressure, 1, kLevel, "0", 0, "0", "1", {"20", 1, "µPa"}, {"20", 1, "µPa"}},
-        DecibelCase{"SoundPressureInDbsplAt94", kSoundPressure, 1, kLevel, "94", 0, "94", "50118.7", {"20", 1, "µPa"}, {"1002.37", 2, "mPa"}}),
+        DecibelCase{"FrequencyAgainstTypedReference",
+                    kFrequency,
+                    0,
+                    kLevel,
+                    "20",
+                    0,
+                    "20",
+                    "10",
+                    {"1", 1, "kHz"},
+                    {"10", 1, "kHz"}},
+        DecibelCase{
+            "SoundPressureInDbspl", kSoundPressure, 1, kLevel, "0", 0, "0", "1", {"20", 1, "µPa"}, {"20", 1, "µPa"}},
+        DecibelCase{"SoundPressureInDbsplAt94",
+                    kSoundPressure,
+                    1,
+                    kLevel,
+                    "94",
+                    0,
+                    "94",
+                    "50118.7",
+                    {"20", 1, "µPa"},
+                    {"1002.37", 2, "mPa"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DecibelConverterTest, AbsoluteUnitsFixAndGreyTheReference) {

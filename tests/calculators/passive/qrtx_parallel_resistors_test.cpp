@@ -45,14 +45,64 @@ const std::string kR1Zero = "R1 can't be ZERO", kR2Zero = "R2 can't be ZERO", kR
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParallelResistorsTest,
     ::testing::Values(
-        ParallelCase{"R1Zero", 0, {"0", 1}, {"1", 2}, {"", 0}, {"0.001", 0, "mΩ"}, {"1", 2, "kΩ"}, {"0.001", 0, "mΩ"}, {kR1Zero}},
-        ParallelCase{"R1InOhmsMovesToKilo", 0, {"4700", 1}, {"4.7", 2}, {"", 0}, {"4.7", 2, "kΩ"}, {"4.7", 2, "kΩ"}, {"2.35", 2, "kΩ"}, {}},
-        ParallelCase{"EqualMilliohms", 0, {"1", 0}, {"1", 0}, {"", 0}, {"1", 0, "mΩ"}, {"1", 0, "mΩ"}, {"0.5", 0, "mΩ"}, {}},
-        ParallelCase{"GigaohmResultInMega", 0, {"4000", 3}, {"4000", 3}, {"", 0}, {"4000", 3, "MΩ"}, {"4000", 3, "MΩ"}, {"2000", 3, "MΩ"}, {}},
-        ParallelCase{"RrNotBelowR2", 1, {"", 0}, {"100", 1}, {"200", 1}, {"9.9", 2, "kΩ"}, {"100", 1, "Ω"}, {"99", 1, "Ω"}, {"Rr can't be more or equal R2"}},
-        ParallelCase{"R1FromRrAndR2", 1, {"", 0}, {"2", 2}, {"1", 2}, {"2", 2, "kΩ"}, {"2", 2, "kΩ"}, {"1", 2, "kΩ"}, {}},
-        ParallelCase{"RrNotBelowR1", 2, {"1", 2}, {"", 0}, {"1", 2}, {"1", 2, "kΩ"}, {"99", 2, "kΩ"}, {"990", 1, "Ω"}, {"Rr can't be more or equal R1"}},
-        ParallelCase{"ThreeAlertsFromOneComputation", 1, {"", 0}, {"", 0}, {"", 0}, {"0.099", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {kR2Zero, kRrZero, "Rr can't be more or equal R2"}}),
+        ParallelCase{"R1Zero",
+                     0,
+                     {"0", 1},
+                     {"1", 2},
+                     {"", 0},
+                     {"0.001", 0, "mΩ"},
+                     {"1", 2, "kΩ"},
+                     {"0.001", 0, "mΩ"},
+                     {kR1Zero}},
+        ParallelCase{"R1InOhmsMovesToKilo",
+                     0,
+                     {"4700", 1},
+                     {"4.7", 2},
+                     {"", 0},
+                     {"4.7", 2, "kΩ"},
+                     {"4.7", 2, "kΩ"},
+                     {"2.35", 2, "kΩ"},
+                     {}},
+        ParallelCase{
+            "EqualMilliohms", 0, {"1", 0}, {"1", 0}, {"", 0}, {"1", 0, "mΩ"}, {"1", 0, "mΩ"}, {"0.5", 0, "mΩ"}, {}},
+        ParallelCase{"GigaohmResultInMega",
+                     0,
+                     {"4000", 3},
+                     {"4000", 3},
+                     {"", 0},
+                     {"4000", 3, "MΩ"},
+                     {"4000", 3, "MΩ"},
+                     {"2000", 3, "MΩ"},
+                     {}},
+        ParallelCase{"RrNotBelowR2",
+                     1,
+                     {"", 0},
+                     {"100", 1},
+                     {"200", 1},
+                     {"9.9", 2, "kΩ"},
+                     {"100", 1, "Ω"},
+                     {"99", 1, "Ω"},
+                     {"Rr can't be more or equal R2"}},
+        ParallelCase{
+            "R1FromRrAndR2", 1, {"", 0}, {"2", 2}, {"1", 2}, {"2", 2, "kΩ"}, {"2", 2, "kΩ"}, {"1", 2, "kΩ"}, {}},
+        ParallelCase{"RrNotBelowR1",
+                     2,
+                     {"1", 2},
+                     {"", 0},
+                     {"1", 2},
+                     {"1", 2, "kΩ"},
+                     {"99", 2, "kΩ"},
+                     {"990", 1, "Ω"},
+                     {"Rr can't be more or equal R1"}},
+        ParallelCase{"ThreeAlertsFromOneComputation",
+                     1,
+                     {"", 0},
+                     {"", 0},
+                     {"", 0},
+                     {"0.099", 0, "mΩ"},
+                     {"0.001", 0, "mΩ"},
+                     {"0.001", 0, "mΩ"},
+                     {kR2Zero, kRrZero, "Rr can't be more or equal R2"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ParallelResistors, ThreeAlertsComeInOrder) {
@@ -85,10 +135,9 @@ TEST_F(ParallelResistors, SnapsToE24AndKeepsTheGoal) {
 }
 
 TEST_F(ParallelResistors, GoalStylesFollowTheSelector) {
-    passive_test::expectGoalStyles(*screen->selectorGoal,
-                                   {{screen->textEditRr.get(), screen->segmentRr.get()},
-                                    {screen->textEditR1.get(), screen->segmentR1.get()},
-                                    {screen->textEditR2.get(), screen->segmentR2.get()}});
+    passive_test::expectGoalStyles(*screen->selectorGoal, {{screen->textEditRr.get(), screen->segmentRr.get()},
+                                                           {screen->textEditR1.get(), screen->segmentR1.get()},
+                                                           {screen->textEditR2.get(), screen->segmentR2.get()}});
 }
 
 TEST_F(ParallelResistors, OpensWithTheCombinedValueOfTheSceneTexts) {

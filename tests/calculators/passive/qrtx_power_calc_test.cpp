@@ -39,17 +39,71 @@ TEST_P(PowerCalcTest, ComputesAndShowsSilently) {
     EXPECT_TRUE(uikit::AlertView::pendingAlerts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PowerCalcTest,
-    ::testing::Values(
-        PowerCase{"TwelveVoltsTwoAmps", 0, {"", 0}, {"12", 1}, {"2", 2}, {"24", 1, "W"}, {"12", 1, "V"}, {"2", 2, "A"}, "Z = 6 Ω"},
-        PowerCase{"OneWattOneMilliamp", 1, {"1", 1}, {"", 0}, {"1", 1}, {"1", 1, "W"}, {"1", 2, "kV"}, {"1", 1, "mA"}, "Z = 1 MΩ"},
-        PowerCase{"EmptyCurrentIsOneNanoamp", 0, {"", 0}, {"12", 1}, {"", 2}, {"0", 0, "mW"}, {"12", 1, "V"}, {"0.001", 0, "µA"}, "Z = 12000 MΩ"},
-        PowerCase{"SevenDigitPower", 1, {"1.234567", 2}, {"", 0}, {"1", 2}, {"1.235", 2, "kW"}, {"1.235", 2, "kV"}, {"1", 2, "A"}, "Z = 1.235 kΩ"},
-        PowerCase{"MegavoltIsTheLimit", 2, {"1", 3}, {"5000", 2}, {"", 0}, {"1", 3, "MW"}, {"1000", 2, "kV"}, {"1", 2, "A"}, "Z = 1000 kΩ"},
-        PowerCase{"ZeroPowerIsOneMicrowatt", 2, {"0", 1}, {"1", 1}, {"", 0}, {"0.001", 0, "mW"}, {"1", 1, "V"}, {"1", 0, "µA"}, "Z = 1 MΩ"},
-        PowerCase{"SmallestComputedCurrent", 2, {"0", 0}, {"1000", 2}, {"", 0}, {"0.001", 0, "mW"}, {"1000", 2, "kV"}, {"0", 0, "µA"}, "Z = 1e+12 MΩ"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PowerCalcTest,
+                         ::testing::Values(PowerCase{"TwelveVoltsTwoAmps",
+                                                     0,
+                                                     {"", 0},
+                                                     {"12", 1},
+                                                     {"2", 2},
+                                                     {"24", 1, "W"},
+                                                     {"12", 1, "V"},
+                                                     {"2", 2, "A"},
+                                                     "Z = 6 Ω"},
+                                           PowerCase{"OneWattOneMilliamp",
+                                                     1,
+                                                     {"1", 1},
+                                                     {"", 0},
+                                                     {"1", 1},
+                                                     {"1", 1, "W"},
+                                                     {"1", 2, "kV"},
+                                                     {"1", 1, "mA"},
+                                                     "Z = 1 MΩ"},
+                                           PowerCase{"EmptyCurrentIsOneNanoamp",
+                                                     0,
+                                                     {"", 0},
+                                                     {"12", 1},
+                                                     {"", 2},
+                                                     {"0", 0, "mW"},
+                                                     {"12", 1, "V"},
+                                                     {"0.001", 0, "µA"},
+                                                     "Z = 12000 MΩ"},
+                                           PowerCase{"SevenDigitPower",
+                                                     1,
+                                                     {"1.234567", 2},
+                                                     {"", 0},
+                                                     {"1", 2},
+                                                     {"1.235", 2, "kW"},
+                                                     {"1.235", 2, "kV"},
+                                                     {"1", 2, "A"},
+                                                     "Z = 1.235 kΩ"},
+                                           PowerCase{"MegavoltIsTheLimit",
+                                                     2,
+                                                     {"1", 3},
+                                                     {"5000", 2},
+                                                     {"", 0},
+                                                     {"1", 3, "MW"},
+                                                     {"1000", 2, "kV"},
+                                                     {"1", 2, "A"},
+                                                     "Z = 1000 kΩ"},
+                                           PowerCase{"ZeroPowerIsOneMicrowatt",
+                                                     2,
+                                                     {"0", 1},
+                                                     {"1", 1},
+                                                     {"", 0},
+                                                     {"0.001", 0, "mW"},
+                                                     {"1", 1, "V"},
+                                                     {"1", 0, "µA"},
+                                                     "Z = 1 MΩ"},
+                                           PowerCase{"SmallestComputedCurrent",
+                                                     2,
+                                                     {"0", 0},
+                                                     {"1000", 2},
+                                                     {"", 0},
+                                                     {"0.001", 0, "mW"},
+                                                     {"1000", 2, "kV"},
+                                                     {"0", 0, "µA"},
+                                                     "Z = 1e+12 MΩ"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PowerCalc, WrittenBackPowerIsReadNextTime) {
     screen->segmentsMain->tapSegment(1);
@@ -67,10 +121,9 @@ TEST_F(PowerCalc, GoalStylesFollowTheSelector) {
     EXPECT_EQ(screen->textEditP->text(), "24");  // computed at load from the scene's texts
     EXPECT_EQ(screen->labelZ->text(), "Z = 6 Ω");
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
-    passive_test::expectGoalStyles(*screen->segmentsMain,
-                                   {{screen->textEditP.get(), screen->segmentsP.get()},
-                                    {screen->textEditV.get(), screen->segmentsV.get()},
-                                    {screen->textEditI.get(), screen->segmentsI.get()}});
+    passive_test::expectGoalStyles(*screen->segmentsMain, {{screen->textEditP.get(), screen->segmentsP.get()},
+                                                           {screen->textEditV.get(), screen->segmentsV.get()},
+                                                           {screen->textEditI.get(), screen->segmentsI.get()}});
 }
 
 }  // namespace

@@ -49,12 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
         SolenoidCase{"WithCore", "100", "100", "10", true, "1000", "L=9.8696 mH", {}, "100", "100", "10"},
         SolenoidCase{"OneTurn", "1", "1", "1", false, "", "L=986.96 pH", {}, "1", "1", "1"},
         SolenoidCase{"ZeroTurns", "0", "100", "10", false, "", "L=986.96 pH", {kTurns}, "1", "100", "10"},
-        SolenoidCase{"ZeroTurnsAndDiameter", "0", "1", "0", false, "", "L=986.96 pH", {kTurns, kDiameter}, "1", "1", "1"},
+        SolenoidCase{
+            "ZeroTurnsAndDiameter", "0", "1", "0", false, "", "L=986.96 pH", {kTurns, kDiameter}, "1", "1", "1"},
         SolenoidCase{"TooShort", "1", "0.005", "1", false, "", "L=986.96 pH", {kLength}, "1", "1", "1"},
-        SolenoidCase{"FourAlerts", "", "", "", true, "", "L=986.96 pH", {kTurns, kLength, kDiameter, kMu}, "1", "1", "1"},
-        SolenoidCase{"EmptyPermeabilityWithoutCore", "100", "100", "10", false, "", "L=9.8696 µH", {}, "100", "100", "10"},
+        SolenoidCase{
+            "FourAlerts", "", "", "", true, "", "L=986.96 pH", {kTurns, kLength, kDiameter, kMu}, "1", "1", "1"},
+        SolenoidCase{
+            "EmptyPermeabilityWithoutCore", "100", "100", "10", false, "", "L=9.8696 µH", {}, "100", "100", "10"},
         SolenoidCase{"FractionalTurns", "2.5", "10", "10", false, "", "L=61.685 nH", {}, "2.5", "10", "10"},
-        SolenoidCase{"TooLargeToShow", "1000000000", "0.01", "1000000000", true, "9999999999999999999", "", {}, "1e+09", "0.01", "1e+09"}),
+        SolenoidCase{"TooLargeToShow",
+                     "1000000000",
+                     "0.01",
+                     "1000000000",
+                     true,
+                     "9999999999999999999",
+                     "",
+                     {},
+                     "1e+09",
+                     "0.01",
+                     "1e+09"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Solenoid, CoreSwitchShowsPermeabilityAndPicture) {

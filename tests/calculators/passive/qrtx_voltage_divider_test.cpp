@@ -56,11 +56,21 @@ protected:
         alert->pressButton(index);
     }
 
-    Shown vi() const { return {screen->textEditVi->text(), screen->segmentViMult->selectedSegmentIndex(), screen->labelViMult->text()}; }
-    Shown vo() const { return {screen->textEditVo->text(), screen->segmentVoMult->selectedSegmentIndex(), screen->labelVoMult->text()}; }
-    Shown r1() const { return {screen->textEditR1->text(), screen->segmentR1Mult->selectedSegmentIndex(), screen->labelR1Mult->text()}; }
-    Shown r2() const { return {screen->textEditR2->text(), screen->segmentR2Mult->selectedSegmentIndex(), screen->labelR2Mult->text()}; }
-    Shown rl() const { return {screen->textEditRL->text(), screen->segmentRlMult->selectedSegmentIndex(), screen->labelRlMult->text()}; }
+    Shown vi() const {
+        return {screen->textEditVi->text(), screen->segmentViMult->selectedSegmentIndex(), screen->labelViMult->text()};
+    }
+    Shown vo() const {
+        return {screen->textEditVo->text(), screen->segmentVoMult->selectedSegmentIndex(), screen->labelVoMult->text()};
+    }
+    Shown r1() const {
+        return {screen->textEditR1->text(), screen->segmentR1Mult->selectedSegmentIndex(), screen->labelR1Mult->text()};
+    }
+    Shown r2() const {
+        return {screen->textEditR2->text(), screen->segmentR2Mult->selectedSegmentIndex(), screen->labelR2Mult->text()};
+    }
+    Shown rl() const {
+        return {screen->textEditRL->text(), screen->segmentRlMult->selectedSegmentIndex(), screen->labelRlMult->text()};
+    }
 };
 
 TEST_F(VoltageDividerTest, OpensWithRatioAndOutputOfItsInitialTexts) {
@@ -133,8 +143,7 @@ struct GoalChoiceCase {
     friend void PrintTo(const GoalChoiceCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class VoltageDividerGoalChoiceTest : public VoltageDividerTest,
-                                     public ::testing::WithParamInterface<GoalChoiceCase> {};
+class VoltageDividerGoalChoiceTest : public VoltageDividerTest, public ::testing::WithParamInterface<GoalChoiceCase> {};
 
 TEST_P(VoltageDividerGoalChoiceTest, ButtonComputesItsQuantity) {
     const GoalChoiceCase& c = GetParam();
@@ -158,17 +167,64 @@ TEST_P(VoltageDividerGoalChoiceTest, ButtonComputesItsQuantity) {
     EXPECT_TRUE(passive_test::parameterAlerts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, VoltageDividerGoalChoiceTest,
-    ::testing::Values(
-        GoalChoiceCase{"ViFromVo", false, 0, {"4", kVolt, "V"}, {"2", kVolt, "V"}, {"1", kKiloOhm, "kΩ"}, {"1", kKiloOhm, "kΩ"}, "0.5"},
-        GoalChoiceCase{"R1FromVo", false, 1, {"10", kVolt, "V"}, {"2", kVolt, "V"}, {"4", kKiloOhm, "kΩ"}, {"1", kKiloOhm, "kΩ"}, "0.2"},
-        GoalChoiceCase{"R2FromVo", false, 2, {"10", kVolt, "V"}, {"2", kVolt, "V"}, {"1", kKiloOhm, "kΩ"}, {"250", kOhm, "Ω"}, "0.2"},
-        GoalChoiceCase{"ConstantSumFromVo", false, 3, {"10", kVolt, "V"}, {"2", kVolt, "V"}, {"1.6", kKiloOhm, "kΩ"}, {"400", kOhm, "Ω"}, "0.2"},
-        GoalChoiceCase{"ConstantSumFromRatioIsTheCancelButton", true, 0, {"10", kVolt, "V"}, {"2", kVolt, "V"}, {"1.6", kKiloOhm, "kΩ"}, {"400", kOhm, "Ω"}, "0.2"},
-        GoalChoiceCase{"R1FromRatio", true, 1, {"10", kVolt, "V"}, {"2", kVolt, "V"}, {"4", kKiloOhm, "kΩ"}, {"1", kKiloOhm, "kΩ"}, "0.2"},
-        GoalChoiceCase{"R2FromRatio", true, 2, {"10", kVolt, "V"}, {"2", kVolt, "V"}, {"1", kKiloOhm, "kΩ"}, {"250", kOhm, "Ω"}, "0.2"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, VoltageDividerGoalChoiceTest,
+                         ::testing::Values(GoalChoiceCase{"ViFromVo",
+                                                          false,
+                                                          0,
+                                                          {"4", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"1", kKiloOhm, "kΩ"},
+                                                          {"1", kKiloOhm, "kΩ"},
+                                                          "0.5"},
+                                           GoalChoiceCase{"R1FromVo",
+                                                          false,
+                                                          1,
+                                                          {"10", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"4", kKiloOhm, "kΩ"},
+                                                          {"1", kKiloOhm, "kΩ"},
+                                                          "0.2"},
+                                           GoalChoiceCase{"R2FromVo",
+                                                          false,
+                                                          2,
+                                                          {"10", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"1", kKiloOhm, "kΩ"},
+                                                          {"250", kOhm, "Ω"},
+                                                          "0.2"},
+                                           GoalChoiceCase{"ConstantSumFromVo",
+                                                          false,
+                                                          3,
+                                                          {"10", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"1.6", kKiloOhm, "kΩ"},
+                                                          {"400", kOhm, "Ω"},
+                                                          "0.2"},
+                                           GoalChoiceCase{"ConstantSumFromRatioIsTheCancelButton",
+                                                          true,
+                                                          0,
+                                                          {"10", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"1.6", kKiloOhm, "kΩ"},
+                                                          {"400", kOhm, "Ω"},
+                                                          "0.2"},
+                                           GoalChoiceCase{"R1FromRatio",
+                                                          true,
+                                                          1,
+                                                          {"10", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"4", kKiloOhm, "kΩ"},
+                                                          {"1", kKiloOhm, "kΩ"},
+                                                          "0.2"},
+                                           GoalChoiceCase{"R2FromRatio",
+                                                          true,
+                                                          2,
+                                                          {"10", kVolt, "V"},
+                                                          {"2", kVolt, "V"},
+                                                          {"1", kKiloOhm, "kΩ"},
+                                                          {"250", kOhm, "Ω"},
+                                                          "0.2"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(VoltageDividerTest, GoalChoiceButtonsNameTheQuantities) {
     const auto voltage = edit(*screen->textEditVo, "2");
@@ -266,10 +322,8 @@ TEST_P(VoltageDividerRatioLimitTest, TypedRatioIsKeptBetweenItsLimits) {
 
 // A ratio typed exactly at 0.999 reads just above it and is lowered with the alert.
 INSTANTIATE_TEST_SUITE_P(Limits, VoltageDividerRatioLimitTest,
-                         ::testing::Values(RatioCase{"1", "0.999", {kRatioHigh}},
-                                           RatioCase{"0", "0.001", {kRatioLow}},
-                                           RatioCase{"0.999", "0.999", {kRatioHigh}},
-                                           RatioCase{"0.001", "0.001", {}},
+                         ::testing::Values(RatioCase{"1", "0.999", {kRatioHigh}}, RatioCase{"0", "0.001", {kRatioLow}},
+                                           RatioCase{"0.999", "0.999", {kRatioHigh}}, RatioCase{"0.001", "0.001", {}},
                                            RatioCase{"0.25", "0.25", {}}));
 
 TEST_F(VoltageDividerTest, SliderKeepsTheSumAndNeverAdvises) {
@@ -308,8 +362,8 @@ TEST_F(VoltageDividerTest, NoScreenTextEverShowsInfOrNan) {
     load(false, "0", kOhm);
     for (int64_t button = 0; button < 4; ++button) {
         press(edit(*screen->textEditVo, "0"), button);
-        for (const auto* label : {screen->labelPd1.get(), screen->labelPd2.get(), screen->labelPdsum.get(),
-                                  screen->labelPload.get()}) {
+        for (const auto* label :
+             {screen->labelPd1.get(), screen->labelPd2.get(), screen->labelPdsum.get(), screen->labelPload.get()}) {
             EXPECT_EQ(label->text().find("inf"), std::string::npos) << label->text();
             EXPECT_EQ(label->text().find("nan"), std::string::npos) << label->text();
         }

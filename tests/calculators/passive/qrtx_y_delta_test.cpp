@@ -29,16 +29,16 @@ protected:
     YDelta() : ScreenTest("QRTXYDelta") {}
 
     uikit::TextField& field(int i) const {
-        return *std::array{screen->textEditR1, screen->textEditR2, screen->textEditR3, screen->textEditRa,
-                           screen->textEditRb, screen->textEditRc}[static_cast<std::size_t>(i)];
+        return *std::array{screen->textEditR1, screen->textEditR2, screen->textEditR3,
+                           screen->textEditRa, screen->textEditRb, screen->textEditRc}[static_cast<std::size_t>(i)];
     }
     uikit::SegmentedControl& segments(int i) const {
-        return *std::array{screen->segmentR1, screen->segmentR2, screen->segmentR3, screen->segmentRa,
-                           screen->segmentRb, screen->segmentRc}[static_cast<std::size_t>(i)];
+        return *std::array{screen->segmentR1, screen->segmentR2, screen->segmentR3,
+                           screen->segmentRa, screen->segmentRb, screen->segmentRc}[static_cast<std::size_t>(i)];
     }
     uikit::Label& unit(int i) const {
-        return *std::array{screen->labelR1, screen->labelR2, screen->labelR3, screen->labelRa, screen->labelRb,
-                           screen->labelRc}[static_cast<std::size_t>(i)];
+        return *std::array{screen->labelR1, screen->labelR2, screen->labelR3,
+                           screen->labelRa, screen->labelRb, screen->labelRc}[static_cast<std::size_t>(i)];
     }
     Shown shown(int i) const { return passive_test::shown(field(i), segments(i), unit(i)); }
 
@@ -63,14 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, YDeltaTest,
     ::testing::Values(
         YDeltaCase{"EqualStar", {{0, "1", 1}}, {kOneKilo, kOneKilo, kOneKilo, kThreeKilo, kThreeKilo, kThreeKilo}},
-        YDeltaCase{"AndBack", {{0, "1", 1}, {3, "3", 1}}, {kOneKilo, kOneKilo, kOneKilo, kThreeKilo, kThreeKilo, kThreeKilo}},
-        YDeltaCase{"TenTwentyThirty", {{0, "10", 0}, {1, "20", 0}, {2, "30", 0}},
-                   {Shown{"10", 0, "Ω"}, Shown{"20", 0, "Ω"}, Shown{"30", 0, "Ω"}, Shown{"110", 0, "Ω"}, Shown{"55", 0, "Ω"}, Shown{"36.667", 0, "Ω"}}},
-        YDeltaCase{"ZeroIsClampedSilently", {{1, "0", 1}},
+        YDeltaCase{
+            "AndBack", {{0, "1", 1}, {3, "3", 1}}, {kOneKilo, kOneKilo, kOneKilo, kThreeKilo, kThreeKilo, kThreeKilo}},
+        YDeltaCase{"TenTwentyThirty",
+                   {{0, "10", 0}, {1, "20", 0}, {2, "30", 0}},
+                   {Shown{"10", 0, "Ω"}, Shown{"20", 0, "Ω"}, Shown{"30", 0, "Ω"}, Shown{"110", 0, "Ω"},
+                    Shown{"55", 0, "Ω"}, Shown{"36.667", 0, "Ω"}}},
+        YDeltaCase{"ZeroIsClampedSilently",
+                   {{1, "0", 1}},
                    {kOneKilo, Shown{"0.001", 0, "Ω"}, kOneKilo, kOneKilo, Shown{"1000", 2, "MΩ"}, kOneKilo}},
-        YDeltaCase{"UpperClampBeforeTheStar", {{3, "20", 2}},
-                   {Shown{"0.899", 0, "Ω"}, Shown{"2.998", 1, "kΩ"}, Shown{"2.998", 1, "kΩ"}, Shown{"10", 2, "MΩ"}, kThreeKilo, kThreeKilo}},
-        YDeltaCase{"OhmsShownInKilo", {{0, "1000", 0}}, {kOneKilo, kOneKilo, kOneKilo, kThreeKilo, kThreeKilo, kThreeKilo}}),
+        YDeltaCase{"UpperClampBeforeTheStar",
+                   {{3, "20", 2}},
+                   {Shown{"0.899", 0, "Ω"}, Shown{"2.998", 1, "kΩ"}, Shown{"2.998", 1, "kΩ"}, Shown{"10", 2, "MΩ"},
+                    kThreeKilo, kThreeKilo}},
+        YDeltaCase{
+            "OhmsShownInKilo", {{0, "1000", 0}}, {kOneKilo, kOneKilo, kOneKilo, kThreeKilo, kThreeKilo, kThreeKilo}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(YDelta, LoadReadsTheSceneButConvertsNothing) {

@@ -92,14 +92,14 @@ TEST_P(BundleFallback, UsesEnglish) {
     EXPECT_EQ(localizedString("en"), "en");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, BundleFallback,
-    ::testing::Values(LanguageCase{"no_table", Value(Value::Array{Value("fr"), Value("de")})},
-                      LanguageCase{"empty", Value(Value::Array{})}, LanguageCase{"not_an_array", Value("de")},
-                      LanguageCase{"not_a_string", Value(Value::Array{Value(7)})},
-                      LanguageCase{"path", Value(Value::Array{Value("../../de")})},
-                      LanguageCase{"slash", Value(Value::Array{Value("de/../de")})}),
-    [](const auto& p) { return std::string(p.param.label); });
+INSTANTIATE_TEST_SUITE_P(Languages, BundleFallback,
+                         ::testing::Values(LanguageCase{"no_table", Value(Value::Array{Value("fr"), Value("de")})},
+                                           LanguageCase{"empty", Value(Value::Array{})},
+                                           LanguageCase{"not_an_array", Value("de")},
+                                           LanguageCase{"not_a_string", Value(Value::Array{Value(7)})},
+                                           LanguageCase{"path", Value(Value::Array{Value("../../de")})},
+                                           LanguageCase{"slash", Value(Value::Array{Value("de/../de")})}),
+                         [](const auto& p) { return std::string(p.param.label); });
 
 TEST_F(BundleTest, DamagedTableIsNotUsed) {
     writeBytes(bundle_ / "strings/de.lproj/Localizable.strings", "\"Reminder\" = \"Erinnerung\"; \"en\" = ");

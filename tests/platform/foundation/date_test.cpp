@@ -76,16 +76,15 @@ TEST_P(DayMonthYearParse, ReadsOrRefuses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DayMonthYearParse,
-    ::testing::Values(ParseCase{"29 12 2015", 2015, 12, 29}, ParseCase{" 3  1 2016", 2016, 1, 3},
-                      ParseCase{"30  1 2016", 2016, 1, 30}, ParseCase{" 1  3 2016", 2016, 3, 1},
-                      ParseCase{"31 12 9999", 9999, 12, 31}, ParseCase{"29 02 2016", 2016, 2, 29},
-                      ParseCase{"29 02 2015", 0, 0, 0}, ParseCase{"32 01 2016", 0, 0, 0},
-                      ParseCase{"01 13 2016", 0, 0, 0}, ParseCase{"00 01 2016", 0, 0, 0}, ParseCase{"", 0, 0, 0},
-                      ParseCase{"ab cd efgh", 0, 0, 0}, ParseCase{"29 12 2015 2.05", 0, 0, 0},
-                      ParseCase{"29-12-2015", 0, 0, 0}, ParseCase{"29 12", 0, 0, 0},
-                      ParseCase{"29 12 99999999999", 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, DayMonthYearParse,
+                         ::testing::Values(ParseCase{"29 12 2015", 2015, 12, 29}, ParseCase{" 3  1 2016", 2016, 1, 3},
+                                           ParseCase{"30  1 2016", 2016, 1, 30}, ParseCase{" 1  3 2016", 2016, 3, 1},
+                                           ParseCase{"31 12 9999", 9999, 12, 31}, ParseCase{"29 02 2016", 2016, 2, 29},
+                                           ParseCase{"29 02 2015", 0, 0, 0}, ParseCase{"32 01 2016", 0, 0, 0},
+                                           ParseCase{"01 13 2016", 0, 0, 0}, ParseCase{"00 01 2016", 0, 0, 0},
+                                           ParseCase{"", 0, 0, 0}, ParseCase{"ab cd efgh", 0, 0, 0},
+                                           ParseCase{"29 12 2015 2.05", 0, 0, 0}, ParseCase{"29-12-2015", 0, 0, 0},
+                                           ParseCase{"29 12", 0, 0, 0}, ParseCase{"29 12 99999999999", 0, 0, 0}));
 
 TEST_F(DateTest, CompactPatternReadsFixedWidths) {
     const DateFormatter f("yyyyMMdd");

@@ -83,7 +83,9 @@ TEST_F(FileManagerTest, AtomicWriteLeavesNoTemporaryFilesAndKeepsOldOnFailure) {
 
 TEST_F(FileManagerTest, Utf8TextIsValidated) {
     const std::string docs = fm.documentsDirectory();
-    writeBytes(joinPath(docs, "bom.txt"), "\xEF\xBB\xBF" "20151229");
+    writeBytes(joinPath(docs, "bom.txt"),
+               "\xEF\xBB\xBF"
+               "20151229");
     EXPECT_EQ(fm.readUtf8Text(joinPath(docs, "bom.txt")), "20151229");
     writeBytes(joinPath(docs, "latin1.txt"), "caf\xE9");
     EXPECT_EQ(fm.readUtf8Text(joinPath(docs, "latin1.txt")), std::nullopt);
@@ -145,9 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoinPath,
                          ::testing::Values(JoinCase{"/tmp", "scratch.tiff", "/tmp/scratch.tiff"},
                                            JoinCase{"/tmp/", "scratch.tiff", "/tmp/scratch.tiff"},
                                            JoinCase{"/", "scratch.tiff", "/scratch.tiff"},
-                                           JoinCase{"", "scratch.tiff", "scratch.tiff"},
-                                           JoinCase{"/tmp", "", "/tmp"}, JoinCase{"/tmp/", "", "/tmp"},
-                                           JoinCase{"/", "", "/"}, JoinCase{"", "", ""},
+                                           JoinCase{"", "scratch.tiff", "scratch.tiff"}, JoinCase{"/tmp", "", "/tmp"},
+                                           JoinCase{"/tmp/", "", "/tmp"}, JoinCase{"/", "", "/"}, JoinCase{"", "", ""},
                                            JoinCase{"/a//b", "/c/", "/a/b/c"}, JoinCase{"docs", "x/y", "docs/x/y"}));
 
 TEST(PathNames, LastComponentAndSafeNames) {

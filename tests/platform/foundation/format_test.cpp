@@ -24,15 +24,16 @@ struct IntCase {
 
 class FormatInt : public ::testing::TestWithParam<IntCase> {};
 
-TEST_P(FormatInt, MatchesC) { EXPECT_EQ(format(GetParam().fmt, GetParam().value), cPrintf(GetParam().fmt, GetParam().value)); }
+TEST_P(FormatInt, MatchesC) {
+    EXPECT_EQ(format(GetParam().fmt, GetParam().value), cPrintf(GetParam().fmt, GetParam().value));
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatInt,
                          ::testing::Values(IntCase{"%d", 42}, IntCase{"%2d", 5}, IntCase{"%-4d|", 5},
-                                           IntCase{"%04d", 1}, IntCase{"%+d", 3}, IntCase{"% d", 3},
-                                           IntCase{"%.3d", 7}, IntCase{"%i", -12}, IntCase{"%x", 255},
-                                           IntCase{"%#X", 255}, IntCase{"%o", 8}, IntCase{"%#o", 8},
-                                           IntCase{"%u", -1}, IntCase{"%x", -1}, IntCase{"%c", 65},
-                                           IntCase{"%4c|", 66}, IntCase{"%d%%", 50}));
+                                           IntCase{"%04d", 1}, IntCase{"%+d", 3}, IntCase{"% d", 3}, IntCase{"%.3d", 7},
+                                           IntCase{"%i", -12}, IntCase{"%x", 255}, IntCase{"%#X", 255},
+                                           IntCase{"%o", 8}, IntCase{"%#o", 8}, IntCase{"%u", -1}, IntCase{"%x", -1},
+                                           IntCase{"%c", 65}, IntCase{"%4c|", 66}, IntCase{"%d%%", 50}));
 
 struct DoubleCase {
     const char* fmt;

@@ -24,7 +24,8 @@ TEST_F(NotificationCenterTest, DeliversByNameAndSender) {
     auto anySender = center.addObserver("kReachabilityChanged", nullptr, [&](const Notification& n) {
         seen.push_back("any:" + std::string(n.object == &monitorA ? "A" : "B"));
     });
-    auto onlyB = center.addObserver("kReachabilityChanged", &monitorB, [&](const Notification&) { seen.push_back("B"); });
+    auto onlyB =
+        center.addObserver("kReachabilityChanged", &monitorB, [&](const Notification&) { seen.push_back("B"); });
     auto everything = center.addObserver("", nullptr, [&](const Notification& n) { seen.push_back("all:" + n.name); });
 
     center.postNotification("kReachabilityChanged", &monitorA);
@@ -107,8 +108,8 @@ TEST(NotificationCenterLifetime, TokenMayOutliveItsCenter) {
 
 TEST(NotificationCenterLifetime, DefaultCenterIsShared) {
     int calls = 0;
-    auto token = NotificationCenter::defaultCenter().addObserver("zelvor.test", nullptr,
-                                                                 [&](const Notification&) { ++calls; });
+    auto token =
+        NotificationCenter::defaultCenter().addObserver("zelvor.test", nullptr, [&](const Notification&) { ++calls; });
     NotificationCenter::defaultCenter().postNotification("zelvor.test", nullptr);
     EXPECT_EQ(calls, 1);
 }

@@ -17,13 +17,14 @@ class TextInteger : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(TextInteger, ReadsTheLeadingNumber) { EXPECT_EQ(textIntegerValue(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextInteger,
-    ::testing::Values(IntegerCase{"20151229", 20151229}, IntegerCase{"  29", 29}, IntegerCase{"\n-17x", -17},
-                      IntegerCase{"+5", 5}, IntegerCase{"", 0}, IntegerCase{"abc", 0}, IntegerCase{"- 5", 0},
-                      IntegerCase{"12 34", 12}, IntegerCase{"9223372036854775807", INT64_MAX},
-                      IntegerCase{"9223372036854775808", INT64_MAX}, IntegerCase{"-9223372036854775808", INT64_MIN},
-                      IntegerCase{"-99999999999999999999999", INT64_MIN}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextInteger,
+                         ::testing::Values(IntegerCase{"20151229", 20151229}, IntegerCase{"  29", 29},
+                                           IntegerCase{"\n-17x", -17}, IntegerCase{"+5", 5}, IntegerCase{"", 0},
+                                           IntegerCase{"abc", 0}, IntegerCase{"- 5", 0}, IntegerCase{"12 34", 12},
+                                           IntegerCase{"9223372036854775807", INT64_MAX},
+                                           IntegerCase{"9223372036854775808", INT64_MAX},
+                                           IntegerCase{"-9223372036854775808", INT64_MIN},
+                                           IntegerCase{"-99999999999999999999999", INT64_MIN}));
 
 TEST(TextNumbers, IntValueClampsToThirtyTwoBits) {
     EXPECT_EQ(textIntValue("20199999"), 20199999);

@@ -50,9 +50,9 @@ class MalformedStringsTable : public ::testing::TestWithParam<const char*> {};
 TEST_P(MalformedStringsTable, IsRejectedWhole) { EXPECT_EQ(parseStringsTable(GetParam()), std::nullopt); }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MalformedStringsTable,
-                         ::testing::Values("\"a\" = \"b\"", "\"a\" = \"b\"; \"c\" = \"d", "\"a\" = ;",
-                                           "\"a\" \"b\";", "/* open comment \"a\" = \"b\";", "= \"b\";",
-                                           "\"a\" = \"b\\", "\"a\" = \"\\U12G4\";", "\"a\" = \"b\";;"));
+                         ::testing::Values("\"a\" = \"b\"", "\"a\" = \"b\"; \"c\" = \"d", "\"a\" = ;", "\"a\" \"b\";",
+                                           "/* open comment \"a\" = \"b\";", "= \"b\";", "\"a\" = \"b\\",
+                                           "\"a\" = \"\\U12G4\";", "\"a\" = \"b\";;"));
 
 }  // namespace
 }  // namespace foundation

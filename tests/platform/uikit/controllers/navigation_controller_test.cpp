@@ -58,8 +58,8 @@ TEST_F(NavigationTest, RootAppearsWithTheNavigationController) {
 TEST_F(NavigationTest, PushAndPopSendAppearanceCallsInOrder) {
     log->clear();
     auto details = push("Details");
-    EXPECT_EQ(*log, (Log{"Details loadView", "Details viewDidLoad", "Root viewWillDisappear",
-                         "Details viewWillAppear", "Root viewDidDisappear", "Details viewDidAppear"}));
+    EXPECT_EQ(*log, (Log{"Details loadView", "Details viewDidLoad", "Root viewWillDisappear", "Details viewWillAppear",
+                         "Root viewDidDisappear", "Details viewDidAppear"}));
     EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<uikit::ViewController>>{root, details}));
     EXPECT_EQ(details->navigationController(), nav.get());
     EXPECT_EQ(root->view()->superview(), nullptr);  // covered screens are taken off
@@ -122,8 +122,8 @@ TEST_F(NavigationTest, BackButtonTapPops) {
 }
 
 TEST_F(NavigationTest, BackTitleComesFromThePreviousBackItemOrFallsBackToBack) {
-    root->navigationItem().backBarButtonItem =
-        std::make_shared<uikit::BarButtonItem>("Menu", uikit::BarButtonItemStyle::Plain, std::weak_ptr<uikit::Responder>(), "");
+    root->navigationItem().backBarButtonItem = std::make_shared<uikit::BarButtonItem>(
+        "Menu", uikit::BarButtonItemStyle::Plain, std::weak_ptr<uikit::Responder>(), "");
     push("Details");
     EXPECT_EQ(nav->backButtonTitle(), "Menu");
     push("A very long screen title that fills the whole bar");
@@ -138,8 +138,8 @@ TEST_F(NavigationTest, HiddenBackButtonAndLeftItems) {
     EXPECT_EQ(nav->backButtonTitle(), "");
 
     auto other = std::make_shared<RecordingController>("Other", log);
-    other->navigationItem().setLeftBarButtonItem(
-        std::make_shared<uikit::BarButtonItem>(uikit::BarButtonSystemItem::Cancel, std::weak_ptr<uikit::Responder>(), ""));
+    other->navigationItem().setLeftBarButtonItem(std::make_shared<uikit::BarButtonItem>(
+        uikit::BarButtonSystemItem::Cancel, std::weak_ptr<uikit::Responder>(), ""));
     nav->pushViewController(other, false);
     EXPECT_EQ(nav->backButtonTitle(), "");  // the left item takes the back button's place
     other->navigationItem().leftItemsSupplementBackButton = true;
@@ -150,7 +150,9 @@ TEST_F(NavigationTest, HiddenBackButtonAndLeftItems) {
 TEST_F(NavigationTest, RightItemButtonSendsItsAction) {
     struct Target : uikit::Responder {
         int saves = 0;
-        Target() { registerAction("save:", [this](uikit::Responder*) { ++saves; }); }
+        Target() {
+            registerAction("save:", [this](uikit::Responder*) { ++saves; });
+        }
     };
     auto target = std::make_shared<Target>();
     auto details = std::make_shared<RecordingController>("Details", log);
@@ -159,7 +161,8 @@ TEST_F(NavigationTest, RightItemButtonSendsItsAction) {
     nav->pushViewController(details, false);
     std::shared_ptr<uikit::Button> save;
     std::function<void(const std::shared_ptr<uikit::View>&)> find = [&](const std::shared_ptr<uikit::View>& v) {
-        if (auto b = std::dynamic_pointer_cast<uikit::Button>(v); b && b->titleForState(uikit::ControlState::Normal) == "Save")
+        if (auto b = std::dynamic_pointer_cast<uikit::Button>(v);
+            b && b->titleForState(uikit::ControlState::Normal) == "Save")
             save = b;
         for (const auto& sub : v->subviews()) find(sub);
     };
@@ -179,8 +182,8 @@ TEST_F(NavigationTest, SetViewControllersReplacesTheStack) {
     EXPECT_EQ(root->parentViewController(), nullptr);
     EXPECT_EQ(a->navigationController(), nav.get());
     EXPECT_EQ(nav->backButtonTitle(), "A");
-    EXPECT_EQ(appearanceCalls(*log), (Log{"Root viewWillDisappear", "B viewWillAppear", "Root viewDidDisappear",
-                                          "B viewDidAppear"}));
+    EXPECT_EQ(appearanceCalls(*log),
+              (Log{"Root viewWillDisappear", "B viewWillAppear", "Root viewDidDisappear", "B viewDidAppear"}));
 }
 
 TEST_F(NavigationTest, PushingTheSameScreenTwiceOrNothingIsIgnored) {

@@ -39,7 +39,8 @@ private:
 inline std::vector<std::string> appearanceCalls(const std::vector<std::string>& log) {
     std::vector<std::string> out;
     for (const auto& line : log) {
-        if (line.find("Appear") != std::string::npos || line.find("Disappear") != std::string::npos) out.push_back(line);
+        if (line.find("Appear") != std::string::npos || line.find("Disappear") != std::string::npos)
+            out.push_back(line);
     }
     return out;
 }

@@ -49,7 +49,8 @@ TEST_F(RenderTest, TabBarWithTwoNavigationControllersAndAnAlert) {
     calculators->pushViewController(details, false);
 
     auto decoders = std::make_shared<uikit::NavigationController>(screen("Decoders", "Colour bands"));
-    decoders->setTabBarItem(std::make_shared<uikit::TabBarItem>("Decoders", uikit::Image::imageNamed("tab_decoders"), 1));
+    decoders->setTabBarItem(
+        std::make_shared<uikit::TabBarItem>("Decoders", uikit::Image::imageNamed("tab_decoders"), 1));
     auto apps = screen("Apps", "Other applications");
     apps->setTabBarItem(std::make_shared<uikit::TabBarItem>("Apps", uikit::Image::imageNamed("tab_apps"), 2));
     apps->tabBarItem()->setBadgeValue("2");

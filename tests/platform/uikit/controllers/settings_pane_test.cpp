@@ -32,7 +32,8 @@ TEST_F(SettingsPaneTest, PaneOffersTheLanguageOverrideAndTheLanguages) {
     const auto* language = find(specifiers, "locale_manual");
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->kind, Kind::MultiValue);
-    EXPECT_EQ(language->titles, (std::vector<std::string>{"English", "German", "French", "Spanish", "Italian", "Russian"}));
+    EXPECT_EQ(language->titles,
+              (std::vector<std::string>{"English", "German", "French", "Spanish", "Italian", "Russian"}));
     ASSERT_EQ(language->values.size(), 6u);
     EXPECT_EQ(language->values[1], foundation::Value("de"));
 }

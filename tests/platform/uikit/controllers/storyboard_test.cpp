@@ -44,8 +44,9 @@ std::shared_ptr<uikit::ViewController> buildDetails(uikit::Storyboard&) {
 const uikit::SceneRegistration root{"ControllerTestBoard", "Root", &buildRoot, true};
 const uikit::SceneRegistration details{"ControllerTestBoard", "Details", &buildDetails};
 const uikit::SceneRegistration other{"ControllerTestBoardWithoutInitial", "Only", &buildDetails};
-const uikit::SceneRegistration empty{"ControllerTestBoard", "Nothing",
-                                     [](uikit::Storyboard&) -> std::shared_ptr<uikit::ViewController> { return nullptr; }};
+const uikit::SceneRegistration empty{
+    "ControllerTestBoard", "Nothing",
+    [](uikit::Storyboard&) -> std::shared_ptr<uikit::ViewController> { return nullptr; }};
 
 class StoryboardTest : public ::testing::Test {
 protected:

@@ -51,7 +51,8 @@ protected:
     std::vector<std::string> badgeTexts() const {
         std::vector<std::string> badges;
         for (const auto& l : barLabels()) {
-            if (l->backgroundColor().alpha > 0 && l->textColor() == uikit::Color::whiteColor()) badges.push_back(l->text());
+            if (l->backgroundColor().alpha > 0 && l->textColor() == uikit::Color::whiteColor())
+                badges.push_back(l->text());
         }
         return badges;
     }

@@ -21,7 +21,9 @@ public:
         cell->textLabel()->setText(rows[static_cast<std::size_t>(path.row)]);
         return cell;
     }
-    void didSelectRowAtIndexPath(uikit::TableView&, const uikit::IndexPath& path) override { chosen.push_back(path.row); }
+    void didSelectRowAtIndexPath(uikit::TableView&, const uikit::IndexPath& path) override {
+        chosen.push_back(path.row);
+    }
 };
 
 TEST(TableViewController, TableFillsTheViewAndAsksTheController) {

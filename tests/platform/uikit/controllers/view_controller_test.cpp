@@ -98,7 +98,9 @@ TEST_F(ViewControllerTest, EditButtonTogglesEditingAndItsTitle) {
 TEST_F(ViewControllerTest, BarButtonItemTargetIsHeldWeakly) {
     struct Target : uikit::Responder {
         int taps = 0;
-        Target() { registerAction("done:", [this](uikit::Responder*) { ++taps; }); }
+        Target() {
+            registerAction("done:", [this](uikit::Responder*) { ++taps; });
+        }
     };
     auto target = std::make_shared<Target>();
     uikit::BarButtonItem item("Done", uikit::BarButtonItemStyle::Done, target, "done:");
@@ -219,8 +221,8 @@ TEST_F(ViewControllerTest, PresentCoversTheWindowAndDismissUncovers) {
     EXPECT_FALSE(layer->isHidden());
     ASSERT_EQ(modal->view()->superview(), layer.get());
     EXPECT_EQ(modal->view()->frame(), (uikit::Rect{0, 0, 320, 568}));
-    EXPECT_EQ(appearanceCalls(*log), (Log{"Root viewWillDisappear", "Modal viewWillAppear", "Root viewDidDisappear",
-                                          "Modal viewDidAppear"}));
+    EXPECT_EQ(appearanceCalls(*log),
+              (Log{"Root viewWillDisappear", "Modal viewWillAppear", "Root viewDidDisappear", "Modal viewDidAppear"}));
 
     log->clear();
     bool dismissed = false;
@@ -230,8 +232,8 @@ TEST_F(ViewControllerTest, PresentCoversTheWindowAndDismissUncovers) {
     EXPECT_EQ(modal->presentingViewController(), nullptr);
     EXPECT_EQ(modal->view()->superview(), nullptr);
     EXPECT_TRUE(layer->isHidden());
-    EXPECT_EQ(appearanceCalls(*log), (Log{"Modal viewWillDisappear", "Root viewWillAppear", "Modal viewDidDisappear",
-                                          "Root viewDidAppear"}));
+    EXPECT_EQ(appearanceCalls(*log),
+              (Log{"Modal viewWillDisappear", "Root viewWillAppear", "Modal viewDidDisappear", "Root viewDidAppear"}));
 }
 
 TEST_F(ViewControllerTest, SecondPresentationOverAPresentedScreenIsRefused) {

@@ -47,7 +47,10 @@ TEST_F(Animations, ModelValueIsFinalAtOnceWhileTheWidgetMoves) {
     int completions = 0;
     bool finishedFlag = false;
     View::animate(
-        0.05, [&] { view->setFrame({100, 100, 10, 10}); },
+        0.05,
+        [&] {
+            view->setFrame({100, 100, 10, 10});
+        },
         [&](bool finished) {
             ++completions;
             finishedFlag = finished;
@@ -90,7 +93,8 @@ TEST_F(Animations, DestroyingTheViewEndsItsAnimation) {
 TEST_F(Animations, BlockWithoutChangesStillCompletesOnce) {
     View::setAnimationsCompleteImmediately(false);
     int completions = 0;
-    View::animate(0.01, [] {}, [&](bool) { ++completions; });
+    View::animate(
+        0.01, [] {}, [&](bool) { ++completions; });
     EXPECT_TRUE(foundation::processEventsUntil([&] { return completions > 0; }, 10000));
     foundation::processPendingEvents();
     EXPECT_EQ(completions, 1);

@@ -51,7 +51,12 @@ TEST(TargetAction, TargetIsHeldWeakly) {
 TEST(TargetAction, CallbacksRunInOrderAndMayRemoveTargets) {
     auto control = std::make_shared<uikit::Control>();
     std::vector<int> calls;
-    control->addTarget([&](Responder*) { calls.push_back(1); control->removeAllTargets(); }, ControlEvent::ValueChanged);
+    control->addTarget(
+        [&](Responder*) {
+            calls.push_back(1);
+            control->removeAllTargets();
+        },
+        ControlEvent::ValueChanged);
     control->addTarget([&](Responder*) { calls.push_back(2); }, ControlEvent::ValueChanged);
     control->sendActionsForControlEvents(ControlEvent::ValueChanged);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
@@ -127,7 +132,8 @@ TEST(ButtonTest, StatesFallBackToNormal) {
     button.setEnabled(false);
     EXPECT_EQ(button.currentState(), uikit::ControlState::Disabled);
     EXPECT_EQ(button.currentTitle(), "Go");
-    EXPECT_EQ(uikit::Button(uikit::ButtonType::System).titleColorForState(uikit::ControlState::Normal), uikit::Color::tint());
+    EXPECT_EQ(uikit::Button(uikit::ButtonType::System).titleColorForState(uikit::ControlState::Normal),
+              uikit::Color::tint());
 }
 
 TEST(ButtonTest, MousePressHighlightsAndReleaseInsideSends) {
@@ -147,8 +153,8 @@ TEST(ButtonTest, MousePressHighlightsAndReleaseInsideSends) {
 }
 
 TEST(SegmentedMouse, ClickPicksTheSegmentUnderTheMouse) {
-    auto control = std::make_shared<uikit::SegmentedControl>(uikit::Rect{0, 0, 300, 29},
-                                                             std::vector<std::string>{"a", "b", "c"});
+    auto control =
+        std::make_shared<uikit::SegmentedControl>(uikit::Rect{0, 0, 300, 29}, std::vector<std::string>{"a", "b", "c"});
     int changes = 0;
     control->addTarget([&](Responder*) { ++changes; }, ControlEvent::ValueChanged);
     uikit::testing::click(*control, {250, 10});

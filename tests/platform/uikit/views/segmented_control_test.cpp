@@ -12,7 +12,8 @@ using uikit::SegmentedControl;
 class Segments : public testing::Test {
 protected:
     void SetUp() override {
-        control = std::make_shared<SegmentedControl>(uikit::Rect{0, 0, 300, 29}, std::vector<std::string>{"a", "b", "c"});
+        control =
+            std::make_shared<SegmentedControl>(uikit::Rect{0, 0, 300, 29}, std::vector<std::string>{"a", "b", "c"});
         control->addTarget([this](uikit::Responder*) { ++changes; }, uikit::ControlEvent::ValueChanged);
     }
     std::shared_ptr<SegmentedControl> control;

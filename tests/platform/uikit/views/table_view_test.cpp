@@ -27,7 +27,9 @@ public:
     std::vector<IndexPath> accessories;
 
     int64_t numberOfSectionsInTableView(TableView&) override { return static_cast<int64_t>(rows.size()); }
-    int64_t numberOfRowsInSection(TableView&, int64_t section) override { return rows[static_cast<std::size_t>(section)]; }
+    int64_t numberOfRowsInSection(TableView&, int64_t section) override {
+        return rows[static_cast<std::size_t>(section)];
+    }
     std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& path) override {
         ++asked;
         auto cell = table.dequeueReusableCellWithIdentifier("row");
@@ -51,7 +53,9 @@ public:
         return it == heights.end() ? std::nullopt : std::optional<double>(it->second);
     }
     void didSelectRowAtIndexPath(TableView&, const IndexPath& path) override { selected.push_back(path); }
-    void accessoryButtonTappedForRowWithIndexPath(TableView&, const IndexPath& path) override { accessories.push_back(path); }
+    void accessoryButtonTappedForRowWithIndexPath(TableView&, const IndexPath& path) override {
+        accessories.push_back(path);
+    }
 };
 
 class TableFixture : public testing::TestWithParam<uikit::TableViewStyle> {

@@ -41,18 +41,17 @@ TEST_P(KeyboardFilter, TheRealLineEditFiltersTheSame) {
     EXPECT_EQ(field->text(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pads, KeyboardFilter,
-    testing::Values(TypingCase{KeyboardType::Default, "12a-b", "12a-b"},
-                    TypingCase{KeyboardType::DecimalPad, "1.5e3", "1.53"},
-                    TypingCase{KeyboardType::DecimalPad, "-2,5", "2,5"},
-                    TypingCase{KeyboardType::DecimalPad, "1 000", "1000"},
-                    TypingCase{KeyboardType::NumberPad, "4k7", "47"},
-                    TypingCase{KeyboardType::SignedDecimalPad, "-2.5", "-2.5"},
-                    TypingCase{KeyboardType::SignedDecimalPad, "2-5", "25"},
-                    TypingCase{KeyboardType::SignedDecimalPad, "--1", "-1"},
-                    TypingCase{KeyboardType::ASCII, "aµb", "ab"},
-                    TypingCase{KeyboardType::DecimalPad, "٣3", "3"}));
+INSTANTIATE_TEST_SUITE_P(Pads, KeyboardFilter,
+                         testing::Values(TypingCase{KeyboardType::Default, "12a-b", "12a-b"},
+                                         TypingCase{KeyboardType::DecimalPad, "1.5e3", "1.53"},
+                                         TypingCase{KeyboardType::DecimalPad, "-2,5", "2,5"},
+                                         TypingCase{KeyboardType::DecimalPad, "1 000", "1000"},
+                                         TypingCase{KeyboardType::NumberPad, "4k7", "47"},
+                                         TypingCase{KeyboardType::SignedDecimalPad, "-2.5", "-2.5"},
+                                         TypingCase{KeyboardType::SignedDecimalPad, "2-5", "25"},
+                                         TypingCase{KeyboardType::SignedDecimalPad, "--1", "-1"},
+                                         TypingCase{KeyboardType::ASCII, "aµb", "ab"},
+                                         TypingCase{KeyboardType::DecimalPad, "٣3", "3"}));
 
 TEST(KeyboardAdmits, NothingGoesBeforeTheSign) {
     EXPECT_FALSE(TextField::keyboardAdmits(KeyboardType::SignedDecimalPad, "-5", 0, U'1'));
@@ -76,11 +75,11 @@ class FieldEvents : public testing::Test {
 protected:
     void SetUp() override {
         field = std::make_shared<TextField>(uikit::Rect{0, 0, 100, 31});
-        for (auto [event, name] : std::vector<std::pair<ControlEvent, std::string>>{
-                 {ControlEvent::EditingDidBegin, "begin"},
-                 {ControlEvent::EditingChanged, "changed"},
-                 {ControlEvent::EditingDidEndOnExit, "exit"},
-                 {ControlEvent::EditingDidEnd, "end"}}) {
+        for (auto [event, name] :
+             std::vector<std::pair<ControlEvent, std::string>>{{ControlEvent::EditingDidBegin, "begin"},
+                                                               {ControlEvent::EditingChanged, "changed"},
+                                                               {ControlEvent::EditingDidEndOnExit, "exit"},
+                                                               {ControlEvent::EditingDidEnd, "end"}}) {
             field->addTarget([this, name = name](uikit::Responder*) { events.push_back(name); }, event);
         }
     }

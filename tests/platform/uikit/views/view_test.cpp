@@ -155,10 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AutoresizeCase{uikit::AutoresizingFlexibleWidth, {10, 10, 80, 20}, {10, 10, 180, 20}},
                     AutoresizeCase{uikit::AutoresizingFlexibleLeftMargin, {10, 10, 80, 20}, {110, 10, 80, 20}},
                     AutoresizeCase{uikit::AutoresizingFlexibleWidth | uikit::AutoresizingFlexibleHeight,
-                                   {0, 0, 100, 100}, {0, 0, 200, 150}},
+                                   {0, 0, 100, 100},
+                                   {0, 0, 200, 150}},
                     AutoresizeCase{uikit::AutoresizingFlexibleTopMargin, {0, 80, 100, 20}, {0, 130, 100, 20}},
                     AutoresizeCase{uikit::AutoresizingFlexibleLeftMargin | uikit::AutoresizingFlexibleRightMargin,
-                                   {25, 0, 50, 10}, {75, 0, 50, 10}}));
+                                   {25, 0, 50, 10},
+                                   {75, 0, 50, 10}}));
 
 TEST(ViewGeometry, CenterAndBounds) {
     View v(Rect{10, 20, 40, 60});
