@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
+# Sets up what is missing, checks the code style and the layering, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # runs every test under CTest, then fuzzes the text readers for a short, bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+scripts/check_format.sh
+scripts/check_layers.sh
 jobs=$(nproc)
 
 cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVOR_SANITIZE=ON >/dev/null

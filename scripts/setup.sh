@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev
   libplist-dev
   libgtest-dev libgmock-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-dejavu-core
 )
 

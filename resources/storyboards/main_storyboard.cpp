@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/qrtx_main_for_review.h"
-#include "app/qrtx_menu.h"
+#include "shell/qrtx_main_for_review.h"
+#include "shell/qrtx_menu.h"
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/image.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "ui/qrtx_storyboard_link.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "app/qrtx_other_apps.h"
+#include "shell/qrtx_other_apps.h"
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/table_view.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "resources/storyboards/scene_kit.h"
 
 namespace {

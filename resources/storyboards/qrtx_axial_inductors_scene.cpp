@@ -1,10 +1,10 @@
 #include <memory>
 
-#include "decoders/band_scene_layout.h"
+#include "resources/storyboards/band_scene_layout.h"
 #include "decoders/qrtx_axial_inductors.h"
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/storyboard.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "resources/storyboards/scene_kit.h"
 
 namespace {

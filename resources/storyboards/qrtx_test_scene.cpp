@@ -5,7 +5,7 @@
 
 #include "calculators/passive/qrtx_test.h"
 #include "platform/uikit/storyboard.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 

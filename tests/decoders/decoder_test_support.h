@@ -20,7 +20,7 @@
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/picker_view.h"
 #include "platform/uikit/storyboard.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 
 namespace decoders_test {
 

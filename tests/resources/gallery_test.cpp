@@ -22,7 +22,7 @@
 #include "platform/uikit/tab_bar_controller.h"
 #include "platform/uikit/view_controller.h"
 #include "platform/uikit/window.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "platform/uikit/picker_view.h"
 #include "ui/qrtx_alert_view.h"
 #include "tests/support/test_home.h"

@@ -18,7 +18,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/text_field.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 
 namespace passive_test {
 

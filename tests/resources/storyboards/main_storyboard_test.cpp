@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/qrtx_main_for_review.h"
-#include "app/qrtx_menu.h"
-#include "app/qrtx_other_apps.h"
+#include "shell/qrtx_main_for_review.h"
+#include "shell/qrtx_menu.h"
+#include "shell/qrtx_other_apps.h"
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/table_view_controller.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "tests/support/test_home.h"
 #include "ui/qrtx_storyboard_link.h"
 

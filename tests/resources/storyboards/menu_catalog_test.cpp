@@ -1,4 +1,4 @@
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/review_reminder.h"
+#include "shell/review_reminder.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
-#include "app/others_refresh.h"
+#include "shell/others_refresh.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <limits>
 
-#include "app/icon_name.h"
-#include "app/qrtx_others_list.h"
+#include "shell/icon_name.h"
+#include "shell/qrtx_others_list.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/format.h"
 #include "platform/foundation/property_list.h"

@@ -1,10 +1,10 @@
-#include "app/qrtx_other_apps.h"
+#include "shell/qrtx_other_apps.h"
 
 #include <utility>
 
-#include "app/icon_name.h"
-#include "app/others_refresh.h"
-#include "app/qrtx_others_list.h"
+#include "shell/icon_name.h"
+#include "shell/others_refresh.h"
+#include "shell/qrtx_others_list.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"

@@ -1,4 +1,4 @@
-#include "app/icon_name.h"
+#include "shell/icon_name.h"
 
 #include "platform/foundation/file_manager.h"
 

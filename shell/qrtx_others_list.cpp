@@ -1,4 +1,4 @@
-#include "app/qrtx_others_list.h"
+#include "shell/qrtx_others_list.h"
 
 #include <algorithm>
 

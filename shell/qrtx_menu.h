@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/uikit/table_view_controller.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 
 // The menu of one tab: a grouped table with one group per menu section that has entries; a tap
 // pushes the chosen scene on the tab's navigation controller. Only entries whose scene is

@@ -1,4 +1,4 @@
-#include "app/others_refresh.h"
+#include "shell/others_refresh.h"
 
 #include <gtest/gtest.h>
 

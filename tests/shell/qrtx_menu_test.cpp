@@ -1,4 +1,4 @@
-#include "app/qrtx_menu.h"
+#include "shell/qrtx_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/qrtx_other_apps.h"
+#include "shell/qrtx_other_apps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/qrtx_main_for_review.h"
-#include "app/qrtx_others_list.h"
+#include "shell/qrtx_main_for_review.h"
+#include "shell/qrtx_others_list.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/file_manager.h"
@@ -28,7 +28,7 @@
 #include "platform/uikit/label.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/test_home.h"
 

@@ -1,4 +1,4 @@
-#include "app/qrtx_main_for_review.h"
+#include "shell/qrtx_main_for_review.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/review_reminder.h"
+#include "shell/review_reminder.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/file_manager.h"
@@ -20,7 +20,7 @@
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/application.h"
 #include "platform/uikit/storyboard.h"
-#include "resources/storyboards/menu_catalog.h"
+#include "ui/menu_catalog.h"
 #include "tests/support/test_home.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "app/qrtx_main_for_review.h"
+#include "shell/qrtx_main_for_review.h"
 
 #include <memory>
 
-#include "app/qrtx_other_apps.h"
-#include "app/qrtx_others_list.h"
-#include "app/review_reminder.h"
+#include "shell/qrtx_other_apps.h"
+#include "shell/qrtx_others_list.h"
+#include "shell/review_reminder.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/file_manager.h"

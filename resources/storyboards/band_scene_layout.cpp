@@ -1,4 +1,4 @@
-#include "decoders/band_scene_layout.h"
+#include "resources/storyboards/band_scene_layout.h"
 
 #include <algorithm>
 
