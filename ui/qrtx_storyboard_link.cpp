@@ -124,5 +124,6 @@ bool QRTXStoryboardLink::respondsToSelector(std::string_view selector) const {
 
 bool QRTXStoryboardLink::performSelector(std::string_view selector, uikit::Responder* sender) {
     if (ViewController::respondsToSelector(selector)) return ViewController::performSelector(selector, sender);
-    return scene_ && scene_->performSelector(selector, sender);
+    // The link forwards what its scene answers and refuses the rest, as a proxy does.
+    return scene_ && scene_->respondsToSelector(selector) && scene_->performSelector(selector, sender);
 }

@@ -126,4 +126,14 @@ int64_t showPrefixed(uikit::Label& label, const Calculator& calculator, const Sc
     return shown.exponent;
 }
 
+std::vector<std::string> segmentTitles(const ScaledFieldDescription& description) {
+    std::vector<std::string> titles;
+    for (int64_t exponent = description.segmentZeroExponent;; exponent += 3) {
+        const auto unit = description.unitTexts.find(exponent);
+        if (unit == description.unitTexts.end()) break;
+        titles.push_back(unit->second);
+    }
+    return titles;
+}
+
 }  // namespace ui

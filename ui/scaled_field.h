@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/calculator.h"
 #include "platform/uikit/label.h"
@@ -51,6 +52,10 @@ struct ScaledFieldDescription {
     std::optional<double> maximumReplacement;
     std::string maximumMessage;
 };
+
+// The multiplier control's titles: the unit texts of segment 0's exponent and each 3 above it,
+// as far as the table has them. A scene builds its segments from the screen's own table.
+std::vector<std::string> segmentTitles(const ScaledFieldDescription& description);
 
 // One quantity of a calculator screen: value text field, multiplier segments and unit label,
 // and the screen's exponent variable for it. It refers to the screen's own outlets and variable,

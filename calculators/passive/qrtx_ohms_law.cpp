@@ -1,8 +1,8 @@
 #include "calculators/passive/qrtx_ohms_law.h"
 
+#include "circuits/ohms_law.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -33,12 +33,17 @@ ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description)
     return description;
 }
 
-const ui::ScaledFieldDescription kCurrent = field(-6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
-const ui::ScaledFieldDescription kVoltage = field(-6, {{-6, "µV"}, {-3, "mV"}, {0, "V"}, {3, "kV"}});
-const ui::ScaledFieldDescription kResist = field(-3, {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}});
-const ui::ScaledFieldDescription kCurrentInput = asInput(kCurrent);
-const ui::ScaledFieldDescription kVoltageInput = asInput(kVoltage);
-const ui::ScaledFieldDescription kResistInput = withZeroCheck(asInput(kResist));
+}  // namespace
+
+const ui::ScaledFieldDescription QRTXOhmsLaw::kCurrent = field(-6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
+const ui::ScaledFieldDescription QRTXOhmsLaw::kVoltage = field(-6, {{-6, "µV"}, {-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldDescription QRTXOhmsLaw::kResist = field(-3, {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}});
+
+namespace {
+
+const ui::ScaledFieldDescription kCurrentInput = asInput(QRTXOhmsLaw::kCurrent);
+const ui::ScaledFieldDescription kVoltageInput = asInput(QRTXOhmsLaw::kVoltage);
+const ui::ScaledFieldDescription kResistInput = withZeroCheck(asInput(QRTXOhmsLaw::kResist));
 
 // The power label: 4 decimals under any prefix the split gives.
 const ui::ScaledFieldDescription kPower{
@@ -51,17 +56,6 @@ const ui::ScaledFieldDescription kPower{
 }  // namespace
 
 QRTXOhmsLaw::QRTXOhmsLaw() {
-    outlet("textEditCurrent", textEditCurrent);
-    outlet("textEditVoltage", textEditVoltage);
-    outlet("textEditResist", textEditResist);
-    outlet("selectorCurrentMult", selectorCurrentMult);
-    outlet("selectorVoltageMult", selectorVoltageMult);
-    outlet("selectorResistMult", selectorResistMult);
-    outlet("selectorCalc", selectorCalc);
-    outlet("labelCurrentMult", labelCurrentMult);
-    outlet("labelVoltageMult", labelVoltageMult);
-    outlet("labelResistMult", labelResistMult);
-    outlet("labelPower", labelPower);
     registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
     registerAction("buttonCalculate:", [this](uikit::Responder* s) { buttonCalculate(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
@@ -74,16 +68,6 @@ void QRTXOhmsLaw::viewDidLoad() {
     ohm_current_mult = 0;
     ohm_voltage_mult = 0;
     ohm_resist_mult = 0;
-}
-
-void QRTXOhmsLaw::viewDidUnload() {
-    ui::clearOutlets(textEditCurrent, textEditVoltage, textEditResist, selectorCurrentMult, selectorVoltageMult,
-                     selectorResistMult, selectorCalc, labelCurrentMult, labelVoltageMult, labelResistMult, labelPower);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXOhmsLaw::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXOhmsLaw::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
@@ -140,7 +124,7 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
             r = resist(kResistInput).read(calc, &alerts);
             voltage(kVoltageInput).show(calc, v);
             resist(kResistInput).show(calc, r);
-            i = v / r;
+            i = circuits::ohms_law::current(v, r);
             current(kCurrent).show(calc, i);
             break;
         case 2:
@@ -148,7 +132,7 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
             i = current(kCurrentInput).read(calc);
             resist(kResistInput).show(calc, r);
             current(kCurrentInput).show(calc, i);
-            v = i * r;
+            v = circuits::ohms_law::voltage(i, r);
             voltage(kVoltage).show(calc, v);
             break;
         case 3:
@@ -162,7 +146,7 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
             }
             voltage(kVoltageInput).show(calc, v);
             current(kCurrentInput).show(calc, i);
-            r = v / i;
+            r = circuits::ohms_law::resistance(v, i);
             resist(kResist).show(calc, r);
             break;
         default: break;
@@ -171,5 +155,5 @@ void QRTXOhmsLaw::ohmsLawCalculate(int64_t goal) {
     voltage(kVoltage).showUnit();
     resist(kResist).showUnit();
 
-    if (labelPower) ui::showPrefixed(*labelPower, calc, kPower, "P= %g", v * i);
+    if (labelPower) ui::showPrefixed(*labelPower, calc, kPower, "P= %g", circuits::ohms_law::power(v, i));
 }

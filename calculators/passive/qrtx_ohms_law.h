@@ -9,20 +9,29 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Ohm's law: current, voltage and resistance, one computed from the other two, and the power.
 class QRTXOhmsLaw : public uikit::ViewController, public uikit::AlertViewDelegate {
 public:
     QRTXOhmsLaw();
 
-    std::shared_ptr<uikit::TextField> textEditCurrent, textEditVoltage, textEditResist;
-    std::shared_ptr<uikit::SegmentedControl> selectorCurrentMult, selectorVoltageMult, selectorResistMult;
-    std::shared_ptr<uikit::SegmentedControl> selectorCalc;
-    std::shared_ptr<uikit::Label> labelCurrentMult, labelVoltageMult, labelResistMult, labelPower;
+    // The three quantities as computed and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kCurrent, kVoltage, kResist;
+
+    SCREEN_OUTLET(uikit::TextField, textEditCurrent);
+    SCREEN_OUTLET(uikit::TextField, textEditVoltage);
+    SCREEN_OUTLET(uikit::TextField, textEditResist);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorCurrentMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorVoltageMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorResistMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorCalc);
+    SCREEN_OUTLET(uikit::Label, labelCurrentMult);
+    SCREEN_OUTLET(uikit::Label, labelVoltageMult);
+    SCREEN_OUTLET(uikit::Label, labelResistMult);
+    SCREEN_OUTLET(uikit::Label, labelPower);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     // 1 computes I, 2 V, 3 R; any other number only sets the labels.

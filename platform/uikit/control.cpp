@@ -2,12 +2,28 @@
 
 #include <QWidget>
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
 #include "platform/uikit/detail/native_view.h"
 
 namespace uikit {
 
 void Control::addTarget(const std::shared_ptr<Responder>& target, std::string selector, ControlEvent event) {
+    if (target && !target->respondsToSelector(selector)) {
+        throw UnknownSelectorError("the target of " + describe() + " does not answer \"" + selector + "\"");
+    }
     targets_.push_back({target, std::move(selector), {}, event});
+}
+
+std::string Control::describe() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string text = std::string("a ") + (status == 0 && readable ? readable.get() : mangled);
+    if (tag() != 0) text += " tagged " + std::to_string(tag());
+    return text;
 }
 
 void Control::addTarget(Action action, ControlEvent event) {

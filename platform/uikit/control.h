@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,19 @@ enum class ControlEvent : unsigned {
 
 enum class ControlState { Normal, Highlighted, Disabled, Selected };
 
+// A connection to a selector the target does not answer: a scene that makes one is broken.
+class UnknownSelectorError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // A view that sends actions. Targets are held weakly, as on the platform; an action names a
 // selector the target answers through Responder::performSelector, or is a plain callback.
 class Control : public View {
 public:
     using View::View;
 
+    // Throws UnknownSelectorError when the target does not answer the selector.
     void addTarget(const std::shared_ptr<Responder>& target, std::string selector, ControlEvent event);
     void addTarget(Action action, ControlEvent event);
     void removeAllTargets();
@@ -39,6 +47,9 @@ public:
     bool isSelected() const;
     void setHighlighted(bool highlighted);
     bool isHighlighted() const;
+
+    // "a SegmentedControl tagged 3", for messages about this control.
+    std::string describe() const;
 
 private:
     struct Target {

@@ -1,5 +1,8 @@
 #include "platform/uikit/responder.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace uikit {
 
 bool Responder::respondsToSelector(std::string_view selector) const {
@@ -9,6 +12,12 @@ bool Responder::respondsToSelector(std::string_view selector) const {
 bool Responder::performSelector(std::string_view selector, Responder* sender) {
     const auto it = actions_.find(selector);
     if (it == actions_.end()) {
+#ifndef NDEBUG
+        // A message by a name nothing answers is a misspelling in the caller, not a choice.
+        std::fprintf(stderr, "uikit: nothing answers the selector \"%.*s\"\n", static_cast<int>(selector.size()),
+                     selector.data());
+        std::abort();
+#endif
         return false;
     }
     // A copy: the action may register or replace actions of this object while it runs.

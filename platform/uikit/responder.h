@@ -20,7 +20,8 @@ public:
     virtual ~Responder() = default;
 
     virtual bool respondsToSelector(std::string_view selector) const;
-    // Sends the named action to this object; false when nothing here answers it.
+    // Sends the named action to this object. A name nothing answers stops a debug build;
+    // a release build returns false.
     virtual bool performSelector(std::string_view selector, Responder* sender);
 
     // shared_from_this() cast to the caller's type; null when not owned by a shared_ptr.

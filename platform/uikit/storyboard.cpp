@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/uikit/control.h"
+
 namespace uikit {
 
 namespace {
@@ -121,7 +123,12 @@ std::shared_ptr<ViewController> Storyboard::instantiate(const std::string& ident
         return nullptr;
     }
     // Built outside the lock: a builder may open other storyboards (storyboard links).
-    auto controller = builder(*this);
+    std::shared_ptr<ViewController> controller;
+    try {
+        controller = builder(*this);
+    } catch (const UnknownSelectorError& error) {
+        throw UnknownSelectorError("scene \"" + identifier + "\" of storyboard \"" + name_ + "\": " + error.what());
+    }
     if (!controller) {
         std::fprintf(stderr, "uikit: scene \"%s\" of storyboard \"%s\" built nothing\n", identifier.c_str(),
                      name_.c_str());

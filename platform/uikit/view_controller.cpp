@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/uikit/application.h"
@@ -345,9 +346,35 @@ ViewController* ViewController::presentingViewController() const { return state_
 std::vector<std::string> ViewController::unconnectedOutlets() const {
     std::vector<std::string> missing;
     for (const auto& o : outlets_) {
-        if (!o.connected()) missing.push_back(o.name);
+        if (!o.slot->connected()) missing.push_back(o.name);
     }
     return missing;
+}
+
+std::vector<std::string> ViewController::outletNames() const {
+    std::vector<std::string> names;
+    for (const auto& o : outlets_) names.push_back(o.name);
+    return names;
+}
+
+void ViewController::registerOutlet(std::string name, OutletSlot& slot) {
+    for (const auto& o : outlets_) {
+        if (o.name == name) throw std::logic_error("outlet \"" + name + "\" is declared twice");
+    }
+    outlets_.push_back({std::move(name), &slot});
+}
+
+void ViewController::setOutlet(const std::string& name, std::shared_ptr<Responder> object) {
+    for (const auto& o : outlets_) {
+        if (o.name != name) continue;
+        if (!o.slot->assign(object)) throw std::invalid_argument("outlet \"" + name + "\" is of another type");
+        return;
+    }
+    throw std::invalid_argument("the screen has no outlet \"" + name + "\"");
+}
+
+void ViewController::viewDidUnload() {
+    for (const auto& o : outlets_) o.slot->reset();
 }
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/uikit/bar_items.h"
+#include "platform/uikit/outlet.h"
 #include "platform/uikit/responder.h"
 #include "platform/uikit/view.h"
 
@@ -27,7 +28,7 @@ enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, 
 enum class ModalPresentationStyle { FullScreen, PageSheet, FormSheet, CurrentContext };
 
 // Manages one screen: loads its view on first use, then the life-cycle calls.
-class ViewController : public Responder {
+class ViewController : public Responder, public OutletOwner {
 public:
     ViewController();
     // A controller whose view a registered nib builds ("QRTXIGBTDetails", "..._iPad").
@@ -46,7 +47,8 @@ public:
     virtual void viewDidAppear(bool /*animated*/) {}
     virtual void viewWillDisappear(bool /*animated*/) {}
     virtual void viewDidDisappear(bool /*animated*/) {}
-    virtual void viewDidUnload() {}
+    // Lets go of every registered outlet; a screen that overrides it calls this one last.
+    virtual void viewDidUnload();
     virtual void didReceiveMemoryWarning() {}
     // Called by the storyboard once the scene's outlets and properties are set.
     virtual void awakeFromNib() {}
@@ -99,6 +101,11 @@ public:
 
     // Outlets, declared by each screen so that a missing storyboard connection is found.
     std::vector<std::string> unconnectedOutlets() const;
+    std::vector<std::string> outletNames() const;
+    // Fills the outlet of that name, as a scene connects it; throws std::invalid_argument for a
+    // name the screen does not declare or an object of another type.
+    void setOutlet(const std::string& name, std::shared_ptr<Responder> object);
+    void registerOutlet(std::string name, OutletSlot& slot) override;
 
     // Sends the appearance calls to this controller and the children it shows. A transition
     // to where the controller already is (appearing while shown) sends nothing.
@@ -108,24 +115,44 @@ public:
     bool isAppearing() const;
 
 protected:
+    // An outlet held in a plain shared pointer member; SCREEN_OUTLET is the usual way.
     template <class T>
-    void outlet(std::string name, const std::shared_ptr<T>& member) {
-        outlets_.push_back({std::move(name), [&member] { return member != nullptr; }});
+    void outlet(std::string name, std::shared_ptr<T>& member) {
+        auto slot = std::make_unique<MemberSlot<T>>(member);
+        registerOutlet(std::move(name), *slot);
+        memberSlots_.push_back(std::move(slot));
     }
 
 private:
     friend class NavigationController;
     friend class TabBarController;
-    struct Outlet {
+    template <class T>
+    class MemberSlot : public OutletSlot {
+    public:
+        explicit MemberSlot(std::shared_ptr<T>& member) : member_(member) {}
+        bool connected() const override { return member_ != nullptr; }
+        void reset() override { member_.reset(); }
+        bool assign(const std::shared_ptr<Responder>& object) override {
+            auto typed = std::dynamic_pointer_cast<T>(object);
+            if (!typed && object) return false;
+            member_ = std::move(typed);
+            return true;
+        }
+
+    private:
+        std::shared_ptr<T>& member_;
+    };
+    struct NamedOutlet {
         std::string name;
-        std::function<bool()> connected;
+        OutletSlot* slot;
     };
     // The view as it stands, without loading it or calling viewDidLoad (for the containers'
     // own layout while they load).
     std::shared_ptr<View> loadedView() const;
     struct State;
     std::unique_ptr<State> state_;
-    std::vector<Outlet> outlets_;
+    std::vector<NamedOutlet> outlets_;
+    std::vector<std::unique_ptr<OutletSlot>> memberSlots_;
 };
 
 }  // namespace uikit

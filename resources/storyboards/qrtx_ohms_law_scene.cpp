@@ -10,6 +10,7 @@
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -22,9 +23,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->selectorCalc =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"I", "V", "R"}, 0);
-    auto current = layout::addValueRow(*view, layout::rowTop(1), "I", "12", {"µA", "mA", "A", "kA"}, 1, "mA");
-    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", {"µV", "mV", "V", "kV"}, 2, "V");
-    auto resist = layout::addValueRow(*view, layout::rowTop(3), "R", "1", {"mΩ", "Ω", "kΩ", "MΩ"}, 2, "kΩ");
+    auto current =
+        layout::addValueRow(*view, layout::rowTop(1), "I", "12", ui::segmentTitles(QRTXOhmsLaw::kCurrent), 1, "mA");
+    auto voltage =
+        layout::addValueRow(*view, layout::rowTop(2), "V", "12", ui::segmentTitles(QRTXOhmsLaw::kVoltage), 2, "V");
+    auto resist =
+        layout::addValueRow(*view, layout::rowTop(3), "R", "1", ui::segmentTitles(QRTXOhmsLaw::kResist), 2, "kΩ");
     screen->textEditCurrent = current.field;
     screen->selectorCurrentMult = current.multiplier;
     screen->labelCurrentMult = current.unit;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/button.h"
+#include "platform/uikit/control.h"
 #include "tests/platform/uikit/controllers/recording_controller.h"
 
 namespace {
@@ -48,10 +50,38 @@ const uikit::SceneRegistration empty{
     "ControllerTestBoard", "Nothing",
     [](uikit::Storyboard&) -> std::shared_ptr<uikit::ViewController> { return nullptr; }};
 
+// A scene whose button is connected to a misspelt action of its screen.
+class ButtonScreen : public uikit::ViewController {
+public:
+    ButtonScreen() {
+        registerAction("buttonCalculate:", [](Responder*) {});
+    }
+};
+const uikit::SceneRegistration misspelt{
+    "ControllerTestBoard", "Misspelt", [](uikit::Storyboard&) -> std::shared_ptr<uikit::ViewController> {
+        auto screen = std::make_shared<ButtonScreen>();
+        auto button = std::make_shared<uikit::Button>();
+        button->setTag(5);
+        button->addTarget(screen, "buttonCalculat:", uikit::ControlEvent::TouchUpInside);
+        return screen;
+    }};
+
 class StoryboardTest : public ::testing::Test {
 protected:
     void SetUp() override { sceneLog()->clear(); }
 };
+
+TEST_F(StoryboardTest, SceneConnectingAMisspeltSelectorFailsToBuildNamingSceneControlAndSelector) {
+    auto storyboard = uikit::Storyboard::storyboardWithName("ControllerTestBoard");
+    try {
+        storyboard->instantiateViewControllerWithIdentifier("Misspelt");
+        FAIL() << "the scene was built";
+    } catch (const uikit::UnknownSelectorError& error) {
+        EXPECT_STREQ(error.what(),
+                     "scene \"Misspelt\" of storyboard \"ControllerTestBoard\": the target of a uikit::Button "
+                     "tagged 5 does not answer \"buttonCalculat:\"");
+    }
+}
 
 TEST_F(StoryboardTest, InitialSceneIsBuiltThenGivenItsStoryboardThenAwoken) {
     auto board = uikit::Storyboard::storyboardWithName("ControllerTestBoard");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/uikit/label.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
+#include "platform/uikit/text_field.h"
 #include "platform/uikit/tab_bar_controller.h"
 #include "platform/uikit/window.h"
 #include "tests/platform/uikit/controllers/recording_controller.h"
@@ -163,6 +165,37 @@ TEST_F(ViewControllerTest, UnconnectedOutletsAreNamed) {
     EXPECT_EQ(screen.unconnectedOutlets(), (std::vector<std::string>{"labelResult"}));
     screen.labelResult = std::make_shared<uikit::Label>();
     EXPECT_TRUE(screen.unconnectedOutlets().empty());
+}
+
+class DeclaredOutletScreen : public uikit::ViewController {
+public:
+    SCREEN_OUTLET(uikit::Label, labelResult);
+    SCREEN_OUTLET(uikit::TextField, textEditValue);
+};
+
+TEST_F(ViewControllerTest, DeclaredOutletsAreFilledByNameAndLetGoOnUnload) {
+    DeclaredOutletScreen screen;
+    EXPECT_EQ(screen.outletNames(), (std::vector<std::string>{"labelResult", "textEditValue"}));
+    EXPECT_EQ(screen.unconnectedOutlets(), screen.outletNames());
+
+    auto label = std::make_shared<uikit::Label>();
+    screen.setOutlet("labelResult", label);
+    screen.textEditValue = std::make_shared<uikit::TextField>();
+    EXPECT_EQ(screen.labelResult, label);
+    EXPECT_TRUE(screen.unconnectedOutlets().empty());
+
+    const std::weak_ptr<uikit::Label> watched = label;
+    label.reset();
+    screen.viewDidUnload();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(screen.unconnectedOutlets(), screen.outletNames());
+}
+
+TEST_F(ViewControllerTest, FillingAnUnknownOutletOrOneOfAnotherTypeFails) {
+    DeclaredOutletScreen screen;
+    EXPECT_THROW(screen.setOutlet("labelResullt", std::make_shared<uikit::Label>()), std::invalid_argument);
+    EXPECT_THROW(screen.setOutlet("labelResult", std::make_shared<uikit::TextField>()), std::invalid_argument);
+    EXPECT_EQ(screen.labelResult, nullptr);
 }
 
 class NibScreen : public uikit::ViewController {

@@ -64,14 +64,25 @@ TEST(TargetAction, CallbacksRunInOrderAndMayRemoveTargets) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST(TargetAction, UnknownSelectorIsIgnored) {
+TEST(TargetAction, ConnectingASelectorTheTargetDoesNotAnswerFailsNamingIt) {
     auto control = std::make_shared<uikit::Control>();
+    control->setTag(7);
     auto target = std::make_shared<Target>();
-    control->addTarget(target, "missing:", ControlEvent::ValueChanged);
+    try {
+        control->addTarget(target, "presed:", ControlEvent::ValueChanged);
+        FAIL() << "a misspelt selector was connected";
+    } catch (const uikit::UnknownSelectorError& error) {
+        EXPECT_STREQ(error.what(), "the target of a uikit::Control tagged 7 does not answer \"presed:\"");
+    }
     control->sendActionsForControlEvents(ControlEvent::ValueChanged);
     EXPECT_TRUE(target->senders.empty());
-    EXPECT_FALSE(target->performSelector("missing:", nullptr));
     EXPECT_TRUE(target->respondsToSelector("pressed:"));
+}
+
+TEST(TargetActionDeathTest, PerformingAnUnknownSelectorStopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto target = std::make_shared<Target>();
+    EXPECT_DEBUG_DEATH(target->performSelector("missing:", nullptr), "nothing answers the selector \"missing:\"");
 }
 
 // Setting values from code never fires; the user's gestures do.
