@@ -1,5 +1,9 @@
 #include "platform/uikit/alert_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QObject>
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -38,6 +42,9 @@ bool isQueued(const AlertView* alert) {
     return std::any_of(q.begin(), q.end(), [alert](const std::shared_ptr<AlertView>& a) { return a.get() == alert; });
 }
 
+// The focused button is drawn on a light tint, so the keyboard's choice is visible.
+Color focusColor() { return Color::tint().withAlpha(0.12); }
+
 std::shared_ptr<View> hairlineView(const Rect& frame) {
     auto line = std::make_shared<View>(frame);
     line->setBackgroundColor(support::hairline());
@@ -54,8 +61,29 @@ struct AlertView::State {
     std::vector<std::string> buttons;  // the cancel button first, when there is one
     bool visible = false;
     std::shared_ptr<View> layer;  // the dimmed layer with the panel, while on a window
+    // The panel's buttons by index, and their order on screen (the keyboard's order).
+    std::vector<std::shared_ptr<Button>> buttonViews;
+    std::vector<std::size_t> screenOrder;
+    std::size_t focused = 0;  // index of the button Return presses
+
+    void focus(std::size_t index) {
+        focused = index;
+        for (std::size_t i = 0; i < buttonViews.size(); ++i) {
+            if (buttonViews[i]) buttonViews[i]->setBackgroundColor(i == index ? focusColor() : Color::clear());
+        }
+    }
+    // Moves the focus by `step` places in screen order, wrapping.
+    void moveFocus(int step) {
+        if (screenOrder.empty()) return;
+        const auto at = std::find(screenOrder.begin(), screenOrder.end(), focused);
+        const auto n = static_cast<long>(screenOrder.size());
+        const long place = at == screenOrder.end() ? 0 : static_cast<long>(at - screenOrder.begin());
+        focus(screenOrder[static_cast<std::size_t>(((place + step) % n + n) % n)]);
+    }
 
     void removeLayer() {
+        buttonViews.clear();
+        screenOrder.clear();
         if (!layer) return;
         View* overlay = layer->superview();
         layer->removeFromSuperview();
@@ -167,7 +195,58 @@ void AlertView::discardAllForTesting() {
     }
 }
 
+namespace {
+
+// While an alert is on screen it is modal for the keyboard too: Return presses the focused
+// button, Escape the cancel button, arrows and Tab move the focus; no key reaches the screen.
+class AlertKeys : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const auto& q = queue();
+        if (q.empty() || !q.front()->isVisible() || !detail::alertOnScreen(*q.front()))
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();  // the alert takes every key, shortcuts included
+            return true;
+        }
+        detail::alertKeyPressed(q.front(), static_cast<QKeyEvent*>(event)->key());
+        return true;
+    }
+};
+
+void installAlertKeys() {
+    static AlertKeys* keys = nullptr;
+    if (keys || !qApp) return;
+    keys = new AlertKeys;
+    qApp->installEventFilter(keys);
+}
+
+}  // namespace
+
 namespace detail {
+
+bool alertOnScreen(const AlertView& alert) { return alert.state_->layer != nullptr; }
+
+void alertKeyPressed(const std::shared_ptr<AlertView>& alert, int key) {
+    AlertView::State& s = *alert->state_;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: alert->pressButton(static_cast<int64_t>(s.focused)); break;
+        case Qt::Key_Escape:
+            if (s.hasCancel) alert->pressButton(0);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Backtab: s.moveFocus(-1); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Tab: s.moveFocus(1); break;
+        default: break;
+    }
+}
 
 void presentPendingAlert() {
     auto& q = queue();
@@ -188,7 +267,8 @@ void presentPendingAlert() {
     const double textWidth = kPanelWidth - 2 * kPadding;
     double y = 20;
     auto panel = std::make_shared<View>();
-    panel->setBackgroundColor(Color::rgba(1, 1, 1, 0.97));
+    // Opaque: nothing of the screen shows through the panel; the dimming lies behind it.
+    panel->setBackgroundColor(Color::whiteColor());
     panel->setCornerRadius(8);
     panel->setClipsToBounds(true);
     const double maxTextHeight = std::max(60.0, bounds.height - 160);
@@ -232,7 +312,10 @@ void presentPendingAlert() {
             },
             ControlEvent::TouchUpInside);
         panel->addSubview(button);
+        s.buttonViews[index] = button;
+        s.screenOrder.push_back(index);
     };
+    s.buttonViews.assign(s.buttons.size(), nullptr);
     const std::size_t count = s.buttons.size();
     if (count == 2) {
         // Side by side; the cancel button, when there is one, on the left.
@@ -259,6 +342,9 @@ void presentPendingAlert() {
     overlay->setHidden(false);
     overlay->addSubview(layer);
     s.layer = layer;
+    // The bold button is the one Return presses first: the cancel button, else the first.
+    if (!s.buttons.empty()) s.focus(0);
+    installAlertKeys();
 }
 
 }  // namespace detail

@@ -13,6 +13,9 @@ class AlertView;
 namespace detail {
 // Lays the alert at the head of the queue on the key window (also when a window becomes key).
 void presentPendingAlert();
+bool alertOnScreen(const AlertView& alert);
+// A key pressed while the alert is on screen (a Qt key code, seen only inside the platform).
+void alertKeyPressed(const std::shared_ptr<AlertView>& alert, int key);
 }  // namespace detail
 
 class AlertViewDelegate {
@@ -61,6 +64,8 @@ public:
 
 private:
     friend void detail::presentPendingAlert();
+    friend bool detail::alertOnScreen(const AlertView& alert);
+    friend void detail::alertKeyPressed(const std::shared_ptr<AlertView>& alert, int key);
     struct State;
     std::unique_ptr<State> state_;
 };

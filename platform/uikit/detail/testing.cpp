@@ -115,6 +115,8 @@ void keyClick(View& view, Key key) {
             code = Qt::Key_Tab;
             text = QStringLiteral("\t");
             break;
+        case Key::Backtab: code = Qt::Key_Backtab; break;
+        case Key::Escape: code = Qt::Key_Escape; break;
     }
     QWidget* w = keyTarget(view);
     QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);

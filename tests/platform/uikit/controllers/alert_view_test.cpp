@@ -4,13 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/uikit/application.h"
 #include "platform/uikit/button.h"
+#include "platform/uikit/detail/testing.h"
 #include "platform/uikit/label.h"
+#include "platform/uikit/view_controller.h"
 #include "platform/uikit/window.h"
 
 namespace {
@@ -197,6 +200,68 @@ TEST_F(AlertTest, PanelOnTheWindowAnswersThroughItsButtons) {
     EXPECT_EQ(delegate->answers[0].index, 1);
     EXPECT_TRUE(layer->subviews().empty());
     EXPECT_TRUE(layer->isHidden());
+}
+
+TEST_F(AlertTest, PanelIsOpaqueOverWhatLiesBehind) {
+    auto window = std::make_shared<uikit::Window>(uikit::Rect{0, 0, 320, 568});
+    auto screen = std::make_shared<uikit::ViewController>();
+    screen->setView(std::make_shared<uikit::View>(window->bounds()));
+    screen->view()->setBackgroundColor(uikit::Color::black());
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    uikit::AlertView::make("Error in parameters", "", delegate, "OK", {})->show();
+    const auto panel = window->overlayLayer()->subviews().at(0)->subviews().at(0);
+    const std::string path = ::testing::TempDir() + "alert_opacity.png";
+    ASSERT_TRUE(window->renderToPng(path, 1));
+    // Just inside the panel's left edge, beside the title: only the panel's white.
+    const auto pixel = uikit::testing::pngPixel(path, static_cast<int>(panel->frame().x) + 4,
+                                                static_cast<int>(panel->frame().y + panel->frame().height / 2));
+    ASSERT_TRUE(pixel);
+    EXPECT_EQ(*pixel, uikit::Color::whiteColor());
+}
+
+TEST_F(AlertTest, KeysAnswerTheAlertOnScreenAndReachNothingBehind) {
+    using uikit::testing::Key;
+    struct Case {
+        std::vector<Key> keys;
+        int64_t answered;  // -1: still open
+    };
+    const Case cases[] = {
+        {{Key::Return}, 0},                      // the bold cancel button has the focus first
+        {{Key::Right, Key::Return}, 1},          // arrows move it
+        {{Key::Tab, Key::Tab, Key::Return}, 0},  // Tab wraps round
+        {{Key::Backtab, Key::Return}, 1},        // Shift+Tab goes back
+        {{Key::Right, Key::Escape}, 0},          // Escape is the cancel button wherever the focus is
+        {{Key::Down}, -1},
+    };
+    for (const Case& c : cases) {
+        auto window = std::make_shared<uikit::Window>(uikit::Rect{0, 0, 320, 568});
+        window->makeKeyAndVisible();
+        delegate->answers.clear();
+        auto alert = uikit::AlertView::make("Goal", "", delegate, "Cancel", {"OK"});
+        alert->show();
+        for (Key key : c.keys) uikit::testing::keyClick(*window, key);
+        if (c.answered < 0) {
+            EXPECT_TRUE(delegate->answers.empty());
+            EXPECT_TRUE(alert->isVisible());
+        } else {
+            ASSERT_EQ(delegate->answers.size(), 1u);
+            EXPECT_EQ(delegate->answers[0].index, c.answered);
+        }
+        uikit::AlertView::discardAllForTesting();
+    }
+}
+
+TEST_F(AlertTest, EscapeLeavesAnAlertWithoutCancelButtonOpen) {
+    auto window = std::make_shared<uikit::Window>(uikit::Rect{0, 0, 320, 568});
+    window->makeKeyAndVisible();
+    auto alert = uikit::AlertView::make("Rate", "", delegate, std::nullopt, {"Now", "Later"});
+    alert->show();
+    uikit::testing::keyClick(*window, uikit::testing::Key::Escape);
+    EXPECT_TRUE(delegate->answers.empty());
+    uikit::testing::keyClick(*window, uikit::testing::Key::Return);
+    ASSERT_EQ(delegate->answers.size(), 1u);
+    EXPECT_EQ(delegate->answers[0].index, 0);
 }
 
 TEST_F(AlertTest, ThreeButtonsAreStackedWithCancelAtTheBottom) {
