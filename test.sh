@@ -3,7 +3,7 @@
 # runs every test under CTest, then fuzzes the text readers for a short, bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh test
 scripts/check_format.sh
 scripts/check_layers.sh
 jobs=$(nproc)

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, runs and tests with, when any is missing.
+# Installs the Debian packages that are missing for one use: `setup.sh run` what building and
+# running the application needs, `setup.sh test` that and the test tools.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev
   libplist-dev
+  fonts-dejavu-core fonts-dejavu-extra
+)
+test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
-  fonts-dejavu-core
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 
 #include "platform/graphics/detail/painter_context.h"
 #include "platform/uikit/detail/animation.h"
+#include "platform/uikit/detail/font_faces.h"
 #include "platform/uikit/detail/image_data.h"
 #include "platform/uikit/image.h"
 
@@ -70,11 +71,18 @@ QRect toQRect(const Rect& r) {
 }
 
 QFont toQFont(const Font& font) {
-    QFont q(font.familyName.empty() ? QStringLiteral("DejaVu Sans") : QString::fromStdString(font.familyName));
+    const auto face = installedFace(font.familyName);
+    QFont q(face                      ? face->family
+            : font.familyName.empty() ? QStringLiteral("DejaVu Sans")
+                                      : QString::fromStdString(font.familyName));
     q.setStyleHint(QFont::SansSerif);
     const double size = std::isfinite(font.pointSize) ? std::clamp(font.pointSize, 1.0, 500.0) : 17.0;
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     q.setBold(font.bold);
+    if (face) {
+        q.setStretch(face->stretch);
+        if (!font.bold) q.setWeight(face->weight);
+    }
     return q;
 }
 

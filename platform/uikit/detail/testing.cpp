@@ -1,6 +1,7 @@
 #include "platform/uikit/detail/testing.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,6 +94,11 @@ void wheel(View& view, const Point& point, int notches) {
         }
         p += receiver->pos();
     }
+}
+
+DrawnFace drawnFace(const Font& font) {
+    const QFontInfo info(detail::toQFont(font));
+    return {info.family().toStdString(), info.styleName().toStdString(), info.bold()};
 }
 
 void keyClick(View& view, Key key) {

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/uikit/font.h"
 #include "platform/uikit/view.h"
 
 namespace uikit {
@@ -38,6 +39,14 @@ void keyClick(View& view, Key key);
 void keyClicks(View& view, const std::string& text);
 // Inserts text into the field's line edit as a paste or input method would.
 void insertIntoLineEdit(TextField& field, const std::string& text);
+
+// The face the font system draws a font with: its family and style as installed.
+struct DrawnFace {
+    std::string family;
+    std::string style;  // "Condensed Bold", "Book", …
+    bool bold = false;
+};
+DrawnFace drawnFace(const Font& font);
 
 // The size in pixels of a PNG file, and the colour of one pixel; nullopt when unreadable.
 std::optional<Size> pngSize(const std::string& path);
