@@ -397,8 +397,9 @@ void PickerView::State::layoutColumn(int64_t c) {
         col.view->setNeedsDisplay();
         return;
     }
-    const double rowsAbove = std::ceil(std::max(0.0, top) / col.rowHeight);
-    const auto reach = static_cast<int64_t>(std::isfinite(rowsAbove) ? std::min(rowsAbove, 1000.0) : 0.0) + 1;
+    // Only whole rows are shown: as many above and below the band as fit entirely.
+    const double rowsAbove = std::floor(std::max(0.0, top) / col.rowHeight);
+    const auto reach = static_cast<int64_t>(std::isfinite(rowsAbove) ? std::min(rowsAbove, 1000.0) : 0.0);
     const int64_t first = std::max<int64_t>(0, col.selected - reach);
     const int64_t last = std::min<int64_t>(col.rows - 1, col.selected + reach);
     // Rows gone out of sight give their views back for reuse first.

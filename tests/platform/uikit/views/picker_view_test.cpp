@@ -120,6 +120,22 @@ TEST_F(PickerFixture, CustomRowViewsAreReusedOnlyWhenOutOfSight) {
     EXPECT_EQ(picker->viewForRow(0, 0), nullptr);  // far out of sight now
 }
 
+TEST_F(PickerFixture, OnlyWholeRowsAreShown) {
+    columns.customViews = true;
+    picker->reloadAllComponents();
+    picker->selectRow(5, 0, false);
+    // The band runs from 86 to 130: one whole row fits above it and one below, the next ones
+    // would be cut by the edges.
+    for (int64_t row : {4, 5, 6}) {
+        auto view = picker->viewForRow(row, 0);
+        ASSERT_NE(view, nullptr) << row;
+        EXPECT_GE(view->frame().y, 0) << row;
+        EXPECT_LE(view->frame().y + view->frame().height, 216) << row;
+    }
+    EXPECT_EQ(picker->viewForRow(3, 0), nullptr);
+    EXPECT_EQ(picker->viewForRow(7, 0), nullptr);
+}
+
 // Columns 0 (120 wide) and 1 (60 wide), rows 44 high; the selection band of the 216-high picker
 // runs from y 86 to 130.
 TEST_F(PickerFixture, RowSizeIsTheColumnWidthAndRowHeight) {
