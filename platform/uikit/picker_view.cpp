@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/uikit/detail/native_view.h"
 #include "platform/uikit/detail/text_paint.h"
@@ -147,6 +148,22 @@ public:
 
     Widget() { setFocusPolicy(Qt::StrongFocus); }
 
+private:
+    // Points the pointer moves before a press becomes a drag.
+    static constexpr double kDragSlop = 4;
+    struct Drag {
+        int64_t column = 0;
+        double startY = 0;
+        int64_t startRow = 0;
+        bool moved = false;
+    };
+    std::optional<Drag> drag_;
+
+    void refresh() {
+        update();
+        if (state->overlay) state->overlay->update();
+    }
+
 protected:
     void wheelEvent(QWheelEvent* event) override {
         if (!state) {
@@ -181,14 +198,47 @@ protected:
             return;
         }
         state->focused = c;
-        const int64_t row = state->rowAt(c, event->position().y());
-        if (row >= 0 && row != state->columns[static_cast<std::size_t>(c)].selected) {
-            state->picker.userSelectRow(row, c);
+        drag_ = Drag{c, event->position().y(), state->columns[static_cast<std::size_t>(c)].selected, false};
+    }
+    // A column follows the finger row by row while dragged, quietly; the delegate hears of the
+    // row it comes to rest on. A press released without moving picks the row under it.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!state || !drag_ || !(event->buttons() & Qt::LeftButton)) {
+            event->ignore();
+            return;
         }
-        update();
-        if (state->overlay) {
-            state->overlay->update();
+        event->accept();
+        Column& col = state->columns[static_cast<std::size_t>(drag_->column)];
+        const double dy = event->position().y() - drag_->startY;
+        if (!drag_->moved && std::abs(dy) < kDragSlop) return;
+        drag_->moved = true;
+        if (col.rows == 0 || col.rowHeight <= 0) return;
+        const double steps = std::round(-dy / col.rowHeight);
+        const int64_t row =
+            std::clamp<int64_t>(drag_->startRow + static_cast<int64_t>(std::clamp(steps, -1e6, 1e6)), 0, col.rows - 1);
+        if (row != col.selected) {
+            col.selected = row;
+            state->layoutColumn(drag_->column);
+            refresh();
         }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!state || !drag_ || event->button() != Qt::LeftButton) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        const Drag drag = *drag_;
+        drag_.reset();
+        if (drag.column >= static_cast<int64_t>(state->columns.size())) return;
+        const Column& col = state->columns[static_cast<std::size_t>(drag.column)];
+        if (drag.moved) {
+            if (col.selected != drag.startRow) state->picker.userSelectRow(col.selected, drag.column);
+        } else {
+            const int64_t row = state->rowAt(drag.column, event->position().y());
+            if (row >= 0 && row != col.selected) state->picker.userSelectRow(row, drag.column);
+        }
+        refresh();
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (!state) {

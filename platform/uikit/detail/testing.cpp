@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/uikit/detail/native_view.h"
 #include "platform/uikit/text_field.h"
 
@@ -72,6 +74,24 @@ bool widgetVisible(const View& view) { return view.native().widget()->isVisible(
 void click(View& view, const Point& point) {
     press(view, point);
     release(view, point);
+}
+
+void drag(View& view, const Point& from, const Point& to, int steps) {
+    QPoint local;
+    QWidget* w = target(view, from, local);  // the widget pressed keeps the mouse, as Qt grabs it
+    const auto send = [&](QEvent::Type type, const Point& at, Qt::MouseButtons buttons) {
+        const QPoint p = w->mapFrom(view.native().widget(), QPoint(detail::toPixels(at.x), detail::toPixels(at.y)));
+        QMouseEvent event(type, QPointF(p), w->mapToGlobal(QPointF(p)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    const int n = std::max(1, steps);
+    for (int i = 1; i <= n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        send(QEvent::MouseMove, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 void press(View& view, const Point& point) { sendMouse(view, point, QEvent::MouseButtonPress); }

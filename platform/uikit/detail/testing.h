@@ -30,6 +30,8 @@ bool widgetVisible(const View& view);
 // the deepest widget there, as a real click does.
 void click(View& view, const Point& point);
 void press(View& view, const Point& point);
+// A press at `from`, `steps` moves with the button held, and the release at `to`.
+void drag(View& view, const Point& from, const Point& to, int steps = 8);
 void release(View& view, const Point& point);
 // Wheel notches over a point of the view (positive: away from the user, scrolling up).
 void wheel(View& view, const Point& point, int notches);

@@ -206,6 +206,23 @@ TEST_F(PickerFixture, WheelClickAndKeysAreUserChoices) {
     EXPECT_EQ(picker->selectedRowInComponent(0), 0);
 }
 
+TEST_F(PickerFixture, DraggingAColumnMovesItRowByRowAndSelectsWhereItStops) {
+    picker->reloadAllComponents();
+    picker->selectRow(2, 0, false);
+    // Up by three rows and a bit: three rows further on; the delegate hears only the last.
+    uikit::testing::drag(*picker, {120, 150}, {120, 150 - 3 * 44 - 10});
+    EXPECT_EQ(picker->selectedRowInComponent(0), 5);
+    EXPECT_EQ(columns.selections, (std::vector<std::pair<int64_t, int64_t>>{{5, 0}}));
+    // Down past the first row stops at it.
+    uikit::testing::drag(*picker, {120, 100}, {120, 100 + 20 * 44});
+    EXPECT_EQ(picker->selectedRowInComponent(0), 0);
+    // A drag of less than half a row is no click on the row below: nothing changes.
+    columns.selections.clear();
+    uikit::testing::drag(*picker, {120, 150}, {120, 170});
+    EXPECT_EQ(picker->selectedRowInComponent(0), 0);
+    EXPECT_TRUE(columns.selections.empty());
+}
+
 TEST(PickerWithoutDataSource, IsEmpty) {
     PickerView picker;
     EXPECT_EQ(picker.numberOfComponents(), 0);
