@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/uikit/detail/click_outside.h"
 #include "platform/uikit/detail/native_view.h"
 
 namespace uikit {
@@ -350,6 +351,7 @@ bool TextField::becomeFirstResponder() {
         return true;
     }
     const auto keep = sharedAs<TextField>();
+    detail::endEditingOnClicksOutside();
     if (gFirstResponder && gFirstResponder != this) {
         gFirstResponder->resignFirstResponder();
     }
