@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/uikit/detail/click_outside.h"
 #include "platform/uikit/detail/native_view.h"
@@ -127,6 +128,27 @@ protected:
             return;
         }
         QLineEdit::keyPressEvent(event);
+    }
+    // Tab and Shift+Tab go to the next and previous value field in screen order (rows from the
+    // top, left to right within a row), not in the order the widgets were made.
+    bool focusNextPrevChild(bool next) override {
+        std::vector<Edit*> fields;
+        for (Edit* edit : window()->findChildren<Edit*>()) {
+            if (edit->isVisibleTo(window()) && edit->isEnabled() && !edit->isReadOnly() && edit->owner)
+                fields.push_back(edit);
+        }
+        const auto place = [](const Edit* edit) { return edit->mapTo(edit->window(), QPoint(0, 0)); };
+        std::sort(fields.begin(), fields.end(), [&](const Edit* a, const Edit* b) {
+            const QPoint pa = place(a), pb = place(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        const auto at = std::find(fields.begin(), fields.end(), this);
+        if (fields.size() < 2 || at == fields.end()) return QLineEdit::focusNextPrevChild(next);
+        const auto index = static_cast<std::size_t>(at - fields.begin());
+        const std::size_t n = fields.size();
+        // Taking over as first responder ends this field's editing and begins the next one's.
+        fields[next ? (index + 1) % n : (index + n - 1) % n]->owner->becomeFirstResponder();
+        return true;
     }
 };
 
