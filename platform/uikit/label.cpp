@@ -16,18 +16,27 @@ protected:
         if (!label) {
             return;
         }
-        detail::TextStyle style;
-        style.font = detail::toQFont(label->font());
-        style.color = detail::toQColor(label->isHighlighted() ? label->highlightedTextColor() : label->textColor());
-        style.alignment = label->textAlignment();
-        style.lines = label->numberOfLines();
-        style.shrinkToFit = label->adjustsFontSizeToFitWidth();
-        detail::drawText(painter, QRectF(rect()), QString::fromStdString(label->text()), style);
+        detail::drawText(painter, QRectF(rect()), QString::fromStdString(label->text()),
+                         detail::labelTextStyle(*label));
         ViewWidget::paintContent(painter);
     }
 };
 
 }  // namespace
+
+namespace detail {
+
+TextStyle labelTextStyle(const Label& label) {
+    TextStyle style;
+    style.font = toQFont(label.font());
+    style.color = toQColor(label.isHighlighted() ? label.highlightedTextColor() : label.textColor());
+    style.alignment = label.textAlignment();
+    style.lines = label.numberOfLines();
+    style.shrinkToFit = label.adjustsFontSizeToFitWidth();
+    return style;
+}
+
+}  // namespace detail
 
 Label::Label() : Label(Rect{}) {}
 

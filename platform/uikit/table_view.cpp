@@ -234,6 +234,8 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
     contentView_->addSubview(imageView_);
     textLabel_ = std::make_shared<Label>();
     textLabel_->setFont(Font::systemFont(style == TableViewCellStyle::Value2 ? 12 : 17));
+    // A long row title shrinks before it is cut, so "Rectifier smoothing capacitor" fits a phone.
+    textLabel_->setAdjustsFontSizeToFitWidth(true);
     if (style == TableViewCellStyle::Value2) {
         textLabel_->setTextColor(Color::tint());
         textLabel_->setTextAlignment(TextAlignment::Right);

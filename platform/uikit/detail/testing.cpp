@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/text_paint.h"
+#include "platform/uikit/label.h"
 #include "platform/uikit/text_field.h"
 
 namespace uikit::testing {
@@ -114,6 +116,10 @@ void wheel(View& view, const Point& point, int notches) {
         }
         p += receiver->pos();
     }
+}
+
+bool textFitsWhole(const Label& label) {
+    return detail::fitsWhole(QString::fromStdString(label.text()), detail::labelTextStyle(label), label.bounds().width);
 }
 
 DrawnFace drawnFace(const Font& font) {

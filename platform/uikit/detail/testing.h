@@ -12,8 +12,9 @@
 #include "platform/uikit/view.h"
 
 namespace uikit {
+class Label;
 class TextField;
-}
+}  // namespace uikit
 
 namespace uikit::testing {
 
@@ -41,6 +42,9 @@ void keyClick(View& view, Key key);
 void keyClicks(View& view, const std::string& text);
 // Inserts text into the field's line edit as a paste or input method would.
 void insertIntoLineEdit(TextField& field, const std::string& text);
+
+// Whether the label's text is drawn whole in its width (after any shrinking), without "…".
+bool textFitsWhole(const Label& label);
 
 // The face the font system draws a font with: its family and style as installed.
 struct DrawnFace {

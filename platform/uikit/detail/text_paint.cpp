@@ -87,6 +87,24 @@ LaidOut layoutLines(const QString& text, const QFont& font, double width, int ma
 
 }  // namespace
 
+QFont fittedFont(const QString& line, const TextStyle& style, double width) {
+    QFont font = style.font;
+    if (!style.shrinkToFit) return font;
+    const double full = font.pixelSize() > 0 ? font.pixelSize() : 17;
+    double size = full;
+    while (size > std::max(6.0, full / 2) && QFontMetricsF(font).horizontalAdvance(line) > width) {
+        size -= 0.5;
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
+    }
+    return font;
+}
+
+bool fitsWhole(const QString& text, const TextStyle& style, double width) {
+    if (style.lines != 1) return true;  // wrapped text is laid out by height, not cut by width
+    const QString line = oneLine(text);
+    return QFontMetricsF(fittedFont(line, style, width)).horizontalAdvance(line) <= width;
+}
+
 void drawText(QPainter& painter, const QRectF& rect, const QString& text, const TextStyle& style) {
     if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0) {
         return;
@@ -95,16 +113,8 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, const 
     painter.setPen(style.color);
     const Qt::Alignment align = horizontal(style.alignment);
     if (style.lines == 1) {
-        QFont font = style.font;
         const QString line = oneLine(text);
-        if (style.shrinkToFit) {
-            const double full = font.pixelSize() > 0 ? font.pixelSize() : 17;
-            double size = full;
-            while (size > std::max(6.0, full / 2) && QFontMetricsF(font).horizontalAdvance(line) > rect.width()) {
-                size -= 0.5;
-                font.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
-            }
-        }
+        const QFont font = fittedFont(line, style, rect.width());
         painter.setFont(font);
         const QFontMetricsF metrics(font);
         const QString shown = metrics.elidedText(line, Qt::ElideRight, rect.width());

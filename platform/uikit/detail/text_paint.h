@@ -12,6 +12,10 @@
 
 class QPainter;
 
+namespace uikit {
+class Label;
+}
+
 namespace uikit::detail {
 
 struct TextStyle {
@@ -22,6 +26,12 @@ struct TextStyle {
     bool shrinkToFit = false;  // one line: the font shrinks (to half its size) before the text is cut
 };
 
+// How a label draws its text.
+TextStyle labelTextStyle(const Label& label);
+// The font a one-line text is drawn with in `width`: the style's, shrunk where it may shrink.
+QFont fittedFont(const QString& line, const TextStyle& style, double width);
+// Whether a one-line text is drawn whole in `width`, without "…".
+bool fitsWhole(const QString& text, const TextStyle& style, double width);
 // Draws the text in the rectangle, vertically centred; a text that does not fit ends in "…".
 void drawText(QPainter& painter, const QRectF& rect, const QString& text, const TextStyle& style);
 // The size the text takes: one line, or wrapped at `width` (<= 0: no limit) with at most

@@ -187,6 +187,19 @@ TEST(TableViewCellTest, StylesHaveTheirLabels) {
     EXPECT_LT(subtitle.contentView()->frame().width, subtitle.bounds().width);
 }
 
+TEST(TableViewCellTest, ALongTitleShrinksToFitAPhoneRowBeforeItIsCut) {
+    // A grouped menu row on a phone, with its disclosure chevron.
+    TableViewCell cell(uikit::TableViewCellStyle::Default, "menu");
+    cell.setFrame({0, 0, 300, 44});
+    cell.setAccessoryType(uikit::TableViewCellAccessoryType::DisclosureIndicator);
+    cell.textLabel()->setText("Rectifier smoothing capacitor");
+    cell.layoutSubviews();
+    EXPECT_TRUE(uikit::testing::textFitsWhole(*cell.textLabel()));
+    // Past half its size it is cut, as the platform's labels are.
+    cell.textLabel()->setText(std::string(120, 'W'));
+    EXPECT_FALSE(uikit::testing::textFitsWhole(*cell.textLabel()));
+}
+
 // A menu-like table that keeps one cell per row and never dequeues.
 class StaticCells : public uikit::TableViewDataSource {
 public:
