@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kAccessoryWidth = 33;
 constexpr double kGroupInset = 10;
+constexpr int kBarLingerMs = 900;  // how long the scroll indicator stays after scrolling
 constexpr double kPlainHeaderHeight = 23;
 const QColor kSeparator(0xc8, 0xc7, 0xcc);
 const QColor kGroupCaption(0x6d, 0x6d, 0x72);
@@ -404,6 +405,10 @@ struct TableView::State {
     QPointer<QScrollBar> scrollBar;
     QPointer<QWidget> overlay;
     bool syncingBar = false;
+    // The scroll indicator shows while the table scrolls and a moment after, as on the phone,
+    // so it never stands over the rows' chevrons for good.
+    QPointer<QTimer> hideBarTimer;
+    bool barShown = false;
 
     State(TableView& t, TableViewStyle s) : table(t), style(s) {}
 
@@ -688,6 +693,10 @@ void TableView::State::setOffset(double y) {
     const double clamped = std::isfinite(y) ? std::clamp(y, 0.0, maxOffset()) : 0.0;
     if (clamped != offset) {
         offset = clamped;
+        if (!syncingBar && hideBarTimer) {
+            barShown = true;
+            hideBarTimer->start(View::animationsCompleteImmediately() ? 0 : kBarLingerMs);
+        }
         layoutCells();
     }
 }
@@ -699,7 +708,7 @@ void TableView::State::syncScrollBar() {
     const double h = table.bounds().height;
     const bool needed = contentHeight > h + 0.5;
     syncingBar = true;
-    scrollBar->setVisible(needed);
+    scrollBar->setVisible(needed && (barShown || scrollBar->isSliderDown()));
     if (needed) {
         const int w = 7;
         scrollBar->setGeometry(detail::toPixels(table.bounds().width) - w - 1, 2, w,
@@ -779,6 +788,14 @@ TableView::TableView(const Rect& frame, TableViewStyle style)
         }
     });
     state_->scrollBar = bar;
+    auto* hide = new QTimer(bar);
+    hide->setSingleShot(true);
+    QObject::connect(hide, &QTimer::timeout, bar, [this] {
+        state_->barShown = false;
+        state_->syncScrollBar();
+    });
+    QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { state_->hideBarTimer->start(kBarLingerMs); });
+    state_->hideBarTimer = hide;
 }
 
 TableView::~TableView() {
@@ -918,6 +935,8 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& path, bool /*animated*/)
 }
 
 void TableView::setContentOffset(const Point& offset) { state_->setOffset(offset.y); }
+
+bool TableView::isScrollIndicatorVisible() const { return state_->scrollBar && !state_->scrollBar->isHidden(); }
 
 Point TableView::contentOffset() const { return {0, state_->offset}; }
 

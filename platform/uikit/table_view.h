@@ -125,6 +125,8 @@ public:
     // Scrolling: the offset of the visible part from the top of the rows.
     void setContentOffset(const Point& offset);
     Point contentOffset() const;
+    // The scroll indicator: shown while the table scrolls and a moment after, then hidden.
+    bool isScrollIndicatorVisible() const;
     Size contentSize() const;
     std::vector<std::shared_ptr<TableViewCell>> visibleCells();
     std::vector<IndexPath> indexPathsForVisibleRows();

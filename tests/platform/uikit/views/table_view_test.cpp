@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/run_loop.h"
 #include "platform/uikit/detail/testing.h"
 
 namespace {
@@ -145,6 +146,14 @@ TEST_P(TableFixture, WheelScrolls) {
     EXPECT_GT(table->contentOffset().y, 0);
     uikit::testing::wheel(*table, {100, 100}, 100);
     EXPECT_EQ(table->contentOffset().y, 0);
+}
+
+TEST_P(TableFixture, TheScrollIndicatorShowsOnlyWhileScrolling) {
+    table->reloadData();
+    EXPECT_FALSE(table->isScrollIndicatorVisible());  // a long list at rest: nothing over its rows
+    uikit::testing::wheel(*table, {100, 100}, -3);
+    EXPECT_TRUE(table->isScrollIndicatorVisible());
+    EXPECT_TRUE(foundation::processEventsUntil([&] { return !table->isScrollIndicatorVisible(); }, 2000));
 }
 
 TEST_P(TableFixture, ReloadReadsNewCountsAndKeepsOffsetInRange) {
