@@ -7,6 +7,7 @@
 
 #include "platform/uikit/button.h"
 #include "platform/uikit/controller_support.h"
+#include "platform/uikit/detail/back_keys.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/label.h"
 
@@ -185,7 +186,7 @@ struct NavigationController::Bar {
     bool shown = false;
 };
 
-NavigationController::NavigationController() : bar_(std::make_shared<Bar>()) {}
+NavigationController::NavigationController() : bar_(std::make_shared<Bar>()) { detail::goBackOnKeys(); }
 
 NavigationController::NavigationController(std::shared_ptr<ViewController> root) : NavigationController() {
     if (root) setViewControllers({std::move(root)}, false);

@@ -129,6 +129,7 @@ DrawnFace drawnFace(const Font& font) {
 
 void keyClick(View& view, Key key) {
     int code = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QString text;
     switch (key) {
         case Key::Up: code = Qt::Key_Up; break;
@@ -149,11 +150,15 @@ void keyClick(View& view, Key key) {
             break;
         case Key::Backtab: code = Qt::Key_Backtab; break;
         case Key::Escape: code = Qt::Key_Escape; break;
+        case Key::AltLeft:
+            code = Qt::Key_Left;
+            modifiers = Qt::AltModifier;
+            break;
     }
     QWidget* w = keyTarget(view);
-    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent down(QEvent::KeyPress, code, modifiers, text);
     QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
     QApplication::sendEvent(w, &up);
 }
 

@@ -37,7 +37,7 @@ void release(View& view, const Point& point);
 // Wheel notches over a point of the view (positive: away from the user, scrolling up).
 void wheel(View& view, const Point& point, int notches);
 // Keys to the view's widget (or the focus widget inside it): text, or a named key.
-enum class Key { Up, Down, Left, Right, Return, Backspace, Tab, Backtab, Escape };
+enum class Key { Up, Down, Left, Right, Return, Backspace, Tab, Backtab, Escape, AltLeft };
 void keyClick(View& view, Key key);
 void keyClicks(View& view, const std::string& text);
 // Inserts text into the field's line edit as a paste or input method would.

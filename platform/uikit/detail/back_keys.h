@@ -1,0 +1,18 @@
+#pragma once
+
+namespace uikit {
+class NavigationController;
+class ViewController;
+}  // namespace uikit
+
+namespace uikit::detail {
+
+// From the first call on, Escape and Alt+Left go back one screen in the stack in front of the
+// key window, as its back button does. An alert on screen takes the keys first.
+void goBackOnKeys();
+
+// The navigation stack the user sees in front, under `root` (through presented screens, the
+// selected tab and contained screens); null when none is there.
+NavigationController* frontNavigationController(ViewController* root);
+
+}  // namespace uikit::detail
