@@ -1,6 +1,9 @@
 #include "ui/qrtx_alert_view.h"
 
+#include <algorithm>
+
 #include "platform/uikit/font.h"
+#include "platform/uikit/picker_view.h"
 #include "platform/uikit/view_controller.h"
 
 namespace {
@@ -95,7 +98,13 @@ void QRTXAlertView::show() {
     const uikit::Size size = currentSize_;
     setSize({kShowScale * size.width, kShowScale * size.height});
     setAlpha(0);
+    closing_ = false;
     host->addSubview(self);
+    const std::weak_ptr<QRTXAlertView> weak = self;
+    uikit::makeModal(self, [weak](uikit::KeyCommand command) {
+        const auto panel = weak.lock();
+        return panel && panel->keyCommand(command);
+    });
     View::animate(kAnimationDuration, uikit::AnimationCurve::EaseOut, [self, size] {
         self->setAlpha(1);
         self->setSize(size);
@@ -111,6 +120,8 @@ void QRTXAlertView::closeView() {
 }
 
 void QRTXAlertView::report(int64_t buttonIndex) {
+    if (closing_) return;
+    closing_ = true;
     // The delegate may drop its reference to the panel in the callback.
     const auto keepAlive = sharedAs<QRTXAlertView>();
     if (const auto delegate = delegate_.lock()) delegate->alertViewClickedButtonAtIndex(nullptr, buttonIndex);
@@ -118,5 +129,34 @@ void QRTXAlertView::report(int64_t buttonIndex) {
 }
 
 void QRTXAlertView::actionCancelButton() { report(kCancelButtonIndex); }
+
+bool QRTXAlertView::keyCommand(uikit::KeyCommand command) {
+    switch (command) {
+        case uikit::KeyCommand::Return: actionOkButton(); return true;
+        case uikit::KeyCommand::Escape: actionCancelButton(); return true;
+        default: break;
+    }
+    std::shared_ptr<uikit::PickerView> picker;
+    for (const auto& view : mainView_->subviews()) {
+        if ((picker = std::dynamic_pointer_cast<uikit::PickerView>(view))) break;
+    }
+    if (!picker || picker->numberOfComponents() == 0) return false;
+    keyColumn_ = std::clamp<int64_t>(keyColumn_, 0, picker->numberOfComponents() - 1);
+    const int64_t rows = picker->numberOfRowsInComponent(keyColumn_);
+    const int64_t selected = picker->selectedRowInComponent(keyColumn_);
+    switch (command) {
+        case uikit::KeyCommand::Up:
+            if (selected > 0) picker->userSelectRow(selected - 1, keyColumn_);
+            return true;
+        case uikit::KeyCommand::Down:
+            if (selected + 1 < rows) picker->userSelectRow(selected + 1, keyColumn_);
+            return true;
+        case uikit::KeyCommand::Left: keyColumn_ = std::max<int64_t>(0, keyColumn_ - 1); return true;
+        case uikit::KeyCommand::Right:
+            keyColumn_ = std::min<int64_t>(picker->numberOfComponents() - 1, keyColumn_ + 1);
+            return true;
+        default: return false;
+    }
+}
 
 void QRTXAlertView::actionOkButton() { report(kOkButtonIndex); }

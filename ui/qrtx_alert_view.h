@@ -5,6 +5,7 @@
 
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/button.h"
+#include "platform/uikit/modal.h"
 #include "platform/uikit/label.h"
 #include "platform/uikit/view.h"
 
@@ -43,6 +44,9 @@ public:
     void closeView();
     void actionCancelButton();
     void actionOkButton();
+    // The keyboard while the panel is on screen: Return is OK, Escape Cancel, the arrows turn
+    // the panel's picker (up and down a row, left and right to the next column).
+    bool keyCommand(uikit::KeyCommand command);
 
     std::weak_ptr<uikit::AlertViewDelegate> delegate() const { return delegate_; }
     void setDelegate(std::weak_ptr<uikit::AlertViewDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -66,4 +70,6 @@ private:
     std::shared_ptr<uikit::Button> okButton_;
     uikit::Size currentSize_{200, 200};
     std::weak_ptr<uikit::AlertViewDelegate> delegate_;
+    bool closing_ = false;   // answered: a second key or tap while it fades tells nothing
+    int64_t keyColumn_ = 0;  // the picker column the arrow keys turn
 };

@@ -6,6 +6,7 @@
 
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/application.h"
+#include "platform/uikit/modal.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/tab_bar_controller.h"
 #include "platform/uikit/window.h"
@@ -26,7 +27,7 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool back = (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) ||
                           (key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier);
-        if (!back || alertOnScreen()) return QObject::eventFilter(watched, event);
+        if (!back || alertOnScreen() || modalViewOnScreen()) return QObject::eventFilter(watched, event);
         auto window = Application::sharedApplication().keyWindow();
         NavigationController* stack = window ? frontNavigationController(window->rootViewController().get()) : nullptr;
         if (!stack || stack->viewControllers().size() < 2) return QObject::eventFilter(watched, event);
