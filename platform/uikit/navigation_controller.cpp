@@ -35,6 +35,8 @@ public:
         title_->setTextAlignment(TextAlignment::Center);
         title_->setTextColor(Color::black());
         title_->setBackgroundColor(Color::clear());
+        // A long title shrinks (down to half) before it is cut, as the phone's bar did.
+        title_->setAdjustsFontSizeToFitWidth(true);
         addSubview(title_);
     }
 

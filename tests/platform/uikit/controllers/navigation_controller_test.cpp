@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/button.h"
+#include "platform/uikit/detail/testing.h"
 #include "platform/uikit/label.h"
 #include "tests/platform/uikit/controllers/recording_controller.h"
 
@@ -112,6 +114,20 @@ TEST_F(NavigationTest, BarShowsTheTopsTitleAndTheBackButtonThePreviousTitle) {
 
     details->setTitle("Parallel resistors");  // a title change reaches the bar at once
     EXPECT_EQ(nav->navigationBarTitle(), "Parallel resistors");
+}
+
+TEST_F(NavigationTest, ALongTitleShrinksToFitBesideTheBackButton) {
+    push("Frequency, period, wavelength");
+    std::shared_ptr<uikit::Label> title;
+    std::function<void(const std::shared_ptr<uikit::View>&)> find = [&](const std::shared_ptr<uikit::View>& v) {
+        if (auto label = std::dynamic_pointer_cast<uikit::Label>(v);
+            label && label->text() == "Frequency, period, wavelength")
+            title = label;
+        for (const auto& sub : v->subviews()) find(sub);
+    };
+    find(nav->navigationBar());
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(uikit::testing::textFitsWhole(*title));
 }
 
 TEST_F(NavigationTest, BackButtonTapPops) {
