@@ -310,6 +310,13 @@ TEST_F(NonInvertingSnap, SnapsAndRecomputes) {
     EXPECT_EQ(screen->textEditVout->text(), "10.149");
 }
 
+TEST_F(NonInvertingSnap, MegaohmsTypedInOhmsMoveToTheMegaSegment) {
+    passive_test::type(*screen->textEditR1, *screen->segmentR1Mult, {"2200000", 0});
+    passive_test::enter(*screen->textEditR1, "2200000");
+    EXPECT_EQ(passive_test::shown(*screen->textEditR1, *screen->segmentR1Mult, *screen->labelR1Mult),
+              (Shown{"2.2", 2, "MΩ"}));
+}
+
 TEST_F(NonInvertingSnap, OtherTagsOnlyRefreshTheUnits) {
     const std::string gain = screen->textEditGain->text();
     passive_test::put(*screen->textEditR1, "1");
