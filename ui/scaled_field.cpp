@@ -49,9 +49,10 @@ double ScaledField::read(const Calculator& calculator, ParameterAlert* alerts) c
 namespace {
 
 int64_t shownExponent(const ScaledFieldDescription& description, const Calculator& calculator, double value) {
+    const double magnitudeOrValue = description.exponentFromMagnitude ? std::fabs(value) : value;
     const _QRTXNormalize split = description.normalizer == FieldNormalizer::UpToGiga
-                                     ? calculator.normalizeValue9(value, description.subUnits)
-                                     : calculator.normalizeValue(value, description.subUnits);
+                                     ? calculator.normalizeValue9(magnitudeOrValue, description.subUnits)
+                                     : calculator.normalizeValue(magnitudeOrValue, description.subUnits);
     return std::clamp<int64_t>(split.exponent, description.minExponent,
                                std::max(description.minExponent, description.maxExponent));
 }

@@ -37,6 +37,9 @@ struct ScaledFieldDescription {
     FieldParser parser = FieldParser::FourDigits;
     FieldNormalizer normalizer = FieldNormalizer::UpToMega;
     bool subUnits = true;  // normalizeValue's sub-unit flag
+    // Signed fields: the shown exponent and segment follow the value's magnitude, the text keeps
+    // the sign (the normaliser sends every negative value to its smallest exponent).
+    bool exponentFromMagnitude = false;
     // Decimals of the shown mantissa through qrtx_round3_float; nullopt shows "%g" of the
     // unrounded quotient (a double), for the few plain fields.
     std::optional<int64_t> decimals = 3;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "circuits/op_amp_stages.h"
+#include "engine/calculator.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+// What the two op-amp screens share: their field tables and the computation by the edited
+// field's tag. Each screen hands over its own outlets and state.
+namespace active::op_amp {
+
+using circuits::op_amp_stages::Stage;
+
+// The edited field's tag: R1, R2 and Vin compute the gain and Vout; Vout and the gain compute R2.
+inline constexpr int64_t kTagR1 = 1, kTagR2 = 2, kTagVout = 3, kTagVin = 4, kTagGain = 5;
+
+const ui::ScaledFieldDescription& resistorR1();
+const ui::ScaledFieldDescription& resistorR2();
+// Vin and Vout: signed with their sign kept on the inverting stage.
+const ui::ScaledFieldDescription& voltage(Stage stage);
+
+// A screen's outlets and state, by reference.
+struct Fields {
+    const std::shared_ptr<uikit::TextField>&textEditR1, &textEditR2, &textEditVout, &textEditVin, &textEditGain;
+    const std::shared_ptr<uikit::SegmentedControl>&segmentR1Mult, &segmentR2Mult, &segmentVoutMult, &segmentVinMult;
+    const std::shared_ptr<uikit::Label>&labelR1Mult, &labelR2Mult, &labelVoutMult, &labelVinMult;
+    double &r1, &r2, &vout, &vin, &gain;
+    int64_t &r1_mult, &r2_mult, &vout_mult, &vin_mult;
+};
+
+// The computation for a tag; any other tag only refreshes the unit labels.
+void compute(Stage stage, int64_t tag, const Fields& fields, const Calculator& calculator, ui::ParameterAlert& alerts);
+// R1 and R2 replaced by their nearest E24 values, shown.
+void snapToE24(const Fields& fields, const Calculator& calculator);
+
+}  // namespace active::op_amp

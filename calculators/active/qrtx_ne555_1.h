@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/value_controls.h"
+#include "platform/uikit/view_controller.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+// 555 astable: f and the duty cycle from R1, R2 and C1, or R1 and R2 from f, the duty cycle and
+// C1; a diode across R2 opens the duty cycle below 50 %.
+class QRTXNE555_1 : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXNE555_1();
+
+    static const ui::ScaledFieldDescription kR1, kR2, kC1, kFreq;
+
+    // Computation types of interfaceCalc.
+    static constexpr int64_t kForward = 0, kForwardR2 = 1, kReverse = 3, kTypedDutyCycle = 4, kReverseQuiet = 5,
+                             kReverseChosen = 10, kForwardChosen = 11;
+    // The C1 field's tag: its edit asks which side to compute.
+    static constexpr int64_t kTagC1 = 2;
+
+    SCREEN_OUTLET(uikit::TextField, textEditR1);
+    SCREEN_OUTLET(uikit::TextField, textEditR2);
+    SCREEN_OUTLET(uikit::TextField, textEditC1);
+    SCREEN_OUTLET(uikit::TextField, textEditFreq);
+    SCREEN_OUTLET(uikit::TextField, textEditDutyCycle);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR1);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR2);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentC1);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentFreq);
+    SCREEN_OUTLET(uikit::Label, labelR1Mult);
+    SCREEN_OUTLET(uikit::Label, labelR2Mult);
+    SCREEN_OUTLET(uikit::Label, labelC1Mult);
+    SCREEN_OUTLET(uikit::Label, labelFreqMult);
+    SCREEN_OUTLET(uikit::Slider, sliderDutyCycle);
+    SCREEN_OUTLET(uikit::Switch, switchDutyCycle);
+    SCREEN_OUTLET(uikit::ImageView, imageDiode);
+    SCREEN_OUTLET(uikit::Label, labelTitleDutyCycle);
+
+    void viewDidLoad() override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    void keyboardClose(uikit::Responder* sender);
+    void dutyCycleSwitch(uikit::Responder* sender);
+    void sliderChange(uikit::Responder* sender);
+    void nominazeE24(uikit::Responder* sender);
+    void textDutyCycleUpdate();
+    void interfaceCalc(int64_t type);
+
+    double r1 = 0, r2 = 0, c1 = 0, f = 0, dc = 0;
+    int64_t r1_mult = 0, r2_mult = 0, c1_mult = 0, f_mult = 0;
+
+private:
+    ui::ScaledField fieldR1(const ui::ScaledFieldDescription& description);
+    ui::ScaledField fieldR2(const ui::ScaledFieldDescription& description);
+    ui::ScaledField fieldC1(const ui::ScaledFieldDescription& description);
+    ui::ScaledField fieldFreq();
+    bool diode() const;
+    void holdSliderAboveHalf();
+    void writeDutyCycle(double fraction);
+    void forward(ui::ParameterAlert& alerts);
+    void readTypedDutyCycle(ui::ParameterAlert& alerts);
+    void reverse(int64_t type, ui::ParameterAlert& alerts);
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+    int64_t dutyExponent = 0;                // the duty-cycle text is in percent
+};
+
+// A view that paints black and draws nothing; no scene places it.
+class QRTXNE555_1D : public uikit::View {
+public:
+    explicit QRTXNE555_1D(const uikit::Rect& frame);
+};

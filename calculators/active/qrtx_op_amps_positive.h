@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "calculators/active/op_amp_stage.h"
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+
+// Non-inverting op-amp stage: gain = (R1 + R2) / R1, Vout = Vin × gain; the edited field's tag
+// chooses what is computed.
+class QRTXOpAmpsPositive : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    QRTXOpAmpsPositive();
+
+    SCREEN_OUTLET(uikit::TextField, textEditR1);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR1Mult);
+    SCREEN_OUTLET(uikit::TextField, textEditR2);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR2Mult);
+    SCREEN_OUTLET(uikit::TextField, textEditVout);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentVoutMult);
+    SCREEN_OUTLET(uikit::TextField, textEditVin);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentVinMult);
+    SCREEN_OUTLET(uikit::TextField, textEditGain);
+    SCREEN_OUTLET(uikit::Label, labelR1Mult);
+    SCREEN_OUTLET(uikit::Label, labelR2Mult);
+    SCREEN_OUTLET(uikit::Label, labelVoutMult);
+    SCREEN_OUTLET(uikit::Label, labelVinMult);
+
+    void viewDidLoad() override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    void keyboardClose(uikit::Responder* sender);
+    void nominazeE24(uikit::Responder* sender);
+    void interfaceOpAmpsPos(int64_t tag);
+
+    double r1 = 0, r2 = 0, vout = 0, vin = 0, gain = 0;
+    int64_t r1_mult = 0, r2_mult = 0, vout_mult = 0, vin_mult = 0;
+
+private:
+    active::op_amp::Fields fields();
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};
