@@ -109,16 +109,14 @@ Verdicts addVerdicts(uikit::View& root, const std::string& valueText) {
     return v;
 }
 
-std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,
-                                             uikit::PickerViewDelegate* delegate) {
+std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, decoders::PickerSource& columns) {
     auto picker = std::make_shared<uikit::PickerView>();
     picker->setShowsSelectionIndicator(true);
-    picker->setDataSource(dataSource);
-    picker->setDelegate(delegate);
+    columns.attach(picker);
     // As wide as the screen's columns, with a margin on each side.
     double width = 2 * storyboards::kit::kMargin;
-    const int64_t columns = dataSource ? dataSource->numberOfComponentsInPickerView(*picker) : 0;
-    for (int64_t c = 0; c < columns; ++c) width += delegate ? delegate->widthForComponent(*picker, c) : 0;
+    const int64_t count = columns.numberOfComponentsInPickerView(*picker);
+    for (int64_t c = 0; c < count; ++c) width += columns.widthForComponent(*picker, c);
     width = std::min(root.bounds().width, width);
     picker->setFrame({(root.bounds().width - width) / 2, top, width, pickerHeight()});
     root.addSubview(picker);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "decoders/picker_columns.h"
 #include "decoders/resistor_body_view.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
@@ -65,8 +66,8 @@ struct Column {
 };
 Column formColumn();
 
-// A picker as wide as the columns its data source and delegate (the screen) give, centred.
-std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,
-                                             uikit::PickerViewDelegate* delegate);
+// A picker fed by a screen's columns (which fill the screen's picker outlet with it), as wide as
+// those columns, centred.
+std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, decoders::PickerSource& columns);
 
 }  // namespace decoders::layout

@@ -33,7 +33,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelAxialInductorsNonTypical = verdicts.nonTypical;
     screen->labelAxialInductorsTypical = verdicts.typical;
 
-    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("Axial inductors"));
     screen->setView(view);

@@ -30,7 +30,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelResistorColors3NonTypical = verdicts.nonTypical;
     screen->labelResistor3TypicalValue = verdicts.typical;
 
-    screen->pickerColor3 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor3 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("3 bands resistor"));
     screen->setView(view);

@@ -32,7 +32,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelResistorColors4NonTypical = verdicts.nonTypical;
     screen->labelResistorColors4TypicalValue = verdicts.typical;
 
-    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("4 bands resistor"));
     screen->setView(view);

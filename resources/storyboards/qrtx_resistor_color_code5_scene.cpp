@@ -36,7 +36,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelResistorColors5NonTypical = verdicts.nonTypical;
     screen->labelResistorColors5TypicalValue = verdicts.typical;
 
-    screen->pickerColor5 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor5 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("5 bands resistor"));
     screen->setView(view);

@@ -65,12 +65,13 @@ TEST_F(ThreeBandScreenTest, MiddlePicturesForEveryBand) {
 
 TEST_F(ThreeBandScreenTest, ColumnsAreEqualOnPhoneAndPad) {
     auto& picker = *screen->pickerColor3;
-    EXPECT_EQ(screen->numberOfComponentsInPickerView(picker), 3);
-    for (int64_t column = 0; column < 3; ++column) EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), 10);
-    EXPECT_EQ(screen->numberOfRowsInComponent(picker, 3), 0);
-    EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, 0), 96);
+    EXPECT_EQ(screen->pickerColumns().numberOfComponentsInPickerView(picker), 3);
+    for (int64_t column = 0; column < 3; ++column)
+        EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, column), 10);
+    EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, 3), 0);
+    EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, 0), 96);
     decoders_test::PadIdiom pad;
-    EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, 2), 96);
+    EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, 2), 96);
     screen->pickerColor3->userSelectRow(3, 0);
     EXPECT_EQ(decoders_test::picture(*screen->imageLines1), "iPad_resistor_mid_orange.jpg");
 }

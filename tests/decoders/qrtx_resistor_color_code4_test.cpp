@@ -49,10 +49,12 @@ TEST_F(FourBandScreenTest, LoadsColumnsAndPictures) {
     auto& picker = *screen->pickerColor4;
     const std::vector<int64_t> rows{10, 10, 10, 2};
     for (int64_t column = 0; column < 4; ++column) {
-        EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), rows[static_cast<std::size_t>(column)]);
-        EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, column), 72);
+        EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, column),
+                  rows[static_cast<std::size_t>(column)]);
+        EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, column), 72);
     }
-    EXPECT_EQ(screen->viewForRow(picker, 1, 3, nullptr)->backgroundColor().patternImageName, "button_silver3.jpg");
+    EXPECT_EQ(screen->pickerColumns().viewForRow(picker, 1, 3, nullptr)->backgroundColor().patternImageName,
+              "button_silver3.jpg");
 
     decoders_test::pickRows(picker, {5, 1, 8, 1});
     EXPECT_EQ(decoders_test::pictures({screen->imageResistorColors4_1line, screen->imageResistorColors4_2line,
@@ -63,7 +65,7 @@ TEST_F(FourBandScreenTest, LoadsColumnsAndPictures) {
     EXPECT_EQ(screen->labelResistorColors4_value->text(), "5.1Ω ±10% (E12)");
 
     decoders_test::PadIdiom pad;
-    EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, 0), 96);
+    EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, 0), 96);
     picker.userSelectRow(0, 3);
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors4_4line), "iPad_resistor_mid_gold.jpg");
 }

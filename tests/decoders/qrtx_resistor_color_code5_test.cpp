@@ -90,28 +90,30 @@ TEST_F(FiveBandScreenTest, NonTypicalReverseEmptiesAnOlderVerdict) {
 
 TEST_F(FiveBandScreenTest, ColumnsAndCells) {
     auto& picker = *screen->pickerColor5;
-    EXPECT_EQ(screen->numberOfComponentsInPickerView(picker), 5);
+    EXPECT_EQ(screen->pickerColumns().numberOfComponentsInPickerView(picker), 5);
     const std::vector<int64_t> rows{9, 10, 10, 10, 6};
     for (int64_t column = 0; column < 5; ++column) {
-        EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), rows[static_cast<std::size_t>(column)]);
-        EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, column), 57.6);
+        EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, column),
+                  rows[static_cast<std::size_t>(column)]);
+        EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, column), 57.6);
     }
-    EXPECT_EQ(screen->numberOfRowsInComponent(picker, 5), 0);
-    EXPECT_EQ(screen->viewForRow(picker, 0, 5, nullptr), nullptr);
+    EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, 5), 0);
+    EXPECT_EQ(screen->pickerColumns().viewForRow(picker, 0, 5, nullptr), nullptr);
 
-    auto cell = screen->viewForRow(picker, 2, 3, nullptr);
+    auto cell = screen->pickerColumns().viewForRow(picker, 2, 3, nullptr);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->tag(), 1);
     EXPECT_FALSE(cell->isUserInteractionEnabled());
     EXPECT_EQ(cell->backgroundColor().patternImageName, "button_red3.jpg");
     EXPECT_EQ(cell->frame(), (uikit::Rect{4, 4, 57.6 - 8, 44 - 8}));
     // A cell handed back is recoloured, not made again.
-    auto again = screen->viewForRow(picker, 8, 3, cell);
+    auto again = screen->pickerColumns().viewForRow(picker, 8, 3, cell);
     EXPECT_EQ(again, cell);
     EXPECT_EQ(again->backgroundColor().patternImageName, "button_gold3.jpg");
     auto foreign = std::make_shared<uikit::View>();
-    EXPECT_NE(screen->viewForRow(picker, 0, 4, foreign), foreign);
-    EXPECT_EQ(screen->viewForRow(picker, 0, 4, foreign)->backgroundColor().patternImageName, "button_brown3.jpg");
+    EXPECT_NE(screen->pickerColumns().viewForRow(picker, 0, 4, foreign), foreign);
+    EXPECT_EQ(screen->pickerColumns().viewForRow(picker, 0, 4, foreign)->backgroundColor().patternImageName,
+              "button_brown3.jpg");
 }
 
 // The picker keeps a swatch's own size and centres it in its row: 4 points of white on every
@@ -141,7 +143,7 @@ TEST_F(FiveBandScreenTest, ShownSwatchesKeepTheirInsetInTheirRows) {
 using FiveBandPadTest = decoders_test::PadScreenTest<QRTXResistorColorCode5>;
 
 TEST_F(FiveBandPadTest, WiderColumnsAndPadPictures) {
-    EXPECT_DOUBLE_EQ(screen->widthForComponent(*screen->pickerColor5, 0), 96);
+    EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(*screen->pickerColor5, 0), 96);
     decoders_test::pickRows(*screen->pickerColor5, {3, 7, 5, 1, 1});
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors5_1line), "iPad_resistor_edge_yellow.png");
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors5_5line), "iPad_resistor_mid_red.jpg");

@@ -19,11 +19,11 @@ struct ValueCase {
 };
 
 std::vector<std::string> shownPictures(const QRTXResistorColorCode& screen) {
+    const std::vector<std::shared_ptr<uikit::ImageView>> views{screen.imageByValueLine0, screen.imageByValueLine1,
+                                                               screen.imageByValueLine2, screen.imageByValueLine3,
+                                                               screen.imageByValueLine4};
     std::vector<std::string> names;
-    for (const auto& view : {screen.imageByValueLine0, screen.imageByValueLine1, screen.imageByValueLine2,
-                             screen.imageByValueLine3, screen.imageByValueLine4}) {
-        names.push_back(view->isHidden() ? "-" : decoders_test::picture(*view));
-    }
+    for (const auto& view : views) names.push_back(view->isHidden() ? "-" : decoders_test::picture(*view));
     return names;
 }
 
