@@ -18,6 +18,7 @@
 #include "decoders/qrtx_resistor_color_code5.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
 #include "platform/uikit/picker_view.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/text_field.h"
@@ -93,6 +94,24 @@ inline void enterText(uikit::TextField& field, const std::string& text, Entry en
         field.setText(text);
         field.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
     }
+}
+
+// A colour-band case: the picker rows turned to, left to right, and the three labels then shown.
+struct BandCase {
+    const char* name;
+    std::vector<int64_t> rows;
+    std::string value;
+    std::string nonTypical;
+    std::string typical;
+};
+
+// Turns the picker to the case's rows and checks the value label and the two verdict labels.
+inline void expectBandCase(const BandCase& c, uikit::PickerView& picker, const uikit::Label& value,
+                           const uikit::Label& nonTypical, const uikit::Label& typical) {
+    pickRows(picker, c.rows);
+    EXPECT_EQ(value.text(), c.value);
+    EXPECT_EQ(nonTypical.text(), c.nonTypical);
+    EXPECT_EQ(typical.text(), c.typical);
 }
 
 // The bundle name of the picture an image view shows; empty when it shows none.

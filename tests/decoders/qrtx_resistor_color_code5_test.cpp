@@ -6,47 +6,37 @@
 
 namespace {
 
+using Case = decoders_test::BandCase;
+
 // Picker rows: column 0 brown..white (digit - 1), columns 1 and 2 black..white (digit), column 3
 // black..violet then gold (8) and silver (9), column 4 brown, red, green, blue, violet, gray.
-struct FiveBandCase {
-    const char* name;
-    std::vector<int64_t> rows;
-    std::string value;
-    std::string nonTypical;
-    std::string typical;
-};
-
-using FiveBandTest = decoders_test::ScreenTest<QRTXResistorColorCode5, ::testing::TestWithParam<FiveBandCase>>;
+using FiveBandTest = decoders_test::ScreenTest<QRTXResistorColorCode5, ::testing::TestWithParam<Case>>;
 
 TEST_P(FiveBandTest, ShowsValueToleranceAndVerdicts) {
-    const FiveBandCase& c = GetParam();
-    decoders_test::pickRows(*screen->pickerColor5, c.rows);
-    EXPECT_EQ(screen->labelResistorColors5_value->text(), c.value);
-    EXPECT_EQ(screen->labelResistorColors5NonTypical->text(), c.nonTypical);
-    EXPECT_EQ(screen->labelResistorColors5TypicalValue->text(), c.typical);
+    decoders_test::expectBandCase(GetParam(), *screen->pickerColor5, *screen->labelResistorColors5_value,
+                                  *screen->labelResistorColors5NonTypical, *screen->labelResistorColors5TypicalValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FiveBandTest,
     ::testing::Values(
-        FiveBandCase{"StartBandsPickedInPlace", {0, 0, 0, 0, 0}, "100Ω ±1% (E96)", "", "Typical  100Ω ±1% (E96)"},
-        FiveBandCase{
-            "YellowVioletGreenBrownBrown", {3, 7, 5, 1, 0}, "4.75kΩ ±1% (E96)", "", "Typical  4.75kΩ ±1% (E96)"},
-        FiveBandCase{"RedToleranceReadsBackwardsInE48",
-                     {3, 7, 5, 1, 1},
-                     "4.75kΩ ±2% (E48)",
-                     "Non typical ",
-                     "Reverse typical  2150MΩ"},
-        FiveBandCase{"BlueToleranceAlwaysTypical", {0, 0, 0, 0, 3}, "100Ω ±0.25%", "", "Typical  100Ω ±0.25%"},
-        FiveBandCase{"VioletToleranceAlwaysTypical", {3, 7, 6, 2, 4}, "47.6kΩ ±0.1%", "", "Typical  47.6kΩ ±0.1%"},
-        FiveBandCase{"GrayToleranceAlwaysTypical", {8, 9, 9, 7, 5}, "9990MΩ ±0.05%", "", "Typical  9990MΩ ±0.05%"},
-        FiveBandCase{"GreenToleranceInE192", {1, 2, 1, 0, 2}, "221Ω ±0.5% (E192)", "", "Typical  221Ω ±0.5% (E192)"},
-        FiveBandCase{"SilverMultiplierOneOhm", {0, 0, 0, 9, 0}, "1Ω ±1% (E96)", "", "Typical  1Ω ±1% (E96)"},
-        FiveBandCase{"GoldMultiplier", {3, 7, 5, 8, 0}, "47.5Ω ±1% (E96)", "", "Typical  47.5Ω ±1% (E96)"},
-        FiveBandCase{"LargestValueHasNoGigaPrefix", {8, 9, 9, 7, 0}, "9990MΩ ±1% (E96)", "Non typical ", ""},
+        Case{"StartBandsPickedInPlace", {0, 0, 0, 0, 0}, "100Ω ±1% (E96)", "", "Typical  100Ω ±1% (E96)"},
+        Case{"YellowVioletGreenBrownBrown", {3, 7, 5, 1, 0}, "4.75kΩ ±1% (E96)", "", "Typical  4.75kΩ ±1% (E96)"},
+        Case{"RedToleranceReadsBackwardsInE48",
+             {3, 7, 5, 1, 1},
+             "4.75kΩ ±2% (E48)",
+             "Non typical ",
+             "Reverse typical  2150MΩ"},
+        Case{"BlueToleranceAlwaysTypical", {0, 0, 0, 0, 3}, "100Ω ±0.25%", "", "Typical  100Ω ±0.25%"},
+        Case{"VioletToleranceAlwaysTypical", {3, 7, 6, 2, 4}, "47.6kΩ ±0.1%", "", "Typical  47.6kΩ ±0.1%"},
+        Case{"GrayToleranceAlwaysTypical", {8, 9, 9, 7, 5}, "9990MΩ ±0.05%", "", "Typical  9990MΩ ±0.05%"},
+        Case{"GreenToleranceInE192", {1, 2, 1, 0, 2}, "221Ω ±0.5% (E192)", "", "Typical  221Ω ±0.5% (E192)"},
+        Case{"SilverMultiplierOneOhm", {0, 0, 0, 9, 0}, "1Ω ±1% (E96)", "", "Typical  1Ω ±1% (E96)"},
+        Case{"GoldMultiplier", {3, 7, 5, 8, 0}, "47.5Ω ±1% (E96)", "", "Typical  47.5Ω ±1% (E96)"},
+        Case{"LargestValueHasNoGigaPrefix", {8, 9, 9, 7, 0}, "9990MΩ ±1% (E96)", "Non typical ", ""},
         // Read backwards, brown violet black silver red starts red, silver, black: a silver band
         // is no digit, so the reading is no marking even though 2, -2, 0 adds up to the E48 key 180.
-        FiveBandCase{"ReverseWithSilverDigitIsNoMarking", {0, 7, 0, 9, 1}, "1.7Ω ±2% (E48)", "Non typical ", ""}),
+        Case{"ReverseWithSilverDigitIsNoMarking", {0, 7, 0, 9, 1}, "1.7Ω ±2% (E48)", "Non typical ", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class FiveBandScreenTest : public decoders_test::ScreenTest<QRTXResistorColorCode5> {
