@@ -5,16 +5,11 @@
 #include <string>
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
-#include "ui/pad.h"
 
 namespace {
-
-constexpr double kPhoneColumnWidth = 72;
-constexpr double kPadColumnWidth = 96;
 
 struct Tolerance {
     float percent;
@@ -73,19 +68,6 @@ std::optional<std::string> bandPicture(int64_t key, int32_t position) {
 
 }  // namespace
 
-QRTXAxialInductors::QRTXAxialInductors() {
-    outlet("imageAxialInductors1", imageAxialInductors1);
-    outlet("imageAxialInductors2", imageAxialInductors2);
-    outlet("imageAxialInductors3", imageAxialInductors3);
-    outlet("imageAxialInductors4", imageAxialInductors4);
-    outlet("labelAxialInductorsMain", labelAxialInductorsMain);
-    outlet("labelAxialInductorsNonTypical", labelAxialInductorsNonTypical);
-    outlet("labelAxialInductorsTypical", labelAxialInductorsTypical);
-    outlet("pickerColor4", pickerColor4);
-}
-
-QRTXAxialInductors::~QRTXAxialInductors() { decoders::detachPicker(pickerColor4.get()); }
-
 void QRTXAxialInductors::viewDidLoad() {
     ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
@@ -99,38 +81,10 @@ void QRTXAxialInductors::viewDidLoad() {
     std::vector<int32_t> toleranceColours;
     for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
     colors4 = decoders::swatchColumn(toleranceColours);
-    decoders::showStartRows(pickerColor4.get(), {0, 0, 0, 5});  // gold, the start tolerance, in column 3
+    columns.showStartRows({0, 0, 0, 5});  // gold, the start tolerance, in column 3
 }
 
-void QRTXAxialInductors::viewDidUnload() {
-    decoders::detachPicker(pickerColor4.get());
-    ui::clearOutlets(imageAxialInductors1, imageAxialInductors2, imageAxialInductors3, imageAxialInductors4,
-                     labelAxialInductorsMain, labelAxialInductorsNonTypical, labelAxialInductorsTypical, pickerColor4);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXAxialInductors::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
-int64_t QRTXAxialInductors::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
-
-int64_t QRTXAxialInductors::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return columns.rows(component);
-}
-
-double QRTXAxialInductors::widthForComponent(uikit::PickerView&, int64_t) {
-    return ui::isPad() ? kPadColumnWidth : kPhoneColumnWidth;
-}
-
-std::shared_ptr<uikit::View> QRTXAxialInductors::viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                                            const std::shared_ptr<uikit::View>& reusing) {
-    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
-                                rowHeightForComponent(picker, component), reusing);
-}
-
-void QRTXAxialInductors::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    if (!columns.entry(component, row)) return;
+void QRTXAxialInductors::didSelectRow(int64_t row, int64_t component) {
     switch (component) {
         case 0:
             axial4.line1 = static_cast<int32_t>(row + 1);

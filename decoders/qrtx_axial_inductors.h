@@ -13,32 +13,21 @@
 #include "platform/uikit/view_controller.h"
 
 // Axial (moulded) inductors: two digits and a multiplier in microhenries, and a tolerance band.
-class QRTXAxialInductors : public uikit::ViewController,
-                           public uikit::PickerViewDataSource,
-                           public uikit::PickerViewDelegate {
+class QRTXAxialInductors : public uikit::ViewController {
 public:
-    QRTXAxialInductors();
-    ~QRTXAxialInductors() override;
-
-    std::shared_ptr<uikit::ImageView> imageAxialInductors1;
-    std::shared_ptr<uikit::ImageView> imageAxialInductors2;
-    std::shared_ptr<uikit::ImageView> imageAxialInductors3;
-    std::shared_ptr<uikit::ImageView> imageAxialInductors4;
-    std::shared_ptr<uikit::Label> labelAxialInductorsMain;
-    std::shared_ptr<uikit::Label> labelAxialInductorsNonTypical;
-    std::shared_ptr<uikit::Label> labelAxialInductorsTypical;
-    std::shared_ptr<uikit::PickerView> pickerColor4;
+    SCREEN_OUTLET(uikit::ImageView, imageAxialInductors1);
+    SCREEN_OUTLET(uikit::ImageView, imageAxialInductors2);
+    SCREEN_OUTLET(uikit::ImageView, imageAxialInductors3);
+    SCREEN_OUTLET(uikit::ImageView, imageAxialInductors4);
+    SCREEN_OUTLET(uikit::Label, labelAxialInductorsMain);
+    SCREEN_OUTLET(uikit::Label, labelAxialInductorsNonTypical);
+    SCREEN_OUTLET(uikit::Label, labelAxialInductorsTypical);
+    SCREEN_OUTLET(uikit::PickerView, pickerColor4);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
-    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
-    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
-    double widthForComponent(uikit::PickerView& picker, int64_t component) override;
-    std::shared_ptr<uikit::View> viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                            const std::shared_ptr<uikit::View>& reusing) override;
-    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
+    // The picker's data source and delegate: the colour columns.
+    decoders::PickerColumns<graphics::Color>& pickerColumns() { return columns; }
 
     // Sets the picture of one band (1 to 4): a colour code, or for band 4 the tolerance in percent.
     void axialInductors_loadimage(int64_t key, int32_t position);
@@ -49,6 +38,9 @@ public:
     float tolerance() const { return axial_accuracy; }
 
 private:
+    // The user's pick of row `row` in column `component`, one of the columns' entries.
+    void didSelectRow(int64_t row, int64_t component);
+
     std::unique_ptr<Calculator> calculator;
     _QRTXCode3 axial4{1, 0, 0};
     float axial_accuracy = 5;
@@ -56,6 +48,9 @@ private:
     std::vector<graphics::Color> colors2;
     std::vector<graphics::Color> colors3;
     std::vector<graphics::Color> colors4;
-    // The picker's columns: colors1 to colors4, declared above.
-    decoders::PickerColumns<graphics::Color> columns{{&colors1, &colors2, &colors3, &colors4}};
+    decoders::PickerColumns<graphics::Color> columns{
+        pickerColor4,
+        {&colors1, &colors2, &colors3, &colors4},
+        {.phone = 72, .pad = 96},
+        [this](int64_t row, int64_t column) { didSelectRow(row, column); }};
 };

@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/format.h"
 
 namespace {
-
-constexpr double kColumnWidth = 72;
 
 struct ToleranceLetter {
     const char* letter;
@@ -46,15 +43,6 @@ const char* unitText(int32_t exponent) {
 
 }  // namespace
 
-QRTXCapacitorValue::QRTXCapacitorValue() {
-    outlet("picker1", picker1);
-    outlet("labelMid", labelMid);
-    outlet("labelUp", labelUp);
-    outlet("labelDown", labelDown);
-}
-
-QRTXCapacitorValue::~QRTXCapacitorValue() { decoders::detachPicker(picker1.get()); }
-
 void QRTXCapacitorValue::viewDidLoad() {
     ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
@@ -70,35 +58,11 @@ void QRTXCapacitorValue::viewDidLoad() {
     c1 = 0;
     c2 = 0;
     c3 = 0;
-    decoders::showStartRows(picker1.get(), {0, 0, 0, 0});
+    columns.showStartRows({0, 0, 0, 0});
     interfacePrepare();
 }
 
-void QRTXCapacitorValue::viewDidUnload() {
-    decoders::detachPicker(picker1.get());
-    ui::clearOutlets(picker1, labelMid, labelUp, labelDown);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXCapacitorValue::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
-int64_t QRTXCapacitorValue::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
-
-int64_t QRTXCapacitorValue::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return columns.rows(component);
-}
-
-double QRTXCapacitorValue::widthForComponent(uikit::PickerView&, int64_t) { return kColumnWidth; }
-
-std::string QRTXCapacitorValue::titleForRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const std::string* title = columns.entry(component, row);
-    return title ? *title : std::string();
-}
-
-void QRTXCapacitorValue::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    if (!columns.entry(component, row)) return;
+void QRTXCapacitorValue::didSelectRow(int64_t row, int64_t component) {
     switch (component) {
         case 0: c0 = row + 1; break;
         case 1: c1 = row; break;

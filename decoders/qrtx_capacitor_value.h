@@ -12,27 +12,17 @@
 #include "platform/uikit/view_controller.h"
 
 // The capacitor code of two digits, a multiplier digit and a tolerance letter, shown in three units.
-class QRTXCapacitorValue : public uikit::ViewController,
-                           public uikit::PickerViewDataSource,
-                           public uikit::PickerViewDelegate {
+class QRTXCapacitorValue : public uikit::ViewController {
 public:
-    QRTXCapacitorValue();
-    ~QRTXCapacitorValue() override;
-
-    std::shared_ptr<uikit::PickerView> picker1;
-    std::shared_ptr<uikit::Label> labelMid;
-    std::shared_ptr<uikit::Label> labelUp;
-    std::shared_ptr<uikit::Label> labelDown;
+    SCREEN_OUTLET(uikit::PickerView, picker1);
+    SCREEN_OUTLET(uikit::Label, labelMid);
+    SCREEN_OUTLET(uikit::Label, labelUp);
+    SCREEN_OUTLET(uikit::Label, labelDown);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
-    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
-    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
-    double widthForComponent(uikit::PickerView& picker, int64_t component) override;
-    std::string titleForRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
-    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
+    // The picker's data source and delegate: the text columns.
+    decoders::PickerColumns<std::string>& pickerColumns() { return columns; }
 
     // Computes the capacitance and writes the three labels.
     void interfacePrepare();
@@ -40,13 +30,18 @@ public:
     double capacitance() const { return c; }
 
 private:
+    // The user's pick of row `row` in column `component`, one of the columns' entries.
+    void didSelectRow(int64_t row, int64_t component);
+
     std::unique_ptr<Calculator> calculator;
     std::vector<std::string> d0;
     std::vector<std::string> d1;
     std::vector<std::string> d2;
     std::vector<std::string> d3;
-    // The picker's columns: d0 to d3, declared above.
-    decoders::PickerColumns<std::string> columns{{&d0, &d1, &d2, &d3}};
+    decoders::PickerColumns<std::string> columns{
+        picker1, {&d0, &d1, &d2, &d3}, {.phone = 72, .pad = 72}, [this](int64_t row, int64_t column) {
+            didSelectRow(row, column);
+        }};
     int64_t c0 = 1;
     int64_t c1 = 0;
     int64_t c2 = 0;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
@@ -44,24 +43,12 @@ std::string capitals(const std::string& text) {
 }  // namespace
 
 QRTXChipResistors::QRTXChipResistors() {
-    outlet("textFieldCode", textFieldCode);
-    outlet("labelChipResistorResult", labelChipResistorResult);
-    outlet("labelChipResistorBig", labelChipResistorBig);
     registerAction("codeEnterInterface:", [this](uikit::Responder* s) { codeEnterInterface(s); });
 }
 
 void QRTXChipResistors::viewDidLoad() {
     ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
-}
-
-void QRTXChipResistors::viewDidUnload() {
-    ui::clearOutlets(textFieldCode, labelChipResistorResult, labelChipResistorBig);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXChipResistors::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 std::optional<double> QRTXChipResistors::decode(const std::string& code) {

@@ -15,13 +15,11 @@ class QRTXChipResistors : public uikit::ViewController {
 public:
     QRTXChipResistors();
 
-    std::shared_ptr<uikit::TextField> textFieldCode;
-    std::shared_ptr<uikit::Label> labelChipResistorResult;
-    std::shared_ptr<uikit::Label> labelChipResistorBig;
+    SCREEN_OUTLET(uikit::TextField, textFieldCode);
+    SCREEN_OUTLET(uikit::Label, labelChipResistorResult);
+    SCREEN_OUTLET(uikit::Label, labelChipResistorBig);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void codeEnterInterface(uikit::Responder* sender);
 

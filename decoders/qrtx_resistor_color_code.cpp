@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "engine/saturating_cast.h"
 #include "platform/foundation/format.h"
 
@@ -39,15 +38,6 @@ int64_t selectedIndex(const uikit::SegmentedControl* control, int64_t last) {
 }  // namespace
 
 QRTXResistorColorCode::QRTXResistorColorCode() {
-    outlet("textFieldByValueMainInput", textFieldByValueMainInput);
-    outlet("segmentByValueMain", segmentByValueMain);
-    outlet("labelByValueSuffix", labelByValueSuffix);
-    outlet("segmentByValueLinesOut", segmentByValueLinesOut);
-    outlet("imageByValueLine0", imageByValueLine0);
-    outlet("imageByValueLine1", imageByValueLine1);
-    outlet("imageByValueLine2", imageByValueLine2);
-    outlet("imageByValueLine3", imageByValueLine3);
-    outlet("imageByValueLine4", imageByValueLine4);
     registerAction("buttonByValueCalcMain:", [this](uikit::Responder* s) { buttonByValueCalcMain(s); });
     registerAction("selectorTestAction:", [this](uikit::Responder* s) { selectorTestAction(s); });
     registerAction("selectorByValueLinesChange:", [this](uikit::Responder* s) { selectorByValueLinesChange(s); });
@@ -57,16 +47,6 @@ void QRTXResistorColorCode::viewDidLoad() {
     ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     lines_sel = 4;
-}
-
-void QRTXResistorColorCode::viewDidUnload() {
-    ui::clearOutlets(textFieldByValueMainInput, segmentByValueMain, labelByValueSuffix, segmentByValueLinesOut,
-                     imageByValueLine0, imageByValueLine1, imageByValueLine2, imageByValueLine3, imageByValueLine4);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXResistorColorCode::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXResistorColorCode::buttonByValueCalcMain(uikit::Responder*) {

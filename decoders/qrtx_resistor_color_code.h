@@ -17,19 +17,17 @@ class QRTXResistorColorCode : public uikit::ViewController {
 public:
     QRTXResistorColorCode();
 
-    std::shared_ptr<uikit::TextField> textFieldByValueMainInput;
-    std::shared_ptr<uikit::SegmentedControl> segmentByValueMain;
-    std::shared_ptr<uikit::Label> labelByValueSuffix;
-    std::shared_ptr<uikit::SegmentedControl> segmentByValueLinesOut;
-    std::shared_ptr<uikit::ImageView> imageByValueLine0;
-    std::shared_ptr<uikit::ImageView> imageByValueLine1;
-    std::shared_ptr<uikit::ImageView> imageByValueLine2;
-    std::shared_ptr<uikit::ImageView> imageByValueLine3;
-    std::shared_ptr<uikit::ImageView> imageByValueLine4;
+    SCREEN_OUTLET(uikit::TextField, textFieldByValueMainInput);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentByValueMain);
+    SCREEN_OUTLET(uikit::Label, labelByValueSuffix);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentByValueLinesOut);
+    SCREEN_OUTLET(uikit::ImageView, imageByValueLine0);
+    SCREEN_OUTLET(uikit::ImageView, imageByValueLine1);
+    SCREEN_OUTLET(uikit::ImageView, imageByValueLine2);
+    SCREEN_OUTLET(uikit::ImageView, imageByValueLine3);
+    SCREEN_OUTLET(uikit::ImageView, imageByValueLine4);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void buttonByValueCalcMain(uikit::Responder* sender);
     void selectorTestAction(uikit::Responder* sender);

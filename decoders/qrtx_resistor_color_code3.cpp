@@ -1,28 +1,11 @@
 #include "decoders/qrtx_resistor_color_code3.h"
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
-namespace {
-
-constexpr double kColumnWidth = 96;  // phone and pad alike
-
-}  // namespace
-
-QRTXResistorColorCode3::QRTXResistorColorCode3() {
-    outlet("imageLines1", imageLines1);
-    outlet("imageLines2", imageLines2);
-    outlet("imageLines3", imageLines3);
-    outlet("labelResistorColors3_value", labelResistorColors3_value);
-    outlet("labelResistorColors3NonTypical", labelResistorColors3NonTypical);
-    outlet("labelResistor3TypicalValue", labelResistor3TypicalValue);
-    outlet("pickerColor3", pickerColor3);
-}
-
-QRTXResistorColorCode3::~QRTXResistorColorCode3() { decoders::detachPicker(pickerColor3.get()); }
+namespace {}  // namespace
 
 void QRTXResistorColorCode3::viewDidLoad() {
     calculator = std::make_unique<Calculator>();
@@ -32,37 +15,10 @@ void QRTXResistorColorCode3::viewDidLoad() {
     colors1 = decoders::swatchColumn(decoders::digitCodes(decoders::kBlack));
     colors2 = colors1;
     colors3 = decoders::swatchColumn(decoders::multiplierCodes());
-    decoders::showStartRows(pickerColor3.get(), {0, 0, 0});
+    columns.showStartRows({0, 0, 0});
 }
 
-void QRTXResistorColorCode3::viewDidUnload() {
-    decoders::detachPicker(pickerColor3.get());
-    ui::clearOutlets(imageLines1, imageLines2, imageLines3, labelResistorColors3_value, labelResistorColors3NonTypical,
-                     labelResistor3TypicalValue, pickerColor3);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXResistorColorCode3::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
-int64_t QRTXResistorColorCode3::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
-
-int64_t QRTXResistorColorCode3::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return columns.rows(component);
-}
-
-double QRTXResistorColorCode3::widthForComponent(uikit::PickerView&, int64_t) { return kColumnWidth; }
-
-std::shared_ptr<uikit::View> QRTXResistorColorCode3::viewForRow(uikit::PickerView& picker, int64_t row,
-                                                                int64_t component,
-                                                                const std::shared_ptr<uikit::View>& reusing) {
-    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
-                                rowHeightForComponent(picker, component), reusing);
-}
-
-void QRTXResistorColorCode3::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    if (!columns.entry(component, row)) return;
+void QRTXResistorColorCode3::didSelectRow(int64_t row, int64_t component) {
     switch (component) {
         case 0:
             rcode3.line1 = static_cast<int32_t>(row);

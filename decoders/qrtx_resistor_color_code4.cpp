@@ -1,31 +1,11 @@
 #include "decoders/qrtx_resistor_color_code4.h"
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
-#include "ui/pad.h"
 
-namespace {
-
-constexpr double kPhoneColumnWidth = 72;
-constexpr double kPadColumnWidth = 96;
-
-}  // namespace
-
-QRTXResistorColorCode4::QRTXResistorColorCode4() {
-    outlet("imageResistorColors4_1line", imageResistorColors4_1line);
-    outlet("imageResistorColors4_2line", imageResistorColors4_2line);
-    outlet("imageResistorColors4_3line", imageResistorColors4_3line);
-    outlet("imageResistorColors4_4line", imageResistorColors4_4line);
-    outlet("labelResistorColors4_value", labelResistorColors4_value);
-    outlet("labelResistorColors4NonTypical", labelResistorColors4NonTypical);
-    outlet("labelResistorColors4TypicalValue", labelResistorColors4TypicalValue);
-    outlet("pickerColor4", pickerColor4);
-}
-
-QRTXResistorColorCode4::~QRTXResistorColorCode4() { decoders::detachPicker(pickerColor4.get()); }
+namespace {}  // namespace
 
 void QRTXResistorColorCode4::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -37,40 +17,10 @@ void QRTXResistorColorCode4::viewDidLoad() {
     colors2 = colors1;
     colors3 = decoders::swatchColumn(decoders::multiplierCodes());
     colors4 = decoders::swatchColumn({decoders::kGold, decoders::kSilver});
-    decoders::showStartRows(pickerColor4.get(), {0, 0, 0, 0});
+    columns.showStartRows({0, 0, 0, 0});
 }
 
-void QRTXResistorColorCode4::viewDidUnload() {
-    decoders::detachPicker(pickerColor4.get());
-    ui::clearOutlets(imageResistorColors4_1line, imageResistorColors4_2line, imageResistorColors4_3line,
-                     imageResistorColors4_4line, labelResistorColors4_value, labelResistorColors4NonTypical,
-                     labelResistorColors4TypicalValue, pickerColor4);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXResistorColorCode4::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
-int64_t QRTXResistorColorCode4::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
-
-int64_t QRTXResistorColorCode4::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return columns.rows(component);
-}
-
-double QRTXResistorColorCode4::widthForComponent(uikit::PickerView&, int64_t) {
-    return ui::isPad() ? kPadColumnWidth : kPhoneColumnWidth;
-}
-
-std::shared_ptr<uikit::View> QRTXResistorColorCode4::viewForRow(uikit::PickerView& picker, int64_t row,
-                                                                int64_t component,
-                                                                const std::shared_ptr<uikit::View>& reusing) {
-    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
-                                rowHeightForComponent(picker, component), reusing);
-}
-
-void QRTXResistorColorCode4::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    if (!columns.entry(component, row)) return;
+void QRTXResistorColorCode4::didSelectRow(int64_t row, int64_t component) {
     switch (component) {
         case 0:
             rcode4.line1 = static_cast<int32_t>(row);

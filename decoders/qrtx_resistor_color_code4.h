@@ -13,32 +13,21 @@
 #include "platform/uikit/view_controller.h"
 
 // Four-band resistors: two digits, a multiplier and a gold (E24) or silver (E12) tolerance band.
-class QRTXResistorColorCode4 : public uikit::ViewController,
-                               public uikit::PickerViewDataSource,
-                               public uikit::PickerViewDelegate {
+class QRTXResistorColorCode4 : public uikit::ViewController {
 public:
-    QRTXResistorColorCode4();
-    ~QRTXResistorColorCode4() override;
-
-    std::shared_ptr<uikit::ImageView> imageResistorColors4_1line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors4_2line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors4_3line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors4_4line;
-    std::shared_ptr<uikit::Label> labelResistorColors4_value;
-    std::shared_ptr<uikit::Label> labelResistorColors4NonTypical;
-    std::shared_ptr<uikit::Label> labelResistorColors4TypicalValue;
-    std::shared_ptr<uikit::PickerView> pickerColor4;
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors4_1line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors4_2line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors4_3line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors4_4line);
+    SCREEN_OUTLET(uikit::Label, labelResistorColors4_value);
+    SCREEN_OUTLET(uikit::Label, labelResistorColors4NonTypical);
+    SCREEN_OUTLET(uikit::Label, labelResistorColors4TypicalValue);
+    SCREEN_OUTLET(uikit::PickerView, pickerColor4);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
-    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
-    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
-    double widthForComponent(uikit::PickerView& picker, int64_t component) override;
-    std::shared_ptr<uikit::View> viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                            const std::shared_ptr<uikit::View>& reusing) override;
-    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
+    // The picker's data source and delegate: the colour columns.
+    decoders::PickerColumns<graphics::Color>& pickerColumns() { return columns; }
 
     // Sets the picture of one band (1 to 4) from a colour code.
     void resistorColors4lines_loadimage(int32_t code, int32_t position);
@@ -49,6 +38,9 @@ public:
     float tolerance() const { return r_accuracy4; }
 
 private:
+    // The user's pick of row `row` in column `component`, one of the columns' entries.
+    void didSelectRow(int64_t row, int64_t component);
+
     std::unique_ptr<Calculator> calculator;
     _QRTXCode3 rcode4{0, 0, 0};
     float r_accuracy4 = 5;
@@ -56,6 +48,9 @@ private:
     std::vector<graphics::Color> colors2;
     std::vector<graphics::Color> colors3;
     std::vector<graphics::Color> colors4;
-    // The picker's columns: colors1 to colors4, declared above.
-    decoders::PickerColumns<graphics::Color> columns{{&colors1, &colors2, &colors3, &colors4}};
+    decoders::PickerColumns<graphics::Color> columns{
+        pickerColor4,
+        {&colors1, &colors2, &colors3, &colors4},
+        {.phone = 72, .pad = 96},
+        [this](int64_t row, int64_t column) { didSelectRow(row, column); }};
 };

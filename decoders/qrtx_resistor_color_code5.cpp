@@ -3,16 +3,11 @@
 #include <array>
 
 #include "decoders/band_colors.h"
-#include "ui/outlets.h"
 #include "decoders/picker_columns.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
-#include "ui/pad.h"
 
 namespace {
-
-constexpr double kPhoneColumnWidth = 57.6;
-constexpr double kPadColumnWidth = 96;
 
 struct Tolerance {
     float percent;
@@ -40,20 +35,6 @@ const Tolerance* toleranceOf(float percent) {
 
 }  // namespace
 
-QRTXResistorColorCode5::QRTXResistorColorCode5() {
-    outlet("imageResistorColors5_1line", imageResistorColors5_1line);
-    outlet("imageResistorColors5_2line", imageResistorColors5_2line);
-    outlet("imageResistorColors5_3line", imageResistorColors5_3line);
-    outlet("imageResistorColors5_4line", imageResistorColors5_4line);
-    outlet("imageResistorColors5_5line", imageResistorColors5_5line);
-    outlet("labelResistorColors5_value", labelResistorColors5_value);
-    outlet("labelResistorColors5NonTypical", labelResistorColors5NonTypical);
-    outlet("labelResistorColors5TypicalValue", labelResistorColors5TypicalValue);
-    outlet("pickerColor5", pickerColor5);
-}
-
-QRTXResistorColorCode5::~QRTXResistorColorCode5() { decoders::detachPicker(pickerColor5.get()); }
-
 void QRTXResistorColorCode5::viewDidLoad() {
     ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
@@ -69,40 +50,10 @@ void QRTXResistorColorCode5::viewDidLoad() {
     std::vector<int32_t> toleranceColours;
     for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
     colors5 = decoders::swatchColumn(toleranceColours);
-    decoders::showStartRows(pickerColor5.get(), {0, 0, 0, 0, 0});
+    columns.showStartRows({0, 0, 0, 0, 0});
 }
 
-void QRTXResistorColorCode5::viewDidUnload() {
-    decoders::detachPicker(pickerColor5.get());
-    ui::clearOutlets(imageResistorColors5_1line, imageResistorColors5_2line, imageResistorColors5_3line,
-                     imageResistorColors5_4line, imageResistorColors5_5line, labelResistorColors5_value,
-                     labelResistorColors5NonTypical, labelResistorColors5TypicalValue, pickerColor5);
-    ViewController::viewDidUnload();
-}
-
-bool QRTXResistorColorCode5::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
-int64_t QRTXResistorColorCode5::numberOfComponentsInPickerView(uikit::PickerView&) { return columns.count(); }
-
-int64_t QRTXResistorColorCode5::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return columns.rows(component);
-}
-
-double QRTXResistorColorCode5::widthForComponent(uikit::PickerView&, int64_t) {
-    return ui::isPad() ? kPadColumnWidth : kPhoneColumnWidth;
-}
-
-std::shared_ptr<uikit::View> QRTXResistorColorCode5::viewForRow(uikit::PickerView& picker, int64_t row,
-                                                                int64_t component,
-                                                                const std::shared_ptr<uikit::View>& reusing) {
-    return decoders::swatchCell(columns.entry(component, row), widthForComponent(picker, component),
-                                rowHeightForComponent(picker, component), reusing);
-}
-
-void QRTXResistorColorCode5::didSelectRow(uikit::PickerView&, int64_t row, int64_t component) {
-    if (!columns.entry(component, row)) return;
+void QRTXResistorColorCode5::didSelectRow(int64_t row, int64_t component) {
     switch (component) {
         case 0:
             rcode5.line1 = static_cast<int32_t>(row + 1);

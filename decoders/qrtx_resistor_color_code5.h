@@ -13,33 +13,22 @@
 #include "platform/uikit/view_controller.h"
 
 // Five-band resistors: three digits, a multiplier and a tolerance band dialled on a picker.
-class QRTXResistorColorCode5 : public uikit::ViewController,
-                               public uikit::PickerViewDataSource,
-                               public uikit::PickerViewDelegate {
+class QRTXResistorColorCode5 : public uikit::ViewController {
 public:
-    QRTXResistorColorCode5();
-    ~QRTXResistorColorCode5() override;
-
-    std::shared_ptr<uikit::ImageView> imageResistorColors5_1line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors5_2line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors5_3line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors5_4line;
-    std::shared_ptr<uikit::ImageView> imageResistorColors5_5line;
-    std::shared_ptr<uikit::Label> labelResistorColors5_value;
-    std::shared_ptr<uikit::Label> labelResistorColors5NonTypical;
-    std::shared_ptr<uikit::Label> labelResistorColors5TypicalValue;
-    std::shared_ptr<uikit::PickerView> pickerColor5;
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors5_1line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors5_2line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors5_3line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors5_4line);
+    SCREEN_OUTLET(uikit::ImageView, imageResistorColors5_5line);
+    SCREEN_OUTLET(uikit::Label, labelResistorColors5_value);
+    SCREEN_OUTLET(uikit::Label, labelResistorColors5NonTypical);
+    SCREEN_OUTLET(uikit::Label, labelResistorColors5TypicalValue);
+    SCREEN_OUTLET(uikit::PickerView, pickerColor5);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
-    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
-    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
-    double widthForComponent(uikit::PickerView& picker, int64_t component) override;
-    std::shared_ptr<uikit::View> viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                            const std::shared_ptr<uikit::View>& reusing) override;
-    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
+    // The picker's data source and delegate: the colour columns.
+    decoders::PickerColumns<graphics::Color>& pickerColumns() { return columns; }
 
     // Sets the picture of one band (1 to 5) from a colour code.
     void resistorColors5lines_loadimage(int32_t code, int32_t position);
@@ -51,6 +40,9 @@ public:
     float tolerance() const { return r_accuracy5; }
 
 private:
+    // The user's pick of row `row` in column `component`, one of the columns' entries.
+    void didSelectRow(int64_t row, int64_t component);
+
     std::unique_ptr<Calculator> calculator;
     _QRTXCode3 rcode5{1, 0, 0};
     int64_t r_mult5 = 0;
@@ -60,6 +52,9 @@ private:
     std::vector<graphics::Color> colors3;
     std::vector<graphics::Color> colors4;
     std::vector<graphics::Color> colors5;
-    // The picker's columns: colors1 to colors5, declared above.
-    decoders::PickerColumns<graphics::Color> columns{{&colors1, &colors2, &colors3, &colors4, &colors5}};
+    decoders::PickerColumns<graphics::Color> columns{
+        pickerColor5,
+        {&colors1, &colors2, &colors3, &colors4, &colors5},
+        {.phone = 57.6, .pad = 96},
+        [this](int64_t row, int64_t column) { didSelectRow(row, column); }};
 };

@@ -58,10 +58,6 @@ void QRTXMenu::viewDidLoad() {
     tableView()->reloadData();
 }
 
-bool QRTXMenu::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
 const storyboards::MenuEntry* QRTXMenu::entryAt(const uikit::IndexPath& path) const {
     if (path.section < 0 || path.row < 0 || static_cast<std::size_t>(path.section) >= groups_.size()) return nullptr;
     const auto& entries = groups_[static_cast<std::size_t>(path.section)].entries;

@@ -20,7 +20,6 @@ public:
     explicit QRTXMenu(std::vector<storyboards::MenuSection> sections, EntrySource source = &storyboards::menuEntries);
 
     void viewDidLoad() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     int64_t numberOfSectionsInTableView(uikit::TableView& table) override;
     int64_t numberOfRowsInSection(uikit::TableView& table, int64_t section) override;

@@ -92,7 +92,7 @@ std::shared_ptr<uikit::Image> iconFor(const std::string& documents, const Value&
 
 }  // namespace
 
-QRTXOtherApps::QRTXOtherApps() { outlet("tView", tView); }
+QRTXOtherApps::QRTXOtherApps() = default;
 
 QRTXOtherApps::~QRTXOtherApps() = default;
 
@@ -135,13 +135,8 @@ void QRTXOtherApps::viewWillAppear(bool animated) {
 }
 
 void QRTXOtherApps::viewDidUnload() {
-    tView = nullptr;
     observations_.clear();
     ViewController::viewDidUnload();
-}
-
-bool QRTXOtherApps::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,7 +34,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     // The list: the Documents copy when it can be read, else the bundle's default.
     void setMainList();
@@ -67,7 +66,7 @@ public:
     void connectionDidFailWithError(foundation::URLConnection& connection, const foundation::URLError& error) override;
 
     // Outlet.
-    std::shared_ptr<uikit::TableView> tView;
+    SCREEN_OUTLET(uikit::TableView, tView);
 
     foundation::Value::Dictionary mainList;
     std::vector<std::string> sects;

@@ -94,31 +94,33 @@ Column formColumn() {
     return {(storyboards::kit::contentWidth() - width) / 2, width};
 }
 
-Verdicts addVerdicts(uikit::View& root, const std::string& valueText) {
+void connectBand(std::shared_ptr<uikit::ImageView>& outlet, const std::shared_ptr<uikit::ImageView>& band,
+                 const std::optional<std::string>& picture) {
+    outlet = band;
+    if (band) setPicture(*band, picture);
+}
+
+void addVerdicts(uikit::View& root, const std::string& valueText, const Verdicts& outlets) {
     const bool pad = ui::isPad();
     const double width = root.bounds().width - 2 * storyboards::kit::kMargin;
     const Rows r = rows();
     const double line = pad ? 36 : 24;
-    Verdicts v;
-    v.value = addCentredLabel(root, {storyboards::kit::kMargin, r.value, width, pad ? 44.0 : 30.0},
-                              uikit::Font::boldSystemFont(pad ? 34 : 22), valueColour(), valueText);
-    v.nonTypical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict, width, line},
-                                   uikit::Font::systemFont(pad ? 26 : 17), nonTypicalColour());
-    v.typical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict + line + 2, width, line},
-                                uikit::Font::systemFont(pad ? 26 : 17), typicalColour());
-    return v;
+    outlets.value = addCentredLabel(root, {storyboards::kit::kMargin, r.value, width, pad ? 44.0 : 30.0},
+                                    uikit::Font::boldSystemFont(pad ? 34 : 22), valueColour(), valueText);
+    outlets.nonTypical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict, width, line},
+                                         uikit::Font::systemFont(pad ? 26 : 17), nonTypicalColour());
+    outlets.typical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict + line + 2, width, line},
+                                      uikit::Font::systemFont(pad ? 26 : 17), typicalColour());
 }
 
-std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,
-                                             uikit::PickerViewDelegate* delegate) {
+std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, decoders::PickerSource& columns) {
     auto picker = std::make_shared<uikit::PickerView>();
     picker->setShowsSelectionIndicator(true);
-    picker->setDataSource(dataSource);
-    picker->setDelegate(delegate);
+    columns.attach(picker);
     // As wide as the screen's columns, with a margin on each side.
     double width = 2 * storyboards::kit::kMargin;
-    const int64_t columns = dataSource ? dataSource->numberOfComponentsInPickerView(*picker) : 0;
-    for (int64_t c = 0; c < columns; ++c) width += delegate ? delegate->widthForComponent(*picker, c) : 0;
+    const int64_t count = columns.numberOfComponentsInPickerView(*picker);
+    for (int64_t c = 0; c < count; ++c) width += columns.widthForComponent(*picker, c);
     width = std::min(root.bounds().width, width);
     picker->setFrame({(root.bounds().width - width) / 2, top, width, pickerHeight()});
     root.addSubview(picker);

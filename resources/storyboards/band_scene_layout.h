@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "decoders/picker_columns.h"
 #include "decoders/resistor_body_view.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
@@ -45,13 +46,18 @@ std::vector<std::shared_ptr<uikit::ImageView>> addInductor(uikit::View& root, do
 // Shows a band picture by its phone name (the pad prefix is added on a pad).
 void setPicture(uikit::ImageView& view, const std::optional<std::string>& name);
 
+// Fills a screen's band outlet with a band's view, showing its start picture.
+void connectBand(std::shared_ptr<uikit::ImageView>& outlet, const std::shared_ptr<uikit::ImageView>& band,
+                 const std::optional<std::string>& picture);
+
+// A screen's outlets of the value label and the two verdict labels.
 struct Verdicts {
-    std::shared_ptr<uikit::Label> value;
-    std::shared_ptr<uikit::Label> nonTypical;
-    std::shared_ptr<uikit::Label> typical;
+    std::shared_ptr<uikit::Label>& value;
+    std::shared_ptr<uikit::Label>& nonTypical;
+    std::shared_ptr<uikit::Label>& typical;
 };
-// The value label with its start text and the two verdict labels, centred.
-Verdicts addVerdicts(uikit::View& root, const std::string& valueText);
+// Fills them with the value label, showing its start text, and the two verdict labels, centred.
+void addVerdicts(uikit::View& root, const std::string& valueText, const Verdicts& outlets);
 
 // A label of centred text on a clear background that shrinks its font to fit its width.
 std::shared_ptr<uikit::Label> addCentredLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
@@ -65,8 +71,8 @@ struct Column {
 };
 Column formColumn();
 
-// A picker as wide as the columns its data source and delegate (the screen) give, centred.
-std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, uikit::PickerViewDataSource* dataSource,
-                                             uikit::PickerViewDelegate* delegate);
+// A picker fed by a screen's columns (which fill the screen's picker outlet with it), as wide as
+// those columns, centred.
+std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, decoders::PickerSource& columns);
 
 }  // namespace decoders::layout

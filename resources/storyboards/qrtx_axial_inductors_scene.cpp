@@ -19,21 +19,16 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     // Brown, black, black, gold: the bands the picker starts on.
     auto sections = layout::addInductor(*view, rows.part);
-    layout::setPicture(*sections[0], "axial_el_brown.png");
-    layout::setPicture(*sections[1], "axial_l_black.png");
-    layout::setPicture(*sections[2], "axial_r_black.png");
-    layout::setPicture(*sections[3], "axial_er_gold.png");
-    screen->imageAxialInductors1 = sections[0];
-    screen->imageAxialInductors2 = sections[1];
-    screen->imageAxialInductors3 = sections[2];
-    screen->imageAxialInductors4 = sections[3];
+    layout::connectBand(screen->imageAxialInductors1, sections[0], "axial_el_brown.png");
+    layout::connectBand(screen->imageAxialInductors2, sections[1], "axial_l_black.png");
+    layout::connectBand(screen->imageAxialInductors3, sections[2], "axial_r_black.png");
+    layout::connectBand(screen->imageAxialInductors4, sections[3], "axial_er_gold.png");
 
-    auto verdicts = layout::addVerdicts(*view, "10µH ±5%");
-    screen->labelAxialInductorsMain = verdicts.value;
-    screen->labelAxialInductorsNonTypical = verdicts.nonTypical;
-    screen->labelAxialInductorsTypical = verdicts.typical;
+    layout::addVerdicts(
+        *view, "10µH ±5%",
+        {screen->labelAxialInductorsMain, screen->labelAxialInductorsNonTypical, screen->labelAxialInductorsTypical});
 
-    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("Axial inductors"));
     screen->setView(view);

@@ -38,7 +38,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(caption);
     y += 24;
 
-    screen->picker1 = layout::addPicker(*view, y, screen.get(), screen.get());
+    screen->picker1 = layout::addPicker(*view, y, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("Capacitor code"));
     screen->setView(view);

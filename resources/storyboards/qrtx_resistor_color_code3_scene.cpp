@@ -20,17 +20,16 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     // Black, black, black: the bands the picker starts on.
     auto resistor = layout::addResistor(*view, rows.part, false, 3, -1);
-    for (const auto& band : resistor.middles) layout::setPicture(*band, decoders::middleBandPicture(0));
-    screen->imageLines1 = resistor.middles[0];
-    screen->imageLines2 = resistor.middles[1];
-    screen->imageLines3 = resistor.middles[2];
+    const auto black = decoders::middleBandPicture(0);
+    layout::connectBand(screen->imageLines1, resistor.middles[0], black);
+    layout::connectBand(screen->imageLines2, resistor.middles[1], black);
+    layout::connectBand(screen->imageLines3, resistor.middles[2], black);
 
-    auto verdicts = layout::addVerdicts(*view, "0Ω ±20%");
-    screen->labelResistorColors3_value = verdicts.value;
-    screen->labelResistorColors3NonTypical = verdicts.nonTypical;
-    screen->labelResistor3TypicalValue = verdicts.typical;
+    layout::addVerdicts(*view, "0Ω ±20%",
+                        {screen->labelResistorColors3_value, screen->labelResistorColors3NonTypical,
+                         screen->labelResistor3TypicalValue});
 
-    screen->pickerColor3 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor3 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("3 bands resistor"));
     screen->setView(view);

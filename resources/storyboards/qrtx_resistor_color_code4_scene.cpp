@@ -20,19 +20,18 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     // Black, black, black, gold: the bands the picker starts on.
     auto resistor = layout::addResistor(*view, rows.part, false, 4, 3);
-    for (int i = 0; i < 3; ++i) layout::setPicture(*resistor.middles[i], decoders::middleBandPicture(0));
-    layout::setPicture(*resistor.middles[3], decoders::middleBandPicture(decoders::kGold));
-    screen->imageResistorColors4_1line = resistor.middles[0];
-    screen->imageResistorColors4_2line = resistor.middles[1];
-    screen->imageResistorColors4_3line = resistor.middles[2];
-    screen->imageResistorColors4_4line = resistor.middles[3];
+    const auto black = decoders::middleBandPicture(0);
+    layout::connectBand(screen->imageResistorColors4_1line, resistor.middles[0], black);
+    layout::connectBand(screen->imageResistorColors4_2line, resistor.middles[1], black);
+    layout::connectBand(screen->imageResistorColors4_3line, resistor.middles[2], black);
+    layout::connectBand(screen->imageResistorColors4_4line, resistor.middles[3],
+                        decoders::middleBandPicture(decoders::kGold));
 
-    auto verdicts = layout::addVerdicts(*view, "0Ω ±5% (E24)");
-    screen->labelResistorColors4_value = verdicts.value;
-    screen->labelResistorColors4NonTypical = verdicts.nonTypical;
-    screen->labelResistorColors4TypicalValue = verdicts.typical;
+    layout::addVerdicts(*view, "0Ω ±5% (E24)",
+                        {screen->labelResistorColors4_value, screen->labelResistorColors4NonTypical,
+                         screen->labelResistorColors4TypicalValue});
 
-    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor4 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("4 bands resistor"));
     screen->setView(view);

@@ -20,23 +20,18 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     // Brown, black, black, black, brown: the bands the picker starts on.
     auto resistor = layout::addResistor(*view, rows.part, true, 4, 3);
-    layout::setPicture(*resistor.edge, decoders::edgeBandPicture(1));
-    layout::setPicture(*resistor.middles[0], decoders::middleBandPicture(0));
-    layout::setPicture(*resistor.middles[1], decoders::middleBandPicture(0));
-    layout::setPicture(*resistor.middles[2], decoders::middleBandPicture(0));
-    layout::setPicture(*resistor.middles[3], decoders::middleBandPicture(1));
-    screen->imageResistorColors5_1line = resistor.edge;
-    screen->imageResistorColors5_2line = resistor.middles[0];
-    screen->imageResistorColors5_3line = resistor.middles[1];
-    screen->imageResistorColors5_4line = resistor.middles[2];
-    screen->imageResistorColors5_5line = resistor.middles[3];
+    const auto black = decoders::middleBandPicture(0);
+    layout::connectBand(screen->imageResistorColors5_1line, resistor.edge, decoders::edgeBandPicture(1));
+    layout::connectBand(screen->imageResistorColors5_2line, resistor.middles[0], black);
+    layout::connectBand(screen->imageResistorColors5_3line, resistor.middles[1], black);
+    layout::connectBand(screen->imageResistorColors5_4line, resistor.middles[2], black);
+    layout::connectBand(screen->imageResistorColors5_5line, resistor.middles[3], decoders::middleBandPicture(1));
 
-    auto verdicts = layout::addVerdicts(*view, "100Ω ±1% (E96)");
-    screen->labelResistorColors5_value = verdicts.value;
-    screen->labelResistorColors5NonTypical = verdicts.nonTypical;
-    screen->labelResistorColors5TypicalValue = verdicts.typical;
+    layout::addVerdicts(*view, "100Ω ±1% (E96)",
+                        {screen->labelResistorColors5_value, screen->labelResistorColors5NonTypical,
+                         screen->labelResistorColors5TypicalValue});
 
-    screen->pickerColor5 = layout::addPicker(*view, rows.picker, screen.get(), screen.get());
+    screen->pickerColor5 = layout::addPicker(*view, rows.picker, screen->pickerColumns());
 
     screen->setTitle(foundation::localizedString("5 bands resistor"));
     screen->setView(view);

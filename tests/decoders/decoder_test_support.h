@@ -18,8 +18,10 @@
 #include "decoders/qrtx_resistor_color_code5.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
 #include "platform/uikit/picker_view.h"
 #include "platform/uikit/storyboard.h"
+#include "platform/uikit/text_field.h"
 #include "ui/menu_catalog.h"
 
 namespace decoders_test {
@@ -72,6 +74,44 @@ inline void pickRows(uikit::PickerView& picker, const std::vector<int64_t>& rows
     for (std::size_t column = 0; column < rows.size(); ++column) {
         picker.userSelectRow(rows[column], static_cast<int64_t>(column));
     }
+}
+
+// How a value gets into a field: typed key by key through the field's keyboard (its filter drops
+// what the keyboard has no key for), or put there whole, as a paste or code does.
+enum class Entry { Typed, Pasted };
+
+inline const char* nameOf(Entry entry) { return entry == Entry::Typed ? "typed" : "pasted"; }
+
+// Enters `text` in place of the field's text and ends the edit, as the user does: the field takes
+// the focus, the text goes in, the field lets go of the focus (EditingDidEnd).
+inline void enterText(uikit::TextField& field, const std::string& text, Entry entry = Entry::Typed) {
+    field.setText("");
+    if (entry == Entry::Typed) {
+        field.becomeFirstResponder();
+        field.typeText(text);
+        field.resignFirstResponder();
+    } else {
+        field.setText(text);
+        field.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    }
+}
+
+// A colour-band case: the picker rows turned to, left to right, and the three labels then shown.
+struct BandCase {
+    const char* name;
+    std::vector<int64_t> rows;
+    std::string value;
+    std::string nonTypical;
+    std::string typical;
+};
+
+// Turns the picker to the case's rows and checks the value label and the two verdict labels.
+inline void expectBandCase(const BandCase& c, uikit::PickerView& picker, const uikit::Label& value,
+                           const uikit::Label& nonTypical, const uikit::Label& typical) {
+    pickRows(picker, c.rows);
+    EXPECT_EQ(value.text(), c.value);
+    EXPECT_EQ(nonTypical.text(), c.nonTypical);
+    EXPECT_EQ(typical.text(), c.typical);
 }
 
 // The bundle name of the picture an image view shows; empty when it shows none.

@@ -119,7 +119,8 @@ TEST_F(InductorScreenTest, StartsOnGoldAndComputesNothing) {
     EXPECT_EQ(screen->labelAxialInductorsTypical->text(), "");
     const std::vector<int64_t> rows{9, 10, 7, 7};
     for (int64_t column = 0; column < 4; ++column) {
-        EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), rows[static_cast<std::size_t>(column)]);
+        EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, column),
+                  rows[static_cast<std::size_t>(column)]);
     }
     // A pick that leaves the start bands in place.
     picker.userSelectRow(0, 0);
@@ -130,7 +131,7 @@ TEST_F(InductorScreenTest, StartsOnGoldAndComputesNothing) {
 using InductorPadTest = decoders_test::PadScreenTest<QRTXAxialInductors>;
 
 TEST_F(InductorPadTest, PadPicturesAndColumns) {
-    EXPECT_DOUBLE_EQ(screen->widthForComponent(*screen->pickerColor4, 0), 96);
+    EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(*screen->pickerColor4, 0), 96);
     screen->pickerColor4->userSelectRow(6, 3);
     EXPECT_EQ(decoders_test::picture(*screen->imageAxialInductors4), "iPad_axial_er_silver.png");
     // A key outside a band's pictures shows none.

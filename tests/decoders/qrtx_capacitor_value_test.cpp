@@ -53,19 +53,20 @@ using CapacitorScreenTest = decoders_test::ScreenTest<QRTXCapacitorValue>;
 TEST_F(CapacitorScreenTest, ColumnsAndTitles) {
     EXPECT_TRUE(screen->unconnectedOutlets().empty());
     auto& picker = *screen->picker1;
-    EXPECT_EQ(screen->numberOfComponentsInPickerView(picker), 4);
+    EXPECT_EQ(screen->pickerColumns().numberOfComponentsInPickerView(picker), 4);
     const std::vector<int64_t> rows{9, 10, 10, 13};
     for (int64_t column = 0; column < 4; ++column) {
-        EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), rows[static_cast<std::size_t>(column)]);
-        EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, column), 72);
+        EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, column),
+                  rows[static_cast<std::size_t>(column)]);
+        EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, column), 72);
         EXPECT_EQ(picker.selectedRowInComponent(column), 0);
     }
-    EXPECT_EQ(screen->numberOfRowsInComponent(picker, 4), 0);
-    EXPECT_EQ(screen->titleForRow(picker, 0, 0), "1");
-    EXPECT_EQ(screen->titleForRow(picker, 9, 2), "9");
-    EXPECT_EQ(screen->titleForRow(picker, 12, 3), "Z");
-    EXPECT_EQ(screen->titleForRow(picker, 13, 3), "");
-    EXPECT_EQ(screen->titleForRow(picker, 0, 4), "");
+    EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, 4), 0);
+    EXPECT_EQ(screen->pickerColumns().titleForRow(picker, 0, 0), "1");
+    EXPECT_EQ(screen->pickerColumns().titleForRow(picker, 9, 2), "9");
+    EXPECT_EQ(screen->pickerColumns().titleForRow(picker, 12, 3), "Z");
+    EXPECT_EQ(screen->pickerColumns().titleForRow(picker, 13, 3), "");
+    EXPECT_EQ(screen->pickerColumns().titleForRow(picker, 0, 4), "");
 }
 
 }  // namespace

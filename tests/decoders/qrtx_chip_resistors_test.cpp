@@ -15,26 +15,32 @@ struct ChipCase {
 
 class ChipResistorTest : public decoders_test::ScreenTest<QRTXChipResistors, ::testing::TestWithParam<ChipCase>> {
 protected:
-    void enter(const std::string& code) {
-        screen->textFieldCode->setText(code);
-        screen->textFieldCode->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    void enter(const std::string& code, decoders_test::Entry entry) {
+        decoders_test::enterText(*screen->textFieldCode, code, entry);
     }
 };
 
+// Typed on the field's keyboard, and pasted whole (a code with keys the keyboard lacks, too).
 TEST_P(ChipResistorTest, DecodesOrRejects) {
     const ChipCase& c = GetParam();
-    enter(c.code);
-    EXPECT_EQ(screen->labelChipResistorResult->text(), c.result);
-    EXPECT_EQ(screen->labelChipResistorBig->text(), c.big);
+    for (const auto entry : {decoders_test::Entry::Typed, decoders_test::Entry::Pasted}) {
+        SCOPED_TRACE(decoders_test::nameOf(entry));
+        enter(c.code, entry);
+        EXPECT_EQ(screen->labelChipResistorResult->text(), c.result);
+        EXPECT_EQ(screen->labelChipResistorBig->text(), c.big);
+    }
 }
 
 // A wrong code clears what the last good one showed.
 TEST_P(ChipResistorTest, ReplacesTheLastResult) {
     const ChipCase& c = GetParam();
-    enter("R47");
-    enter(c.code);
-    EXPECT_EQ(screen->labelChipResistorResult->text(), c.result);
-    EXPECT_EQ(screen->labelChipResistorBig->text(), c.big);
+    for (const auto entry : {decoders_test::Entry::Typed, decoders_test::Entry::Pasted}) {
+        SCOPED_TRACE(decoders_test::nameOf(entry));
+        enter("R47", entry);
+        enter(c.code, entry);
+        EXPECT_EQ(screen->labelChipResistorResult->text(), c.result);
+        EXPECT_EQ(screen->labelChipResistorBig->text(), c.big);
+    }
 }
 
 const std::string kWrong = "WRONG CODE!";

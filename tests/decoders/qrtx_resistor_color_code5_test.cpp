@@ -6,47 +6,37 @@
 
 namespace {
 
+using Case = decoders_test::BandCase;
+
 // Picker rows: column 0 brown..white (digit - 1), columns 1 and 2 black..white (digit), column 3
 // black..violet then gold (8) and silver (9), column 4 brown, red, green, blue, violet, gray.
-struct FiveBandCase {
-    const char* name;
-    std::vector<int64_t> rows;
-    std::string value;
-    std::string nonTypical;
-    std::string typical;
-};
-
-using FiveBandTest = decoders_test::ScreenTest<QRTXResistorColorCode5, ::testing::TestWithParam<FiveBandCase>>;
+using FiveBandTest = decoders_test::ScreenTest<QRTXResistorColorCode5, ::testing::TestWithParam<Case>>;
 
 TEST_P(FiveBandTest, ShowsValueToleranceAndVerdicts) {
-    const FiveBandCase& c = GetParam();
-    decoders_test::pickRows(*screen->pickerColor5, c.rows);
-    EXPECT_EQ(screen->labelResistorColors5_value->text(), c.value);
-    EXPECT_EQ(screen->labelResistorColors5NonTypical->text(), c.nonTypical);
-    EXPECT_EQ(screen->labelResistorColors5TypicalValue->text(), c.typical);
+    decoders_test::expectBandCase(GetParam(), *screen->pickerColor5, *screen->labelResistorColors5_value,
+                                  *screen->labelResistorColors5NonTypical, *screen->labelResistorColors5TypicalValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FiveBandTest,
     ::testing::Values(
-        FiveBandCase{"StartBandsPickedInPlace", {0, 0, 0, 0, 0}, "100Ω ±1% (E96)", "", "Typical  100Ω ±1% (E96)"},
-        FiveBandCase{
-            "YellowVioletGreenBrownBrown", {3, 7, 5, 1, 0}, "4.75kΩ ±1% (E96)", "", "Typical  4.75kΩ ±1% (E96)"},
-        FiveBandCase{"RedToleranceReadsBackwardsInE48",
-                     {3, 7, 5, 1, 1},
-                     "4.75kΩ ±2% (E48)",
-                     "Non typical ",
-                     "Reverse typical  2150MΩ"},
-        FiveBandCase{"BlueToleranceAlwaysTypical", {0, 0, 0, 0, 3}, "100Ω ±0.25%", "", "Typical  100Ω ±0.25%"},
-        FiveBandCase{"VioletToleranceAlwaysTypical", {3, 7, 6, 2, 4}, "47.6kΩ ±0.1%", "", "Typical  47.6kΩ ±0.1%"},
-        FiveBandCase{"GrayToleranceAlwaysTypical", {8, 9, 9, 7, 5}, "9990MΩ ±0.05%", "", "Typical  9990MΩ ±0.05%"},
-        FiveBandCase{"GreenToleranceInE192", {1, 2, 1, 0, 2}, "221Ω ±0.5% (E192)", "", "Typical  221Ω ±0.5% (E192)"},
-        FiveBandCase{"SilverMultiplierOneOhm", {0, 0, 0, 9, 0}, "1Ω ±1% (E96)", "", "Typical  1Ω ±1% (E96)"},
-        FiveBandCase{"GoldMultiplier", {3, 7, 5, 8, 0}, "47.5Ω ±1% (E96)", "", "Typical  47.5Ω ±1% (E96)"},
-        FiveBandCase{"LargestValueHasNoGigaPrefix", {8, 9, 9, 7, 0}, "9990MΩ ±1% (E96)", "Non typical ", ""},
+        Case{"StartBandsPickedInPlace", {0, 0, 0, 0, 0}, "100Ω ±1% (E96)", "", "Typical  100Ω ±1% (E96)"},
+        Case{"YellowVioletGreenBrownBrown", {3, 7, 5, 1, 0}, "4.75kΩ ±1% (E96)", "", "Typical  4.75kΩ ±1% (E96)"},
+        Case{"RedToleranceReadsBackwardsInE48",
+             {3, 7, 5, 1, 1},
+             "4.75kΩ ±2% (E48)",
+             "Non typical ",
+             "Reverse typical  2150MΩ"},
+        Case{"BlueToleranceAlwaysTypical", {0, 0, 0, 0, 3}, "100Ω ±0.25%", "", "Typical  100Ω ±0.25%"},
+        Case{"VioletToleranceAlwaysTypical", {3, 7, 6, 2, 4}, "47.6kΩ ±0.1%", "", "Typical  47.6kΩ ±0.1%"},
+        Case{"GrayToleranceAlwaysTypical", {8, 9, 9, 7, 5}, "9990MΩ ±0.05%", "", "Typical  9990MΩ ±0.05%"},
+        Case{"GreenToleranceInE192", {1, 2, 1, 0, 2}, "221Ω ±0.5% (E192)", "", "Typical  221Ω ±0.5% (E192)"},
+        Case{"SilverMultiplierOneOhm", {0, 0, 0, 9, 0}, "1Ω ±1% (E96)", "", "Typical  1Ω ±1% (E96)"},
+        Case{"GoldMultiplier", {3, 7, 5, 8, 0}, "47.5Ω ±1% (E96)", "", "Typical  47.5Ω ±1% (E96)"},
+        Case{"LargestValueHasNoGigaPrefix", {8, 9, 9, 7, 0}, "9990MΩ ±1% (E96)", "Non typical ", ""},
         // Read backwards, brown violet black silver red starts red, silver, black: a silver band
         // is no digit, so the reading is no marking even though 2, -2, 0 adds up to the E48 key 180.
-        FiveBandCase{"ReverseWithSilverDigitIsNoMarking", {0, 7, 0, 9, 1}, "1.7Ω ±2% (E48)", "Non typical ", ""}),
+        Case{"ReverseWithSilverDigitIsNoMarking", {0, 7, 0, 9, 1}, "1.7Ω ±2% (E48)", "Non typical ", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class FiveBandScreenTest : public decoders_test::ScreenTest<QRTXResistorColorCode5> {
@@ -90,28 +80,30 @@ TEST_F(FiveBandScreenTest, NonTypicalReverseEmptiesAnOlderVerdict) {
 
 TEST_F(FiveBandScreenTest, ColumnsAndCells) {
     auto& picker = *screen->pickerColor5;
-    EXPECT_EQ(screen->numberOfComponentsInPickerView(picker), 5);
+    EXPECT_EQ(screen->pickerColumns().numberOfComponentsInPickerView(picker), 5);
     const std::vector<int64_t> rows{9, 10, 10, 10, 6};
     for (int64_t column = 0; column < 5; ++column) {
-        EXPECT_EQ(screen->numberOfRowsInComponent(picker, column), rows[static_cast<std::size_t>(column)]);
-        EXPECT_DOUBLE_EQ(screen->widthForComponent(picker, column), 57.6);
+        EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, column),
+                  rows[static_cast<std::size_t>(column)]);
+        EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(picker, column), 57.6);
     }
-    EXPECT_EQ(screen->numberOfRowsInComponent(picker, 5), 0);
-    EXPECT_EQ(screen->viewForRow(picker, 0, 5, nullptr), nullptr);
+    EXPECT_EQ(screen->pickerColumns().numberOfRowsInComponent(picker, 5), 0);
+    EXPECT_EQ(screen->pickerColumns().viewForRow(picker, 0, 5, nullptr), nullptr);
 
-    auto cell = screen->viewForRow(picker, 2, 3, nullptr);
+    auto cell = screen->pickerColumns().viewForRow(picker, 2, 3, nullptr);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->tag(), 1);
     EXPECT_FALSE(cell->isUserInteractionEnabled());
     EXPECT_EQ(cell->backgroundColor().patternImageName, "button_red3.jpg");
     EXPECT_EQ(cell->frame(), (uikit::Rect{4, 4, 57.6 - 8, 44 - 8}));
     // A cell handed back is recoloured, not made again.
-    auto again = screen->viewForRow(picker, 8, 3, cell);
+    auto again = screen->pickerColumns().viewForRow(picker, 8, 3, cell);
     EXPECT_EQ(again, cell);
     EXPECT_EQ(again->backgroundColor().patternImageName, "button_gold3.jpg");
     auto foreign = std::make_shared<uikit::View>();
-    EXPECT_NE(screen->viewForRow(picker, 0, 4, foreign), foreign);
-    EXPECT_EQ(screen->viewForRow(picker, 0, 4, foreign)->backgroundColor().patternImageName, "button_brown3.jpg");
+    EXPECT_NE(screen->pickerColumns().viewForRow(picker, 0, 4, foreign), foreign);
+    EXPECT_EQ(screen->pickerColumns().viewForRow(picker, 0, 4, foreign)->backgroundColor().patternImageName,
+              "button_brown3.jpg");
 }
 
 // The picker keeps a swatch's own size and centres it in its row: 4 points of white on every
@@ -141,7 +133,7 @@ TEST_F(FiveBandScreenTest, ShownSwatchesKeepTheirInsetInTheirRows) {
 using FiveBandPadTest = decoders_test::PadScreenTest<QRTXResistorColorCode5>;
 
 TEST_F(FiveBandPadTest, WiderColumnsAndPadPictures) {
-    EXPECT_DOUBLE_EQ(screen->widthForComponent(*screen->pickerColor5, 0), 96);
+    EXPECT_DOUBLE_EQ(screen->pickerColumns().widthForComponent(*screen->pickerColor5, 0), 96);
     decoders_test::pickRows(*screen->pickerColor5, {3, 7, 5, 1, 1});
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors5_1line), "iPad_resistor_edge_yellow.png");
     EXPECT_EQ(decoders_test::picture(*screen->imageResistorColors5_5line), "iPad_resistor_mid_red.jpg");

@@ -19,11 +19,11 @@ struct ValueCase {
 };
 
 std::vector<std::string> shownPictures(const QRTXResistorColorCode& screen) {
+    const std::vector<std::shared_ptr<uikit::ImageView>> views{screen.imageByValueLine0, screen.imageByValueLine1,
+                                                               screen.imageByValueLine2, screen.imageByValueLine3,
+                                                               screen.imageByValueLine4};
     std::vector<std::string> names;
-    for (const auto& view : {screen.imageByValueLine0, screen.imageByValueLine1, screen.imageByValueLine2,
-                             screen.imageByValueLine3, screen.imageByValueLine4}) {
-        names.push_back(view->isHidden() ? "-" : decoders_test::picture(*view));
-    }
+    for (const auto& view : views) names.push_back(view->isHidden() ? "-" : decoders_test::picture(*view));
     return names;
 }
 
@@ -31,16 +31,19 @@ using ValueToBandsTest = decoders_test::ScreenTest<QRTXResistorColorCode, ::test
 
 TEST_P(ValueToBandsTest, RoundsWritesBackAndDrawsBands) {
     const ValueCase& c = GetParam();
-    screen->segmentByValueLinesOut->tapSegment(static_cast<std::size_t>(c.bands - 3));
-    screen->segmentByValueMain->setSelectedSegmentIndex(c.unit);
-    screen->textFieldByValueMainInput->setText(c.text);
-    screen->textFieldByValueMainInput->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    // Typed on the decimal pad, and pasted whole (a text with keys the pad lacks, too).
+    for (const auto entry : {decoders_test::Entry::Typed, decoders_test::Entry::Pasted}) {
+        SCOPED_TRACE(decoders_test::nameOf(entry));
+        screen->segmentByValueLinesOut->tapSegment(static_cast<std::size_t>(c.bands - 3));
+        screen->segmentByValueMain->setSelectedSegmentIndex(c.unit);
+        decoders_test::enterText(*screen->textFieldByValueMainInput, c.text, entry);
 
-    EXPECT_EQ(screen->linesSelected(), c.bands);
-    EXPECT_EQ(screen->textFieldByValueMainInput->text(), c.shownText);
-    EXPECT_EQ(screen->segmentByValueMain->selectedSegmentIndex(), c.shownUnit);
-    EXPECT_EQ(screen->labelByValueSuffix->text(), c.suffix);
-    EXPECT_EQ(shownPictures(*screen), c.pictures);
+        EXPECT_EQ(screen->linesSelected(), c.bands);
+        EXPECT_EQ(screen->textFieldByValueMainInput->text(), c.shownText);
+        EXPECT_EQ(screen->segmentByValueMain->selectedSegmentIndex(), c.shownUnit);
+        EXPECT_EQ(screen->labelByValueSuffix->text(), c.suffix);
+        EXPECT_EQ(shownPictures(*screen), c.pictures);
+    }
 }
 
 const std::string kGold = "resistor_mid_gold.jpg";
@@ -183,7 +186,11 @@ TEST_F(ValueToBandsScreenTest, LoadsWithFourBandsAndComputesNothing) {
 }
 
 TEST_F(ValueToBandsScreenTest, UnitChangeRescalesTheTypedNumber) {
-    screen->textFieldByValueMainInput->setText("1.5");
+    // Typed, the edit still open.
+    auto& field = *screen->textFieldByValueMainInput;
+    field.setText("");
+    ASSERT_TRUE(field.becomeFirstResponder());
+    field.typeText("1.5");
     screen->segmentByValueMain->tapSegment(2);
     EXPECT_EQ(screen->labelByValueSuffix->text(), "MΩ");
     EXPECT_EQ(screen->textFieldByValueMainInput->text(), "1.5");
@@ -192,8 +199,7 @@ TEST_F(ValueToBandsScreenTest, UnitChangeRescalesTheTypedNumber) {
 
 TEST_F(ValueToBandsScreenTest, FiveToThreeBandsHidesEndsAndRoundsToTwoDigits) {
     screen->segmentByValueLinesOut->tapSegment(2);
-    screen->textFieldByValueMainInput->setText("4.75");
-    screen->textFieldByValueMainInput->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    decoders_test::enterText(*screen->textFieldByValueMainInput, "4.75");
     ASSERT_FALSE(screen->imageByValueLine0->isHidden());
     screen->segmentByValueLinesOut->tapSegment(0);
     EXPECT_EQ(screen->linesSelected(), 3);
@@ -221,14 +227,12 @@ using ValueToBandsPadTest = decoders_test::PadScreenTest<QRTXResistorColorCode>;
 TEST_F(ValueToBandsPadTest, PadPictures) {
     screen->segmentByValueLinesOut->tapSegment(2);
     screen->segmentByValueMain->setSelectedSegmentIndex(0);
-    screen->textFieldByValueMainInput->setText("4.75");
-    screen->textFieldByValueMainInput->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    decoders_test::enterText(*screen->textFieldByValueMainInput, "4.75");
     EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine2), "iPad_resistor_mid_green.jpg");
     EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine0), "iPad_resistor_edge_yellow.png");
     EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine4), "iPad_resistor_mid_black.jpg");
     // A first digit of 0 has no edge picture on a pad either.
-    screen->textFieldByValueMainInput->setText("0.47");
-    screen->textFieldByValueMainInput->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    decoders_test::enterText(*screen->textFieldByValueMainInput, "0.47");
     EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine0), "");
     EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine1), "iPad_resistor_mid_yellow.jpg");
 }

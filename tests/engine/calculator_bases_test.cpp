@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, DigitClassifierTest,
                                            DigitCase{"f", -1, -1, 15}, DigitCase{"G", -1, -1, -1},
                                            DigitCase{"x", -1, -1, -1}, DigitCase{"-", -1, -1, -1},
                                            DigitCase{"", -1, -1, -1}, DigitCase{"10", -1, -1, -1},
-                                           DigitCase{"1 ", -1, -1, -1}));
+                                           DigitCase{"1 ", -1, -1, -1}),
+                         testsupport::PrintedCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Readers
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         BaseTextCase{HEX, "xyz", 0},
         // Saturation at 2^64 − 1; above 2^53 the double additions round.
         BaseTextCase{DEC, "999999999999999999999", kMax}, BaseTextCase{DEC, "18446744073709551615", kMax},
-        BaseTextCase{DEC, "9007199254740993", 9007199254740992}, BaseTextCase{HEX, "1FFFFFFFFFFFFFFFF", kMax}));
+        BaseTextCase{DEC, "9007199254740993", 9007199254740992}, BaseTextCase{HEX, "1FFFFFFFFFFFFFFFF", kMax}),
+    testsupport::PrintedCaseName());
 
 // Weights beyond the double range: a zero digit there used to turn the sum into NaN.
 INSTANTIATE_TEST_SUITE_P(BeyondTheDoubleRange, BaseReaderTest,
@@ -119,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheDoubleRange, BaseReaderTest,
                                            BaseTextCase{DEC, std::string(400, '0') + "7", 7},
                                            BaseTextCase{DEC, std::string(400, '9'), kMax},
                                            BaseTextCase{BIN, std::string(4000, '0') + "1", 0},
-                                           BaseTextCase{BIN, std::string(4000, '1'), 4294967295}));
+                                           BaseTextCase{BIN, std::string(4000, '1'), 4294967295}),
+                         testsupport::PrintedCaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/calculator.h"
 #include "tests/engine/engine_printers.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ struct Code3Case {
     _QRTXCode3 expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const Code3Case& c) { return os << "x = " << c.x; }
+std::ostream& operator<<(std::ostream& os, const Code3Case& c) {
+    return os << "x = " << testsupport::shortestText(c.x);
+}
 
 class Code3ToLinesTest : public ::testing::TestWithParam<Code3Case> {};
 
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Values, Code3ToLinesTest,
                                            Code3Case{4.7e6, {4, 7, 5}}, Code3Case{1.29, {1, 2, -1}},
                                            Code3Case{0, {0, 0, 0}},
                                            // Within a millionth below a power of ten the second digit becomes 10.
-                                           Code3Case{99.99999, {9, 10, 0}}));
+                                           Code3Case{99.99999, {9, 10, 0}}),
+                         testsupport::PrintedCaseName());
 
 // Values no caller passes. Subnormal values are divided by a normal power of ten: a subnormal
 // one is too coarse (9.9e-321 would give the digits 10 and 0).
@@ -65,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Extreme, Code3ToLinesTest,
                          ::testing::Values(Code3Case{kInf, {0, 0, 0}}, Code3Case{-kInf, {0, 0, 0}},
                                            Code3Case{kNaN, {0, 0, 0}}, Code3Case{-4700, {0, 0, 0}},
                                            Code3Case{1.7e308, {1, 7, 307}}, Code3Case{4.7e-310, {4, 7, -311}},
-                                           Code3Case{4.7e-320, {4, 7, -321}}, Code3Case{9.9e-321, {9, 9, -322}}));
+                                           Code3Case{4.7e-320, {4, 7, -321}}, Code3Case{9.9e-321, {9, 9, -322}}),
+                         testsupport::PrintedCaseName());
 
 TEST(Code3ToLinesTest, ASecondDigitOfTenStillGivesTheValue) {
     const Calculator calculator;
@@ -80,7 +85,9 @@ struct Code5Case {
     _QRTXCode5 expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const Code5Case& c) { return os << "x = " << c.x; }
+std::ostream& operator<<(std::ostream& os, const Code5Case& c) {
+    return os << "x = " << testsupport::shortestText(c.x);
+}
 
 class Code5ToLinesTest : public ::testing::TestWithParam<Code5Case> {};
 
@@ -94,12 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Values, Code5ToLinesTest,
                                            // The multiplier never goes below −2.
                                            Code5Case{0.47, {0, 4, 7, -2, 0}}, Code5Case{0.1, {0, 1, 0, -2, 0}},
                                            Code5Case{0.05, {0, 0, 0, 0, 0}}, Code5Case{0, {0, 0, 0, 0, 0}},
-                                           Code5Case{2.15e9, {2, 1, 5, 7, 0}}, Code5Case{100, {1, 0, 0, 0, 0}}));
+                                           Code5Case{2.15e9, {2, 1, 5, 7, 0}}, Code5Case{100, {1, 0, 0, 0, 0}}),
+                         testsupport::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Extreme, Code5ToLinesTest,
                          ::testing::Values(Code5Case{kInf, {0, 0, 0, 0, 0}}, Code5Case{kNaN, {0, 0, 0, 0, 0}},
                                            Code5Case{-475, {0, 0, 0, 0, 0}}, Code5Case{1e-320, {0, 0, 0, 0, 0}},
-                                           Code5Case{4.75e300, {4, 7, 5, 298, 0}}));
+                                           Code5Case{4.75e300, {4, 7, 5, 298, 0}}),
+                         testsupport::PrintedCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Reversal
@@ -138,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharToIntTest,
                                            MarkingCharCase{"S", 18}, MarkingCharCase{"s", 18}, MarkingCharCase{"Y", 19},
                                            MarkingCharCase{"y", 19}, MarkingCharCase{"G", -1}, MarkingCharCase{"H", -1},
                                            MarkingCharCase{"10", -1}, MarkingCharCase{"", -1},
-                                           MarkingCharCase{".", -1}));
+                                           MarkingCharCase{".", -1}),
+                         testsupport::PrintedCaseName());
 
 enum class Table { Tolerance, Eia96 };
 
@@ -175,14 +185,16 @@ INSTANTIATE_TEST_SUITE_P(ToleranceCodes, ChipTableTest,
                                            ChipTableCase{T, 60, {8, 2, 10}}, ChipTableCase{T, 0, {-1, -1, 0}},
                                            ChipTableCase{T, 61, {-1, -1, 0}}, ChipTableCase{T, -1, {-1, -1, 0}},
                                            ChipTableCase{T, kMax64, {-1, -1, 0}},
-                                           ChipTableCase{T, kMin64, {-1, -1, 0}}));
+                                           ChipTableCase{T, kMin64, {-1, -1, 0}}),
+                         testsupport::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Eia96Codes, ChipTableTest,
                          ::testing::Values(ChipTableCase{EIA, 1, {1, 0, 0}}, ChipTableCase{EIA, 2, {1, 0, 2}},
                                            ChipTableCase{EIA, 30, {2, 0, 0}}, ChipTableCase{EIA, 68, {4, 9, 9}},
                                            ChipTableCase{EIA, 95, {9, 5, 3}}, ChipTableCase{EIA, 96, {9, 7, 6}},
                                            ChipTableCase{EIA, 0, {-1, -1, 0}}, ChipTableCase{EIA, 97, {-1, -1, 0}},
-                                           ChipTableCase{EIA, kMin64, {-1, -1, 0}}));
+                                           ChipTableCase{EIA, kMin64, {-1, -1, 0}}),
+                         testsupport::PrintedCaseName());
 
 TEST(ChipTableTest, EveryEia96CodeIsAnE96Member) {
     const Calculator calculator;

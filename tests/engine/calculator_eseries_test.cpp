@@ -8,6 +8,7 @@
 #include "engine/calculator.h"
 #include "engine/series_tables.h"
 #include "tests/engine/engine_printers.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, AccuracyCheckTest,
                              MembershipCase{{-1, 0, 0}, E24, false}, MembershipCase{{1, -11, 0}, E24, false},
                              // The key is formed in 32-bit arithmetic that wraps: 10 × 429496730 is 4 modulo 2^32.
                              MembershipCase{{429496730, 6, 0}, E24, true},
-                             MembershipCase{{kMax32, kMax32, kMax32}, E192, false}));
+                             MembershipCase{{kMax32, kMax32, kMax32}, E192, false}),
+                         testsupport::PrintedCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // nominazeValue, on values as the screens read them
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapCase{"4.7", 3, E24, 4700}, SnapCase{"9.2", 0, E24, 9.1}, SnapCase{"9.5", 6, E24, 9.1e6},
                       SnapCase{"9.6", -3, E24, 0.01}, SnapCase{"0", 0, E24, 0}, SnapCase{"1.25", 0, E6, 1.0},
                       SnapCase{"7.0", 0, E6, 6.8}, SnapCase{"8.3", 0, E12, 8.2}, SnapCase{"4.8", 3, E48, 1.0},
-                      SnapCase{"4.8", 3, -1, 1.0}));
+                      SnapCase{"4.8", 3, -1, 1.0}),
+    testsupport::PrintedCaseName());
 
 TEST(NominazeValueTest, ExtremeInputsStayDefined) {
     const Calculator calculator;

@@ -5,6 +5,7 @@
 
 #include "engine/calculator.h"
 #include "tests/engine/engine_printers.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ struct NormalizeCase {
     _QRTXNormalize nineWithSub;  // normalizeValue9, sub-units allowed
 };
 
-std::ostream& operator<<(std::ostream& os, const NormalizeCase& c) { return os << "x = " << c.x; }
+std::ostream& operator<<(std::ostream& os, const NormalizeCase& c) {
+    return os << "x = " << testsupport::shortestText(c.x);
+}
 
 class NormalizeTest : public ::testing::TestWithParam<NormalizeCase> {};
 
@@ -45,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, NormalizeTest,
                              NormalizeCase{1e12, {1000000.0f, 6}, {1000000.0f, 6}, {1000.0f, 9}},
                              NormalizeCase{0, {0.0f, 0}, {0.0f, 0}, {0.0f, 0}},
                              // A negative value falls through every sub-unit test.
-                             NormalizeCase{-5, {-5e12f, -12}, {-5.0f, 0}, {-5e12f, -12}}));
+                             NormalizeCase{-5, {-5e12f, -12}, {-5.0f, 0}, {-5e12f, -12}}),
+                         testsupport::PrintedCaseName());
 
 TEST(NormalizeTest, ZeroWithoutSubUnitsInTheGigaVariant) {
     const _QRTXNormalize zero{0.0f, 0};

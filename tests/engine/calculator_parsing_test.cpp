@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharCheckTest,
                          ::testing::Values(CharClassCase{"0", 0}, CharClassCase{"7", 7}, CharClassCase{"9", 9},
                                            CharClassCase{".", 10}, CharClassCase{",", 10}, CharClassCase{"-", 12},
                                            CharClassCase{"+", -1}, CharClassCase{"e", -1}, CharClassCase{" ", -1},
-                                           CharClassCase{"", -1}, CharClassCase{"12", -1},
-                                           CharClassCase{"\u00b5", -1}));
+                                           CharClassCase{"", -1}, CharClassCase{"12", -1}, CharClassCase{"\u00b5", -1}),
+                         testsupport::PrintedCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The three value readers on the same texts
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"0.001", -3, 1.0000000001e-6, 1.0000000001e-6, 1e-6},
         ReaderCase{"0.1", 0, 0.10000000001, 0.10000000001, 0.1}, ReaderCase{"30", 0, 30.00000001, 30.00000001, 30},
         // The digits' integer saturates at the largest 64-bit value.
-        ReaderCase{"12345678901234567890123", 0, 9.223000001e18, 9.223372001e18, 9223372036854775807.0}));
+        ReaderCase{"12345678901234567890123", 0, 9.223000001e18, 9.223372001e18, 9223372036854775807.0}),
+    testsupport::PrintedCaseName());
 
 TEST(ValueReaderLiftTest, AValueTypedAtALimitReadsJustAboveIt) {
     const Calculator calculator;
@@ -156,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheDoubleRange, ExtremeTextTest,
                              ExtremeTextCase{"SmallestExponent", "5", std::numeric_limits<int64_t>::min(), 0.0},
                              ExtremeTextCase{"BelowTheDoubleRange", "5", -324, 0.0},
                              // Below the smallest normal decade there is nothing left to round.
-                             ExtremeTextCase{"Subnormal", "1", -323, 1e-323}));
+                             ExtremeTextCase{"Subnormal", "1", -323, 1e-323}),
+                         testsupport::PrintedCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // qrtx_round, qrtx_round3, qrtx_round3_float
@@ -172,7 +175,7 @@ struct RoundCase {
 
 std::ostream& operator<<(std::ostream& os, const RoundCase& c) {
     const char* names[] = {"qrtx_round", "qrtx_round3", "qrtx_round3_float"};
-    return os << names[static_cast<int>(c.rounding)] << "(" << c.x << ", " << c.n << ")";
+    return os << names[static_cast<int>(c.rounding)] << "(" << testsupport::shortestText(c.x) << ", " << c.n << ")";
 }
 
 double apply(const Calculator& calculator, const RoundCase& c) {
@@ -206,13 +209,15 @@ INSTANTIATE_TEST_SUITE_P(Significant, RoundingTest,
                                            RoundCase{S, 0.15, 2, f(0.15f)}, RoundCase{S, 1.25, 2, f(1.3f)},
                                            RoundCase{S, 4.75, 2, f(4.8f)}, RoundCase{S, 47.5, 2, 48},
                                            RoundCase{S, 9.96, 2, 10}, RoundCase{S, -3, 2, 0},
-                                           RoundCase{S, 1234.5, 3, 1230}, RoundCase{S, 0, 2, 0}));
+                                           RoundCase{S, 1234.5, 3, 1230}, RoundCase{S, 0, 2, 0}),
+                         testsupport::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(SignificantKeepingDecimals, RoundingTest,
                          ::testing::Values(RoundCase{S3, 0.05, 2, f(0.05f)}, RoundCase{S3, 0.096, 2, f(0.1f)},
                                            RoundCase{S3, -3, 2, -3}, RoundCase{S3, -1.256, 3, f(-1.26f)},
                                            RoundCase{S3, 1234.5, 3, 1230}, RoundCase{S3, 0, 3, 0},
-                                           RoundCase{S3, 0.15, 2, f(0.15f)}));
+                                           RoundCase{S3, 0.15, 2, f(0.15f)}),
+                         testsupport::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Decimals, RoundingTest,
                          ::testing::Values(RoundCase{D, 1.23456, 3, f(1.235f)}, RoundCase{D, -1.23456, 3, f(-1.235f)},
@@ -221,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Decimals, RoundingTest,
                                            RoundCase{D, 999.99957, 3, 1000}, RoundCase{D, 999.9996, 3, 1000},
                                            RoundCase{D, 0.5, 0, 1}, RoundCase{D, 1.5, 0, 2},
                                            RoundCase{D, 4.7, 3, f(4.7f)}, RoundCase{D, 16777217, 3, 16777216},
-                                           RoundCase{D, 0, 3, 0}, RoundCase{D, 12.5, 1, 12.5}));
+                                           RoundCase{D, 0, 3, 0}, RoundCase{D, 12.5, 1, 12.5}),
+                         testsupport::PrintedCaseName());
 
 // Magnitudes of 2^63 and more, infinities and NaN: the integer part of these used to be an
 // undefined conversion.
@@ -233,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(NonFinite, RoundingTest,
                                            RoundCase{S, kInf, 2, kInf}, RoundCase{S, -kInf, 2, 0},
                                            RoundCase{S, kNaN, 2, kNaN}, RoundCase{S, 1e300, 2, kInf},
                                            RoundCase{S3, kInf, 2, kInf}, RoundCase{S3, -kInf, 2, -kInf},
-                                           RoundCase{S3, kNaN, 2, kNaN}, RoundCase{S3, -1e300, 2, -kInf}));
+                                           RoundCase{S3, kNaN, 2, kNaN}, RoundCase{S3, -1e300, 2, -kInf}),
+                         testsupport::PrintedCaseName());
 
 TEST(RoundingTest, ExtremeDigitCountsStayDefined) {
     const Calculator calculator;

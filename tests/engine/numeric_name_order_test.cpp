@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Names shorter than the prefix leave empty tails.
         OrderCase{P6, "PIC", "PIC16F84", kAscending}, OrderCase{P6, "", "", kSame}, OrderCase{P2, "E", "R", kSame},
         // The prefix counts characters, not bytes.
-        OrderCase{P2, "\u00b5F10", "nF20", kAscending}));
+        OrderCase{P2, "\u00b5F10", "nF20", kAscending}),
+    testsupport::PrintedCaseName());
 
 TEST(NumericNameOrderTest, SortsCorePresetsAndPicNamesByTheirNumbers) {
     std::vector<std::string> cores{"E 42/21/15", "E 8/4/2", "E 20/10/6", "E 13/7/4", "E 20/10/5"};

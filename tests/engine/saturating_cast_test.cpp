@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct CastCase {
     uint64_t asUint64;
 };
 
-std::ostream& operator<<(std::ostream& os, const CastCase& c) { return os << "x = " << c.x; }
+std::ostream& operator<<(std::ostream& os, const CastCase& c) { return os << "x = " << testsupport::shortestText(c.x); }
 
 class SaturatingCastTest : public ::testing::TestWithParam<CastCase> {};
 
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CastCase{0x1p63, kI64Max, kI32Max, uint64_t{1} << 63}, CastCase{-0x1p63, kI64Min, kI32Min, 0},
                       CastCase{0x1p64 - 2048, kI64Max, kI32Max, 18446744073709549568u},
                       CastCase{0x1p64, kI64Max, kI32Max, kU64Max}, CastCase{1e300, kI64Max, kI32Max, kU64Max},
-                      CastCase{-1e300, kI64Min, kI32Min, 0}));
+                      CastCase{-1e300, kI64Min, kI32Min, 0}),
+    testsupport::PrintedCaseName());
 
 }  // namespace

@@ -2,11 +2,13 @@
 // the pad: a scene that cannot be made, or leaves an outlet unconnected, fails here. The pictures
 // land under <build>/test-output/gallery/<idiom>/ for a look by eye.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "platform/uikit/window.h"
 #include "ui/menu_catalog.h"
 #include "platform/uikit/picker_view.h"
+#include "resources/storyboards/scene_kit.h"
 #include "ui/qrtx_alert_view.h"
 #include "tests/support/test_home.h"
 
@@ -109,40 +112,103 @@ protected:
     testsupport::TemporaryHome home_;
 };
 
+// Makes, draws and checks every scene of a storyboard; the number drawn. A scene that cannot be
+// made, throws while it is built (a connection to a selector its screen does not answer) or
+// leaves an outlet unconnected is a failure; the other scenes are drawn all the same.
+std::size_t drawEveryScene(const std::string& name, const Idiom& idiom) {
+    const auto storyboard = uikit::Storyboard::storyboardWithName(name);
+    if (!storyboard) {
+        ADD_FAILURE() << "no storyboard " << name;
+        return 0;
+    }
+    std::size_t drawn = 0;
+    for (const auto& identifier : storyboard->sceneIdentifiers()) {
+        const std::string what = name + "-" + identifier;
+        SCOPED_TRACE(what);
+        std::shared_ptr<uikit::ViewController> scene;
+        try {
+            scene = storyboard->instantiateViewControllerWithIdentifier(identifier);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << what << " cannot be built: " << error.what();
+            continue;
+        }
+        if (!scene) {
+            ADD_FAILURE() << what << " cannot be made";
+            continue;
+        }
+        const auto shown = framed(scene);
+        scene->view();
+        const auto file = galleryFolder(idiom) / fileNameFor(what);
+        EXPECT_TRUE(render(shown, file, idiom.scale)) << what << " cannot be drawn";
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        expectOutletsConnected(scene, what);
+        // A tab bar is drawn once more with each of its tabs chosen.
+        if (const auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(scene)) {
+            for (std::size_t i = 1; i < tabs->viewControllers().size() && i < 5; ++i) {
+                tabs->setSelectedIndex(i);
+                const auto tabFile = galleryFolder(idiom) / fileNameFor(what + "-tab" + std::to_string(i));
+                EXPECT_TRUE(render(shown, tabFile, idiom.scale)) << what << " tab " << i;
+            }
+        }
+        uikit::AlertView::discardAllForTesting();
+        ++drawn;
+    }
+    return drawn;
+}
+
+// A storyboard of this test alone, with a scene that connects a misspelt selector: the gallery
+// must report it. It is left out of the gallery of the application's storyboards below.
+const char* const kBrokenStoryboard = "GalleryBrokenScenes";
+
+class ScreenWithOneAction : public uikit::ViewController {
+public:
+    ScreenWithOneAction() {
+        registerAction("buttonCalculate:", [](uikit::Responder*) {});
+    }
+};
+
+std::shared_ptr<uikit::ViewController> buildMisspeltConnection(uikit::Storyboard&) {
+    auto screen = std::make_shared<ScreenWithOneAction>();
+    auto view = storyboards::kit::makeScreenView();
+    auto button = storyboards::kit::makeButton({20, 20, 200, 44}, "Calculate");
+    button->setTag(7);
+    view->addSubview(button);
+    storyboards::kit::connect(*button, screen, "buttonCalculat:", uikit::ControlEvent::TouchUpInside);
+    screen->setView(view);
+    return screen;
+}
+
+const uikit::SceneRegistration misspelt{kBrokenStoryboard, "MisspeltConnection", &buildMisspeltConnection};
+
 TEST_P(Gallery, EveryStoryboardScene) {
     const auto names = uikit::Storyboard::storyboardNames();
     ASSERT_FALSE(names.empty());
     std::size_t drawn = 0;
     for (const auto& name : names) {
-        const auto storyboard = uikit::Storyboard::storyboardWithName(name);
-        ASSERT_TRUE(storyboard) << name;
-        for (const auto& identifier : storyboard->sceneIdentifiers()) {
-            const std::string what = name + "-" + identifier;
-            SCOPED_TRACE(what);
-            const auto scene = storyboard->instantiateViewControllerWithIdentifier(identifier);
-            if (!scene) {
-                ADD_FAILURE() << what << " cannot be made";
-                continue;
-            }
-            const auto shown = framed(scene);
-            scene->view();
-            const auto file = galleryFolder(GetParam()) / fileNameFor(what);
-            EXPECT_TRUE(render(shown, file, GetParam().scale)) << what << " cannot be drawn";
-            EXPECT_TRUE(std::filesystem::exists(file)) << file;
-            expectOutletsConnected(scene, what);
-            // A tab bar is drawn once more with each of its tabs chosen.
-            if (const auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(scene)) {
-                for (std::size_t i = 1; i < tabs->viewControllers().size() && i < 5; ++i) {
-                    tabs->setSelectedIndex(i);
-                    const auto tabFile = galleryFolder(GetParam()) / fileNameFor(what + "-tab" + std::to_string(i));
-                    EXPECT_TRUE(render(shown, tabFile, GetParam().scale)) << what << " tab " << i;
-                }
-            }
-            uikit::AlertView::discardAllForTesting();
-            ++drawn;
-        }
+        if (name != kBrokenStoryboard) drawn += drawEveryScene(name, GetParam());
     }
     EXPECT_GT(drawn, 0u);
+}
+
+// The scene that connects a misspelt selector fails the gallery, naming the scene, the control
+// and the selector, and the gallery goes on to the next scene.
+TEST_P(Gallery, FailsOnAConnectionToASelectorTheScreenDoesNotAnswer) {
+    ::testing::TestPartResultArray failures;
+    std::size_t drawn = 0;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        drawn = drawEveryScene(kBrokenStoryboard, GetParam());
+    }
+    EXPECT_EQ(drawn, 0u);
+    ASSERT_EQ(failures.size(), 1);
+    const ::testing::TestPartResult& failure = failures.GetTestPartResult(0);
+    EXPECT_TRUE(failure.nonfatally_failed());
+    const std::string message = failure.message();
+    for (const char* part : {"scene \"MisspeltConnection\"", "storyboard \"GalleryBrokenScenes\"", "Button tagged 7",
+                             "\"buttonCalculat:\""}) {
+        EXPECT_NE(message.find(part), std::string::npos) << "no " << part << " in: " << message;
+    }
 }
 
 TEST_P(Gallery, EveryNib) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <map>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/user_defaults.h"
 #include "tests/support/test_home.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ struct IntCase {
     std::int32_t value;
 };
 
+void PrintTo(const IntCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class IntValue : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(IntValue, ReadsTheLeadingNumberAsThePlatformDoes) {
@@ -44,12 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntValue,
                                            IntCase{"-12", -12}, IntCase{"12abc", 12}, IntCase{"abc", 0}, IntCase{"", 0},
                                            IntCase{"- 5", 0}, IntCase{"2147483647", INT_MAX},
                                            IntCase{"2147483648", INT_MAX}, IntCase{"99999999999999999999", INT_MAX},
-                                           IntCase{"-2147483648", INT_MIN}, IntCase{"-99999999999", INT_MIN}));
+                                           IntCase{"-2147483648", INT_MIN}, IntCase{"-99999999999", INT_MIN}),
+                         testsupport::PrintedCaseName());
 
 struct StampCase {
     std::int32_t stamp;
     bool valid;
 };
+
+void PrintTo(const StampCase& c, std::ostream* out) { *out << c.stamp; }
 
 class Stamps : public ::testing::TestWithParam<StampCase> {};
 
@@ -65,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, Stamps,
                                            StampCase{20240132, false}, StampCase{20240100, false},
                                            StampCase{99991231, true}, StampCase{10000101, true},
                                            StampCase{9991231, false}, StampCase{100000101, false}, StampCase{0, false},
-                                           StampCase{-20240315, false}, StampCase{INT_MAX, false}));
+                                           StampCase{-20240315, false}, StampCase{INT_MAX, false}),
+                         testsupport::PrintedCaseName());
 
 TEST(OthersRefresh, TodayIsWrittenAsYyyyMMdd) {
     const auto noon = foundation::startOfDay(

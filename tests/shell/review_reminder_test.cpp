@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +14,7 @@
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/user_defaults.h"
 #include "tests/support/test_home.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -46,6 +49,8 @@ struct PostponeCase {
     year_month_day due;
 };
 
+void PrintTo(const PostponeCase& c, std::ostream* out) { *out << '"' << c.written << '"'; }
+
 class ReviewReminderPostpone : public ReviewReminderFile, public ::testing::WithParamInterface<PostponeCase> {};
 
 TEST_P(ReviewReminderPostpone, WritesFiveDaysLaterAndFallsDueThen) {
@@ -78,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, ReviewReminderPostpone,
                                            PostponeCase{ymd(2100, 2, 26), " 3  3 2100", ymd(2100, 3, 3)},
                                            PostponeCase{ymd(2000, 2, 26), " 2  3 2000", ymd(2000, 3, 2)},
                                            PostponeCase{ymd(2024, 6, 28), " 3  7 2024", ymd(2024, 7, 3)},
-                                           PostponeCase{ymd(2024, 9, 10), "15  9 2024", ymd(2024, 9, 15)}));
+                                           PostponeCase{ymd(2024, 9, 10), "15  9 2024", ymd(2024, 9, 15)}),
+                         testsupport::PrintedCaseName());
 
 // Postponing counts from today even when the stored date lies far back, so the reminder does not
 // come back at the very next start.
@@ -203,6 +209,8 @@ struct ReviewURLCase {
     std::string opened;
 };
 
+void PrintTo(const ReviewURLCase& c, std::ostream* out) { *out << (c.setting ? *c.setting : "no setting"); }
+
 class ReviewReminderURL : public ::testing::TestWithParam<ReviewURLCase> {
 protected:
     testsupport::TemporaryHome home_;
@@ -220,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReviewURLCase{"http://example.org/review", std::string(ReviewReminder::kDefaultReviewURL)},
                       ReviewURLCase{"file:///etc/passwd", std::string(ReviewReminder::kDefaultReviewURL)},
                       ReviewURLCase{"https://", std::string(ReviewReminder::kDefaultReviewURL)},
-                      ReviewURLCase{"", std::string(ReviewReminder::kDefaultReviewURL)}));
+                      ReviewURLCase{"", std::string(ReviewReminder::kDefaultReviewURL)}),
+    testsupport::PrintedCaseName());
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/uikit/device.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ struct NameCase {
     const char* prefixedOnPad;
     const char* suffixedOnPad;
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
 class PadNames : public PadIdiom, public ::testing::WithParamInterface<NameCase> {};
 
@@ -37,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PadNames,
                                                     "half-wave_rect_iPad.png"},
                                            NameCase{"QRTXIGBTDetails", "iPad_QRTXIGBTDetails", "QRTXIGBTDetails_iPad"},
                                            NameCase{"78xx", "iPad_78xx", "78xx_iPad"},
-                                           NameCase{"band.v2.png", "iPad_band.v2.png", "band.v2_iPad.png"}));
+                                           NameCase{"band.v2.png", "iPad_band.v2.png", "band.v2_iPad.png"}),
+                         testsupport::PrintedCaseName());
 
 }  // namespace

@@ -18,7 +18,12 @@ Run from anywhere: python3 tools/decoder_pictures/generate.py
 """
 
 import os
+import shutil
+import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_drawing  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 IMAGES = os.path.join(ROOT, "resources", "images")
@@ -101,12 +106,14 @@ def hex_colour(rgb):
     return "#%02x%02x%02x" % rgb
 
 
+MARKUP = svg_drawing.Markup(number="g")
+
+
 def gradient(ident, rgb, stops):
-    parts = ['<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">' % ident]
-    for pos, factor in stops:
-        parts.append('<stop offset="%g" stop-color="%s"/>' % (pos, hex_colour(shade(rgb, factor))))
-    parts.append("</linearGradient>")
-    return "".join(parts)
+    children = [MARKUP.element("stop", [("offset", pos), ("stop-color", hex_colour(shade(rgb, factor)))])
+                for pos, factor in stops]
+    return MARKUP.element("linearGradient", [("id", ident), ("x1", "0"), ("y1", "0"), ("x2", "0"), ("y2", "1")],
+                          "".join(children))
 
 
 def band_stops(colour):
@@ -114,19 +121,17 @@ def band_stops(colour):
 
 
 def svg(width, height, defs, body):
-    return (
-        '<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n'
-        "<defs>%s</defs>\n%s\n</svg>\n" % (width, height, width, height, "".join(defs), "\n".join(body))
-    )
+    pairs = [("width", width), ("height", height), ("viewBox", "0 0 %g %g" % (width, height))]
+    return MARKUP.document(pairs, ["<defs>%s</defs>" % "".join(defs), "\n".join(body)])
 
 
 # Only what SVG Tiny renders: no clip paths, no colours with alpha in them. Bands lie on the
 # straight part of a rounded shape, so they need no clipping.
 def rect(x, y, w, h, fill, rx=0, stroke=None):
-    extra = ' rx="%g"' % rx if rx else ""
+    pairs = [("x", x), ("y", y), ("width", w), ("height", h), ("fill", fill), ("rx", rx or None)]
     if stroke:
-        extra += ' stroke="%s" stroke-width="%g" stroke-opacity="%g"' % stroke
-    return '<rect x="%g" y="%g" width="%g" height="%g" fill="%s"%s/>' % (x, y, w, h, fill, extra)
+        pairs += [("stroke", stroke[0]), ("stroke-width", stroke[1]), ("stroke-opacity", stroke[2])]
+    return MARKUP.element("rect", pairs)
 
 
 # ---- resistor ---------------------------------------------------------------------------------
@@ -260,6 +265,9 @@ def main():
         written += 1
     with open(HEADER, "w", encoding="utf-8", newline="\n") as f:
         f.write(header())
+    # The tree keeps one code style; the header is written in it.
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", HEADER], check=True)
     print("%d pictures in %s, shading in %s" % (written, os.path.relpath(IMAGES, ROOT), os.path.relpath(HEADER, ROOT)))
     return 0
 

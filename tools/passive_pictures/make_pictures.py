@@ -9,6 +9,10 @@ after the name, as the screens ask). Run from the repository root:
 
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_drawing  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "images")
 
@@ -18,48 +22,41 @@ GREY = "#8e8e93"
 CORE = "#b0b4bb"
 
 
-class Drawing:
+class Drawing(svg_drawing.Drawing):
     """An SVG canvas in drawing units; `scale` enlarges the whole picture for the pad."""
 
     def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.items = []
+        super().__init__(width, height, svg_drawing.Markup(number=".2f"))
 
     def line(self, x1, y1, x2, y2, width=1.6, colour=INK, dash=None):
-        extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(
-            f'<line x1="{x1:.2f}" y1="{y1:.2f}" x2="{x2:.2f}" y2="{y2:.2f}" stroke="{colour}" '
-            f'stroke-width="{width}" stroke-linecap="round"{extra}/>')
+        self.element("line", [("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2), ("stroke", colour),
+                              ("stroke-width", str(width)), ("stroke-linecap", "round"), ("stroke-dasharray", dash)])
 
     def polyline(self, points, width=1.6, colour=INK):
-        pts = " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
-        self.items.append(f'<polyline points="{pts}" fill="none" stroke="{colour}" stroke-width="{width}" '
-                          f'stroke-linejoin="round" stroke-linecap="round"/>')
+        self.element("polyline", [("points", points_text(points)), ("fill", "none"), ("stroke", colour),
+                                  ("stroke-width", str(width)), ("stroke-linejoin", "round"),
+                                  ("stroke-linecap", "round")])
 
     def polygon(self, points, fill=INK, stroke="none", width=1.6):
-        pts = " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
-        self.items.append(f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
-                          f'stroke-linejoin="round"/>')
+        self.element("polygon", [("points", points_text(points)), ("fill", fill), ("stroke", stroke),
+                                 ("stroke-width", str(width)), ("stroke-linejoin", "round")])
 
     def rect(self, x, y, w, h, fill="white", stroke=INK, width=1.6, rx=0):
-        self.items.append(f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{rx}" '
-                          f'fill="{fill}" stroke="{stroke}" stroke-width="{width}"/>')
+        self.element("rect", [("x", x), ("y", y), ("width", w), ("height", h), ("rx", str(rx)), ("fill", fill),
+                              ("stroke", stroke), ("stroke-width", str(width))])
 
     def circle(self, x, y, r, fill="white", stroke=INK, width=1.6):
-        self.items.append(f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{r:.2f}" fill="{fill}" stroke="{stroke}" '
-                          f'stroke-width="{width}"/>')
+        self.element("circle", [("cx", x), ("cy", y), ("r", r), ("fill", fill), ("stroke", stroke),
+                                ("stroke-width", str(width))])
 
     def path(self, d, width=1.6, colour=INK, fill="none", dash=None):
-        extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(f'<path d="{d}" fill="{fill}" stroke="{colour}" stroke-width="{width}" '
-                          f'stroke-linecap="round" stroke-linejoin="round"{extra}/>')
+        self.element("path", [("d", d), ("fill", fill), ("stroke", colour), ("stroke-width", str(width)),
+                              ("stroke-linecap", "round"), ("stroke-linejoin", "round"), ("stroke-dasharray", dash)])
 
     def text(self, x, y, s, size=11, colour=INK, anchor="middle", italic=False, bold=False):
-        style = ' font-style="italic"' if italic else ""
-        weight = ' font-weight="bold"' if bold else ""
-        self.items.append(f'<text x="{x:.2f}" y="{y:.2f}" font-family="sans-serif" font-size="{size}" '
-                          f'fill="{colour}" text-anchor="{anchor}"{style}{weight}>{s}</text>')
+        self.element("text", [("x", x), ("y", y), ("font-family", "sans-serif"), ("font-size", str(size)),
+                              ("fill", colour), ("text-anchor", anchor), ("font-style", "italic" if italic else None),
+                              ("font-weight", "bold" if bold else None)], s)
 
     def dot(self, x, y, r=2.6):
         self.circle(x, y, r, fill=INK, stroke="none", width=0)
@@ -68,10 +65,12 @@ class Drawing:
         self.circle(x, y, r, fill="white", stroke=INK, width=1.4)
 
     def svg(self, scale):
-        w, h = self.width * scale, self.height * scale
-        body = "\n  ".join(self.items)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-                f'width="{w:.0f}" height="{h:.0f}" viewBox="0 0 {self.width} {self.height}">\n  {body}\n</svg>\n')
+        return super().svg(scale, size_format=".0f", view_format="",
+                           root_pairs=[("version", "1.2"), ("baseProfile", "tiny")])
+
+
+def points_text(points):
+    return " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
 
 
 def hline_with_hops(d, y, x1, x2, crossings, r=4):

@@ -8,6 +8,10 @@ Each picture is written twice into resources/images/: "<name>.svg" at the phone'
 
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_drawing  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "images"))
@@ -15,34 +19,29 @@ IMAGES = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "images"))
 INK = "#1c1c1e"
 ACCENT = "#007aff"
 STROKE = 1.6
-FONT = "font-family='DejaVu Sans, Helvetica, Arial, sans-serif'"
+FONT = "DejaVu Sans, Helvetica, Arial, sans-serif"
 
 
-class Drawing:
+class Drawing(svg_drawing.Drawing):
     def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.items = []
-
-    def add(self, item):
-        self.items.append(item)
+        super().__init__(width, height, svg_drawing.Markup(number="g", quote="'"))
 
     def wire(self, *points, color=INK):
         path = " ".join(f"{x:g},{y:g}" for x, y in points)
-        self.add(f"<polyline points='{path}' fill='none' stroke='{color}' stroke-width='{STROKE}' "
-                 f"stroke-linejoin='round' stroke-linecap='round'/>")
+        self.element("polyline", [("points", path), ("fill", "none"), ("stroke", color), ("stroke-width", STROKE),
+                                  ("stroke-linejoin", "round"), ("stroke-linecap", "round")])
 
     def dot(self, x, y, color=INK):
-        self.add(f"<circle cx='{x:g}' cy='{y:g}' r='2.4' fill='{color}'/>")
+        self.element("circle", [("cx", x), ("cy", y), ("r", "2.4"), ("fill", color)])
 
     def terminal(self, x, y, color=INK):
-        self.add(f"<circle cx='{x:g}' cy='{y:g}' r='3' fill='white' stroke='{color}' stroke-width='{STROKE}'/>")
+        self.element("circle", [("cx", x), ("cy", y), ("r", "3"), ("fill", "white"), ("stroke", color),
+                                ("stroke-width", STROKE)])
 
     def text(self, x, y, label, size=11, anchor="start", color=INK, bold=False, italic=False):
-        weight = " font-weight='bold'" if bold else ""
-        style = " font-style='italic'" if italic else ""
-        self.add(f"<text x='{x:g}' y='{y:g}' font-size='{size:g}' {FONT}{weight}{style} fill='{color}' "
-                 f"text-anchor='{anchor}'>{label}</text>")
+        self.element("text", [("x", x), ("y", y), ("font-size", size), ("font-family", FONT),
+                              ("font-weight", "bold" if bold else None), ("font-style", "italic" if italic else None),
+                              ("fill", color), ("text-anchor", anchor)], label)
 
     def resistor_v(self, x, top, bottom, color=INK):
         """A vertical resistor (IEC box) between two wire ends."""
@@ -51,8 +50,8 @@ class Drawing:
         y0 = top + (length - body) / 2
         self.wire((x, top), (x, y0), color=color)
         self.wire((x, y0 + body), (x, bottom), color=color)
-        self.add(f"<rect x='{x - 5:g}' y='{y0:g}' width='10' height='{body:g}' fill='white' "
-                 f"stroke='{color}' stroke-width='{STROKE}'/>")
+        self.element("rect", [("x", x - 5), ("y", y0), ("width", "10"), ("height", body), ("fill", "white"),
+                              ("stroke", color), ("stroke-width", STROKE)])
 
     def resistor_h(self, left, right, y, color=INK):
         length = right - left
@@ -60,8 +59,8 @@ class Drawing:
         x0 = left + (length - body) / 2
         self.wire((left, y), (x0, y), color=color)
         self.wire((x0 + body, y), (right, y), color=color)
-        self.add(f"<rect x='{x0:g}' y='{y - 5:g}' width='{body:g}' height='10' fill='white' "
-                 f"stroke='{color}' stroke-width='{STROKE}'/>")
+        self.element("rect", [("x", x0), ("y", y - 5), ("width", body), ("height", "10"), ("fill", "white"),
+                              ("stroke", color), ("stroke-width", STROKE)])
 
     def capacitor_v(self, x, top, bottom, color=INK):
         middle = (top + bottom) / 2
@@ -76,8 +75,8 @@ class Drawing:
         self.wire((x, top), (x, middle - 3))
         self.wire((x, middle + 3), (x, bottom))
         self.wire((x - 10, middle - 3), (x + 10, middle - 3))
-        self.add(f"<line x1='{x - 5:g}' y1='{middle + 3:g}' x2='{x + 5:g}' y2='{middle + 3:g}' stroke='{INK}' "
-                 f"stroke-width='3.2'/>")
+        self.element("line", [("x1", x - 5), ("y1", middle + 3), ("x2", x + 5), ("y2", middle + 3), ("stroke", INK),
+                              ("stroke-width", "3.2")])
         self.text(x + 8, middle - 7, "+", size=9)
 
     def led_h(self, left, right, y):
@@ -85,8 +84,9 @@ class Drawing:
         middle = (left + right) / 2
         self.wire((left, y), (middle - 6, y))
         self.wire((middle + 6, y), (right, y))
-        self.add(f"<polygon points='{middle - 6:g},{y - 7:g} {middle - 6:g},{y + 7:g} {middle + 6:g},{y:g}' "
-                 f"fill='white' stroke='{INK}' stroke-width='{STROKE}' stroke-linejoin='round'/>")
+        points = f"{middle - 6:g},{y - 7:g} {middle - 6:g},{y + 7:g} {middle + 6:g},{y:g}"
+        self.element("polygon", [("points", points), ("fill", "white"), ("stroke", INK), ("stroke-width", STROKE),
+                                 ("stroke-linejoin", "round")])
         self.wire((middle + 6, y - 7), (middle + 6, y + 7))
         for dx in (0, 5):
             x0, y0 = middle + dx - 1, y - 9
@@ -99,14 +99,9 @@ class Drawing:
         angle = math.atan2(y1 - y0, x1 - x0)
         left = (x1 - head * math.cos(angle - 0.45), y1 - head * math.sin(angle - 0.45))
         right = (x1 - head * math.cos(angle + 0.45), y1 - head * math.sin(angle + 0.45))
-        self.add(f"<polygon points='{x1:g},{y1:g} {left[0]:.2f},{left[1]:.2f} {right[0]:.2f},{right[1]:.2f}' "
-                 f"fill='{color}'/>")
+        points = f"{x1:g},{y1:g} {left[0]:.2f},{left[1]:.2f} {right[0]:.2f},{right[1]:.2f}"
+        self.element("polygon", [("points", points), ("fill", color)])
 
-    def svg(self, scale):
-        width, height = self.width * scale, self.height * scale
-        body = "\n  ".join(self.items)
-        return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{width:g}' height='{height:g}' "
-                f"viewBox='0 0 {self.width:g} {self.height:g}'>\n  {body}\n</svg>\n")
 
 
 def voltage_divider():

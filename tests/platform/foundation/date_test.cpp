@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <ctime>
 #include <limits>
 
 #include "tests/platform/foundation/temp_home.h"
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -63,6 +66,8 @@ struct ParseCase {
     int year, month, day;  // 0: not a date
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class DayMonthYearParse : public DateTest, public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(DayMonthYearParse, ReadsOrRefuses) {
@@ -84,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DayMonthYearParse,
                                            ParseCase{"01 13 2016", 0, 0, 0}, ParseCase{"00 01 2016", 0, 0, 0},
                                            ParseCase{"", 0, 0, 0}, ParseCase{"ab cd efgh", 0, 0, 0},
                                            ParseCase{"29 12 2015 2.05", 0, 0, 0}, ParseCase{"29-12-2015", 0, 0, 0},
-                                           ParseCase{"29 12", 0, 0, 0}, ParseCase{"29 12 99999999999", 0, 0, 0}));
+                                           ParseCase{"29 12", 0, 0, 0}, ParseCase{"29 12 99999999999", 0, 0, 0}),
+                         testsupport::PrintedCaseName());
 
 TEST_F(DateTest, CompactPatternReadsFixedWidths) {
     const DateFormatter f("yyyyMMdd");

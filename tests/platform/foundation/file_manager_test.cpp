@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/foundation/home.h"
 #include "tests/platform/foundation/temp_home.h"
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -137,6 +140,19 @@ struct JoinCase {
     const char* expected;
 };
 
+// Slashes spelt out, so that "/tmp" and "/tmp/" name two cases.
+void PrintTo(const JoinCase& c, std::ostream* out) {
+    for (const std::string& part : {std::string(c.base), std::string(" and "), std::string(c.component)}) {
+        for (const char ch : part) {
+            if (ch == '/') {
+                *out << " slash ";
+            } else {
+                *out << ch;
+            }
+        }
+    }
+}
+
 class JoinPath : public ::testing::TestWithParam<JoinCase> {};
 
 TEST_P(JoinPath, AppendsOneComponent) {
@@ -149,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoinPath,
                                            JoinCase{"/", "scratch.tiff", "/scratch.tiff"},
                                            JoinCase{"", "scratch.tiff", "scratch.tiff"}, JoinCase{"/tmp", "", "/tmp"},
                                            JoinCase{"/tmp/", "", "/tmp"}, JoinCase{"/", "", "/"}, JoinCase{"", "", ""},
-                                           JoinCase{"/a//b", "/c/", "/a/b/c"}, JoinCase{"docs", "x/y", "docs/x/y"}));
+                                           JoinCase{"/a//b", "/c/", "/a/b/c"}, JoinCase{"docs", "x/y", "docs/x/y"}),
+                         testsupport::PrintedCaseName());
 
 TEST(PathNames, LastComponentAndSafeNames) {
     EXPECT_EQ(lastPathComponent("http://host/updates/icon@2x.png"), "icon@2x.png");

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -22,6 +25,8 @@ struct IntCase {
     int value;
 };
 
+void PrintTo(const IntCase& c, std::ostream* out) { *out << c.fmt << " of " << c.value; }
+
 class FormatInt : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(FormatInt, MatchesC) {
@@ -33,12 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatInt,
                                            IntCase{"%04d", 1}, IntCase{"%+d", 3}, IntCase{"% d", 3}, IntCase{"%.3d", 7},
                                            IntCase{"%i", -12}, IntCase{"%x", 255}, IntCase{"%#X", 255},
                                            IntCase{"%o", 8}, IntCase{"%#o", 8}, IntCase{"%u", -1}, IntCase{"%x", -1},
-                                           IntCase{"%c", 65}, IntCase{"%4c|", 66}, IntCase{"%d%%", 50}));
+                                           IntCase{"%c", 65}, IntCase{"%4c|", 66}, IntCase{"%d%%", 50}),
+                         testsupport::PrintedCaseName());
 
 struct DoubleCase {
     const char* fmt;
     double value;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* out) { *out << c.fmt << " of " << testsupport::shortestText(c.value); }
 
 class FormatDouble : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -54,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDouble,
                                            DoubleCase{"%G", 1e-10}, DoubleCase{"%#g", 1.0},
                                            DoubleCase{"%f", std::numeric_limits<double>::infinity()},
                                            DoubleCase{"%g", std::nan("")}, DoubleCase{"%a", 1.0},
-                                           DoubleCase{"%.0f", 0.5}, DoubleCase{"%5.1f%%", 99.95}));
+                                           DoubleCase{"%.0f", 0.5}, DoubleCase{"%5.1f%%", 99.95}),
+                         testsupport::PrintedCaseName());
 
 TEST(Format, FloatIsPromotedAndIntegersOfEveryWidthPrint) {
     const float mantissa = 4.7f;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -12,6 +15,8 @@ struct IntegerCase {
     const char* text;
     std::int64_t expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class TextInteger : public ::testing::TestWithParam<IntegerCase> {};
 
@@ -24,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextInteger,
                                            IntegerCase{"9223372036854775807", INT64_MAX},
                                            IntegerCase{"9223372036854775808", INT64_MAX},
                                            IntegerCase{"-9223372036854775808", INT64_MIN},
-                                           IntegerCase{"-99999999999999999999999", INT64_MIN}));
+                                           IntegerCase{"-99999999999999999999999", INT64_MIN}),
+                         testsupport::PrintedCaseName());
 
 TEST(TextNumbers, IntValueClampsToThirtyTwoBits) {
     EXPECT_EQ(textIntValue("20199999"), 20199999);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "tests/platform/foundation/temp_home.h"
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -139,12 +140,14 @@ TEST(PropertyList, RootKindIsChecked) {
     EXPECT_FALSE(PropertyList::readDictionary(dir / "missing.plist"));
 }
 
-class DamagedPropertyList : public ::testing::TestWithParam<std::string> {};
+using Input = testsupport::Named<std::string>;
+
+class DamagedPropertyList : public ::testing::TestWithParam<Input> {};
 
 TEST_P(DamagedPropertyList, ReadsAsNothing) {
-    EXPECT_FALSE(PropertyList::fromBytes(GetParam()));
+    EXPECT_FALSE(PropertyList::fromBytes(GetParam().value));
     TempDir dir;
-    writeBytes(dir / "bad.plist", GetParam());
+    writeBytes(dir / "bad.plist", GetParam().value);
     EXPECT_FALSE(PropertyList::readFile(dir / "bad.plist"));
 }
 
@@ -165,11 +168,16 @@ std::string deeplyNestedXml() {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DamagedPropertyList,
-    ::testing::Values(std::string(), std::string("bplist00"), truncatedBinary(100), truncatedBinary(180),
-                      corruptedTrailer(), std::string("{\"json\": true}"), std::string("\x89PNG\r\n\x1a\n", 8),
-                      std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key>"),
-                      std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key><string>x</dict></plist>"),
-                      std::string("<plist><integer>12</string></plist>"), deeplyNestedXml()));
+    ::testing::Values(Input{"Empty", std::string()}, Input{"BinaryHeaderAlone", std::string("bplist00")},
+                      Input{"BinaryCutAt100", truncatedBinary(100)}, Input{"BinaryCutAt180", truncatedBinary(180)},
+                      Input{"CorruptedTrailer", corruptedTrailer()}, Input{"Json", std::string("{\"json\": true}")},
+                      Input{"PngHeader", std::string("\x89PNG\r\n\x1a\n", 8)},
+                      Input{"XmlCutInADictionary", std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key>")},
+                      Input{"XmlStringClosedByDict",
+                            std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key><string>x</dict></plist>")},
+                      Input{"XmlMismatchedTags", std::string("<plist><integer>12</string></plist>")},
+                      Input{"XmlNestedTooDeep", deeplyNestedXml()}),
+    testsupport::PrintedCaseName());
 
 }  // namespace
 }  // namespace foundation

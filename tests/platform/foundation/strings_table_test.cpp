@@ -1,6 +1,7 @@
 #include "platform/foundation/strings_table.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -45,14 +46,21 @@ TEST(StringsTable, EmptyTextIsAnEmptyTable) {
     EXPECT_TRUE(table->empty());
 }
 
-class MalformedStringsTable : public ::testing::TestWithParam<const char*> {};
+using Input = testsupport::Named<const char*>;
 
-TEST_P(MalformedStringsTable, IsRejectedWhole) { EXPECT_EQ(parseStringsTable(GetParam()), std::nullopt); }
+class MalformedStringsTable : public ::testing::TestWithParam<Input> {};
+
+TEST_P(MalformedStringsTable, IsRejectedWhole) { EXPECT_EQ(parseStringsTable(GetParam().value), std::nullopt); }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MalformedStringsTable,
-                         ::testing::Values("\"a\" = \"b\"", "\"a\" = \"b\"; \"c\" = \"d", "\"a\" = ;", "\"a\" \"b\";",
-                                           "/* open comment \"a\" = \"b\";", "= \"b\";", "\"a\" = \"b\\",
-                                           "\"a\" = \"\\U12G4\";", "\"a\" = \"b\";;"));
+                         ::testing::Values(Input{"NoSemicolon", "\"a\" = \"b\""},
+                                           Input{"OpenString", "\"a\" = \"b\"; \"c\" = \"d"},
+                                           Input{"NoValue", "\"a\" = ;"}, Input{"NoEqualsSign", "\"a\" \"b\";"},
+                                           Input{"OpenComment", "/* open comment \"a\" = \"b\";"},
+                                           Input{"NoKey", "= \"b\";"}, Input{"EscapeAtTheEnd", "\"a\" = \"b\\"},
+                                           Input{"BadUnicodeEscape", "\"a\" = \"\\U12G4\";"},
+                                           Input{"EmptyStatement", "\"a\" = \"b\";;"}),
+                         testsupport::PrintedCaseName());
 
 }  // namespace
 }  // namespace foundation

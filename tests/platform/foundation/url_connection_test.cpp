@@ -12,6 +12,7 @@
 #include "platform/foundation/run_loop.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/test_home.h"
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -214,7 +215,8 @@ TEST_P(URLConnectionRefusedURL, FailsLaterWithoutTraffic) {
 INSTANTIATE_TEST_SUITE_P(Schemes, URLConnectionRefusedURL,
                          ::testing::Values("file:///etc/passwd", "ftp://127.0.0.1/x", "javascript:alert(1)", "",
                                            "/updates/last_update.js", "http://", "http://127.0.0.1/a b",
-                                           "http://127.0.0.1/\n"));
+                                           "http://127.0.0.1/\n"),
+                         testsupport::PrintedCaseName());
 
 TEST_F(URLConnectionTest, CancelInTheResponseEndsEverythingAndLetsTheDelegateGo) {
     server.setRoute("/page", {404, "text/html", "<html>no</html>", Behaviour::Normal});

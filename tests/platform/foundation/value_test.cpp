@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
+#include "tests/support/case_names.h"
 
 namespace foundation {
 namespace {
@@ -66,6 +69,23 @@ struct TruthCase {
     bool expected;
 };
 
+void PrintTo(const TruthCase& c, std::ostream* out) {
+    const Value& v = c.value;
+    if (v.isBool()) {
+        *out << "boolean " << (v.boolOr(false) ? "true" : "false");
+    } else if (v.isInteger()) {
+        *out << "integer " << v.integerOr(0);
+    } else if (v.isReal()) {
+        *out << "real " << testsupport::shortestText(v.realOr(0));
+    } else if (v.isString()) {
+        *out << "string \"" << v.stringOr("") << '"';
+    } else if (v.isArray()) {
+        *out << "array";
+    } else {
+        *out << "null";
+    }
+}
+
 class ValueTruth : public ::testing::TestWithParam<TruthCase> {};
 
 TEST_P(ValueTruth, BoolValueReadsAsThePlatformDoes) { EXPECT_EQ(GetParam().value.boolValue(), GetParam().expected); }
@@ -77,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ValueTruth,
                                            TruthCase{Value(0.5), true}, TruthCase{Value("YES"), true},
                                            TruthCase{Value("true"), true}, TruthCase{Value("  007"), true},
                                            TruthCase{Value("no"), false}, TruthCase{Value("0"), false},
-                                           TruthCase{Value(), false}, TruthCase{Value(Value::Array{}), false}));
+                                           TruthCase{Value(), false}, TruthCase{Value(Value::Array{}), false}),
+                         testsupport::PrintedCaseName());
 
 TEST(Value, IntegerAndDoubleValueReadStrings) {
     EXPECT_EQ(Value("  12abc").integerValue(), 12);

@@ -19,6 +19,7 @@
 #include "ui/menu_catalog.h"
 #include "tests/support/test_home.h"
 #include "ui/qrtx_storyboard_link.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ TEST_P(MainStoryboardMenus, TabHoldsItsMenuInANavigationController) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, MainStoryboardMenus,
                          ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators}},
-                                           MenuTabCase{1, "Converters", {MenuSection::Converters}}));
+                                           MenuTabCase{1, "Converters", {MenuSection::Converters}}),
+                         testsupport::PrintedCaseName());
 
 TEST_F(MainStoryboard, TheDecodersTabIsALinkToItsOwnStoryboard) {
     const auto link = std::dynamic_pointer_cast<QRTXStoryboardLink>(root->viewControllers().at(2));

@@ -8,6 +8,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Schemes, OpenURLTest,
                                            std::pair<std::string, bool>{"javascript:alert(1)", false},
                                            std::pair<std::string, bool>{"/usr/bin/xterm", false},
                                            std::pair<std::string, bool>{"https://", false},
-                                           std::pair<std::string, bool>{"", false}));
+                                           std::pair<std::string, bool>{"", false}),
+                         testsupport::PrintedCaseName());
 
 TEST(Application, IdleTimerFlagIsKept) {
     auto& app = uikit::Application::sharedApplication();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
 #include "platform/foundation/user_defaults.h"
 #include "tests/support/test_home.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -16,6 +19,16 @@ struct DeviceCase {
     uikit::UserInterfaceIdiom idiom;
     graphics::Rect bounds;
 };
+
+void PrintTo(const DeviceCase& c, std::ostream* out) {
+    *out << "arguments";
+    for (const std::string& argument : c.arguments) {
+        *out << ' ';
+        // "--idiom=pad" apart from "--idiom pad".
+        for (const char ch : argument) *out << (ch == '=' ? std::string(" is ") : std::string(1, ch));
+    }
+    if (!c.storedIdiom.empty()) *out << " stored " << c.storedIdiom;
+}
 
 class DeviceArguments : public ::testing::TestWithParam<DeviceCase> {
 protected:
@@ -58,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{{"--phone-height=480", "--idiom", "pad"}, "", UserInterfaceIdiom::Pad, kPad},
                       DeviceCase{{"--phone-height", "1000"}, "", UserInterfaceIdiom::Phone, kPhone},
                       DeviceCase{{"--phone-height", "480x"}, "", UserInterfaceIdiom::Phone, kPhone},
-                      DeviceCase{{"--phone-height", "99999999999999999999"}, "", UserInterfaceIdiom::Phone, kPhone}));
+                      DeviceCase{{"--phone-height", "99999999999999999999"}, "", UserInterfaceIdiom::Phone, kPhone}),
+    testsupport::PrintedCaseName());
 
 TEST(Screen, ScaleIsAtLeastOne) { EXPECT_GE(uikit::Screen::mainScreen().scale(), 1.0); }
 

@@ -184,7 +184,8 @@ TEST_P(TableFixture, RowHeightsComeFromTheDelegate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, TableFixture,
-                         testing::Values(uikit::TableViewStyle::Plain, uikit::TableViewStyle::Grouped));
+                         testing::Values(uikit::TableViewStyle::Plain, uikit::TableViewStyle::Grouped),
+                         [](const auto& p) { return p.param == uikit::TableViewStyle::Plain ? "Plain" : "Grouped"; });
 
 TEST(TableViewCellTest, StylesHaveTheirLabels) {
     EXPECT_EQ(TableViewCell(uikit::TableViewCellStyle::Default, "a").detailTextLabel(), nullptr);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/detail/testing.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -19,6 +22,12 @@ struct TypingCase {
     std::string typed;
     std::string expected;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* out) {
+    static const char* const kTypes[] = {"Default",    "NumbersAndPunctuation", "NumberPad",
+                                         "DecimalPad", "SignedDecimalPad",      "ASCII"};
+    *out << kTypes[static_cast<int>(c.type)] << " typing \"" << c.typed << '"';
+}
 
 class KeyboardFilter : public testing::TestWithParam<TypingCase> {};
 
@@ -51,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Pads, KeyboardFilter,
                                          TypingCase{KeyboardType::SignedDecimalPad, "2-5", "25"},
                                          TypingCase{KeyboardType::SignedDecimalPad, "--1", "-1"},
                                          TypingCase{KeyboardType::ASCII, "aµb", "ab"},
-                                         TypingCase{KeyboardType::DecimalPad, "٣3", "3"}));
+                                         TypingCase{KeyboardType::DecimalPad, "٣3", "3"}),
+                         testsupport::PrintedCaseName());
 
 TEST(KeyboardAdmits, NothingGoesBeforeTheSign) {
     EXPECT_FALSE(TextField::keyboardAdmits(KeyboardType::SignedDecimalPad, "-5", 0, U'1'));

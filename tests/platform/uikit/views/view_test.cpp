@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <memory>
 
 #include "platform/uikit/detail/testing.h"
 #include "platform/uikit/label.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -137,6 +140,8 @@ struct AutoresizeCase {
     Rect after;  // when the superview grows from 100x100 to 200x150
 };
 
+void PrintTo(const AutoresizeCase& c, std::ostream* out) { *out << "mask " << c.mask; }
+
 class Autoresizing : public testing::TestWithParam<AutoresizeCase> {};
 
 TEST_P(Autoresizing, SubviewFollowsSuperview) {
@@ -160,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AutoresizeCase{uikit::AutoresizingFlexibleTopMargin, {0, 80, 100, 20}, {0, 130, 100, 20}},
                     AutoresizeCase{uikit::AutoresizingFlexibleLeftMargin | uikit::AutoresizingFlexibleRightMargin,
                                    {25, 0, 50, 10},
-                                   {75, 0, 50, 10}}));
+                                   {75, 0, 50, 10}}),
+    testsupport::PrintedCaseName());
 
 TEST(ViewGeometry, CenterAndBounds) {
     View v(Rect{10, 20, 40, 60});
