@@ -8,7 +8,7 @@ packages=(
   libplist-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
 )
 
 missing=()

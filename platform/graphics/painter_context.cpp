@@ -22,23 +22,32 @@ struct FaceSubstitute {
     const char* name;
     const char* family;
     bool bold;
+    int spacing;  // per cent of the face's own advance: the narrow face set a shade tighter
 };
 
 constexpr FaceSubstitute kFaceSubstitutes[] = {
-    {"Futura-CondensedMedium", "Liberation Sans Narrow", false},
-    {"Futura-CondensedExtraBold", "Liberation Sans Narrow", true},
+    {"Futura-CondensedMedium", "Liberation Sans Narrow", false, 97},
+    {"Futura-CondensedExtraBold", "Liberation Sans Narrow", true, 97},
 };
+
+}  // namespace
 
 QFont fontFor(const FontDescriptor& descriptor) {
     uikit::Font font = uikit::Font::systemFont(descriptor.size);
+    int spacing = 100;
     for (const FaceSubstitute& substitute : kFaceSubstitutes) {
         if (descriptor.name == substitute.name) {
             font.familyName = substitute.family;
             font.bold = substitute.bold;
+            spacing = substitute.spacing;
         }
     }
-    return uikit::detail::toQFont(font);
+    QFont q = uikit::detail::toQFont(font);
+    if (spacing != 100) q.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    return q;
 }
+
+namespace {
 
 Qt::Alignment horizontal(TextAlignment alignment) {
     switch (alignment) {

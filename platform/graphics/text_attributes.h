@@ -41,4 +41,7 @@ struct TextAttributes {
     friend bool operator==(const TextAttributes&, const TextAttributes&) = default;
 };
 
+// The width in points of one line of text in the font.
+double textWidth(const std::string& text, const FontDescriptor& font);
+
 }  // namespace graphics

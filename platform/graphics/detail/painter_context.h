@@ -11,8 +11,12 @@
 #include "platform/graphics/context.h"
 
 class QPainter;
+class QFont;
 
 namespace graphics::detail {
+
+// The installed face that stands for a named one.
+QFont fontFor(const FontDescriptor& descriptor);
 
 class PainterContext : public Context {
 public:
