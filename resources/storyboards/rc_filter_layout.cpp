@@ -1,5 +1,7 @@
 #include "resources/storyboards/rc_filter_layout.h"
 
+#include <algorithm>
+
 #include "platform/uikit/image.h"
 #include "ui/pad.h"
 
@@ -9,15 +11,15 @@ namespace {
 
 // The goal block's columns: the selector, then field, multiplier and unit of each row.
 struct BlockColumns {
-    double selector, side;
+    double selector, thickness, side;  // the standing selector: left edge, width, height
     double field, fieldWidth;
     double segments, segmentsWidth;
     double unit, unitWidth;
-    double pitch, rowHeight, top;
+    double rowHeight, top;
 };
 
-constexpr BlockColumns kPhone{10, 90, 106, 76, 186, 98, 286, 30, 30, 28, 12};
-constexpr BlockColumns kPad{40, 140, 190, 190, 394, 260, 668, 80, 54, 32, 24};
+constexpr BlockColumns kPhone{10, 34, 96, 52, 98, 156, 126, 286, 30, 28, 12};
+constexpr BlockColumns kPad{40, 60, 150, 120, 250, 394, 260, 668, 80, 32, 24};
 
 const BlockColumns& blockColumns() { return ui::isPad() ? kPad : kPhone; }
 
@@ -28,7 +30,11 @@ GoalBlock addGoalBlock(uikit::View& view, const std::vector<std::string>& titles
                        const int64_t (&segments)[3]) {
     const BlockColumns& c = blockColumns();
     GoalBlock block;
-    block.selector = kit::makeSegments({c.selector, c.top, c.side, c.side}, titles, 2);
+    // Laid as it runs before its quarter turn: centred where it will stand.
+    const double centreX = c.selector + c.thickness / 2;
+    const double centreY = c.top + c.side / 2;
+    block.selector =
+        kit::makeSegments({centreX - c.side / 2, centreY - c.thickness / 2, c.side, c.thickness}, titles, 2);
     view.addSubview(block.selector);
     for (int i = 0; i < 3; ++i) {
         // Each row stands level with its segment of the turned selector.
@@ -47,14 +53,17 @@ GoalBlock addGoalBlock(uikit::View& view, const std::vector<std::string>& titles
 
 double belowGoalBlock() {
     const BlockColumns& c = blockColumns();
-    return c.top + c.side + (ui::isPad() ? 24 : 10);
+    return c.top + c.side + (ui::isPad() ? 20 : 6);
 }
+
+double rowPitch() { return ui::isPad() ? 50 : 35; }
 
 uikit::Rect pictureArea(double top) {
     // The phone's graphs are as wide as the screen less the margins; the pad's larger, with the
-    // same fonts, so their labels stay as small beside a wider plot.
-    if (ui::isPad()) return {40, top, 688, 520};
-    return {10, top, 300, 200};
+    // same fonts, so their labels stay as small beside a wider plot. Both end above the tab bar.
+    const double room = kit::contentHeight() - top - (ui::isPad() ? 24 : 5);
+    if (ui::isPad()) return {40, top, 688, std::min(520.0, room)};
+    return {10, top, 300, std::min(200.0, room)};
 }
 
 std::shared_ptr<uikit::ImageView> makeCircuit(const uikit::Rect& frame, const std::string& name) {

@@ -25,7 +25,7 @@ struct GoalRow {
     std::shared_ptr<uikit::Label> unit;
 };
 
-// The goal selector, square so that its quarter turn stays inside its frame, and three rows.
+// The goal selector, laid to stand upright beside the three rows once the screen turns it.
 struct GoalBlock {
     std::shared_ptr<uikit::SegmentedControl> selector;
     GoalRow rows[3];
@@ -35,8 +35,9 @@ GoalBlock addGoalBlock(uikit::View& view, const std::vector<std::string>& titles
                        const ui::ScaledFieldDescription* const (&fields)[3], const std::string (&texts)[3],
                        const int64_t (&segments)[3]);
 
-// Top of the first row under the goal block.
+// Top of the first row under the goal block, and the distance from one row to the next there.
 double belowGoalBlock();
+double rowPitch();
 // The picture area under the selector rows: circuit picture and graphs share this frame.
 uikit::Rect pictureArea(double top);
 
@@ -64,7 +65,7 @@ std::shared_ptr<Screen> build(const std::string& title, const std::string& circu
     screen->labelF = block.rows[2].unit;
 
     const double top = belowGoalBlock();
-    const double pitch = layout::columns().pitch;
+    const double pitch = rowPitch();
     auto stages = layout::addPlainRow(*view, top, foundation::localizedString("Stages N"), "1", "");
     screen->textEditN = stages.field;
     auto fx = layout::addValueRow(*view, top + pitch, "fx", "1", ui::segmentTitles(steps::kFx), 1, "kHz");

@@ -55,8 +55,8 @@ def picture(low_pass):
     out = x + 200 + 90
     for i, (sx, index) in enumerate(sections):
         if i == 2:
-            parts.append(text(sx - 10, top + 4, '· · ·', 14))
-            parts.append(text(sx - 10, (top + bottom) / 2 + 4, '· · ·', 14))
+            parts.append(text(sx - 14, top + 4, '· · ·', 14))
+            parts.append(text(sx - 14, (top + bottom) / 2 + 4, '· · ·', 14))
         parts += series(sx, top)
         parts.append(text(sx + 20, top - 14, f"{series_name}", 11))
         parts += shunt(sx + 55, top, bottom)

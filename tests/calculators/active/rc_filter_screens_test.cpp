@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -298,6 +299,31 @@ TEST(RcFilterSteps, GainRoundsHalvesAwayFromZeroAndShowsNoMinusZero) {
     EXPECT_EQ(rc_filter_screen::gainText(-0.3), "0.3");
     EXPECT_EQ(rc_filter_screen::gainText(0.0), "0");
     EXPECT_EQ(rc_filter_screen::gainText(-0.0), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Both screens with each picture, on the phone and the pad, kept for a look.
+TEST(RcFilterPictures, EachPictureOfBothScreensOnPhoneAndPad) {
+    passive_test::PhoneIdiom restore;
+    const auto folder = std::filesystem::path(ZELVOR_TEST_OUTPUT_DIR) / "rc_screens";
+    std::filesystem::create_directories(folder);
+    for (const auto idiom : {uikit::UserInterfaceIdiom::Phone, uikit::UserInterfaceIdiom::Pad}) {
+        uikit::Device::current().setUserInterfaceIdiom(idiom);
+        const std::string device = idiom == uikit::UserInterfaceIdiom::Pad ? "pad" : "phone";
+        const auto low = makeFilter<QRTXRCLowPass>();
+        const auto high = makeFilter<QRTXRCHighPass>();
+        ASSERT_TRUE(low && high);
+        for (std::size_t picture = 0; picture < 3; ++picture) {
+            low->segmentImageSelector->tapSegment(picture);
+            high->segmentImageSelector->tapSegment(picture);
+            const std::string suffix = "_" + device + "_" + std::to_string(picture) + ".png";
+            EXPECT_TRUE(low->view()->renderToPng((folder / ("low_pass" + suffix)).string(), 1));
+            EXPECT_TRUE(high->view()->renderToPng((folder / ("high_pass" + suffix)).string(), 1));
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "calculators/active/graphs/qrtx_pfc_firstorder_up.h"
 #include "calculators/active/graphs/response_graph.h"
 #include "tests/calculators/active/rc_graph_test_support.h"
+#include "platform/uikit/device.h"
 #include "tests/support/png_probe.h"
 
 namespace {
@@ -292,14 +293,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DegenerateCase{"HighPassZeroDb", 300, 200, true, 1e3, 1e-6, {1, 1e9, 0}, true, false},
                       DegenerateCase{"LowPassZeroDb", 300, 200, false, 1e3, 1e-6, {1, 0, 0}, true, false}));
 
-TEST(RcGraphs, RoundCoordSnapsToThePixelGrid) {
-    QRTXAFC_firstorder graph(graphics::Rect{0, 0, 300, 200});
-    const double scale = graph.scale();
-    ASSERT_GT(scale, 0);
-    EXPECT_DOUBLE_EQ(graph.roundCoord(10.2), std::round(10.2 * scale) / scale);
-    EXPECT_DOUBLE_EQ(graphs::roundToPixels(10.25, 2), 10.5);  // halves away from zero
-    EXPECT_DOUBLE_EQ(graphs::roundToPixels(-10.25, 2), -10.5);
-    EXPECT_DOUBLE_EQ(graphs::roundToPixels(10.2, 2), 10);
+TEST(RcGraphs, RoundCoordSnapsToThePixelGridOfTheScaleAtCreation) {
+    uikit::Screen::mainScreen().setScale(2);
+    const QRTXAFC_firstorder graph(graphics::Rect{0, 0, 300, 200});
+    uikit::Screen::mainScreen().setScale(0);
+    EXPECT_EQ(graph.scale(), 2);  // read once, when made
+    EXPECT_DOUBLE_EQ(graph.roundCoord(10.2), 10);
+    EXPECT_DOUBLE_EQ(graph.roundCoord(10.25), 10.5);  // halves away from zero
+    EXPECT_DOUBLE_EQ(graph.roundCoord(-10.25), -10.5);
+    EXPECT_DOUBLE_EQ(graph.roundCoord(10.8), 11);
+}
+
+// The screen sets N, fx and Kx and then asks for a redraw; without the request the picture stays.
+TEST(RcGraphs, NewPropertiesWithoutARedrawLeaveThePicture) {
+    auto graph = rc_graph_test::makeGraph<QRTXAFC_firstorder>(300, 200, kLow, {1, 1000, -16.1});
+    graph->setBackgroundColor(graphics::Color::whiteColor());
+    const auto folder = std::filesystem::path(ZELVOR_TEST_OUTPUT_DIR) / "rc_graphs";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "kept.png").string();
+    const double decW = (300 - 31) / 5.0;
+    const int markerX = static_cast<int>(std::lround(25 + 3 * decW));  // 1 kHz
+    const auto markerAt = [&](int x) {
+        EXPECT_TRUE(graph->renderToPng(path, 1));
+        const test_support::PngProbe probe(path);
+        return probe.anyNear(x - 1, 150, 3, 1, graphics::Color::rgba(0, 0, 0.8), 0.3);
+    };
+    EXPECT_TRUE(markerAt(markerX));
+    graph->setFx(100);
+    graph->setN(2);
+    EXPECT_TRUE(markerAt(markerX));
+    graph->setNeedsDisplay();
+    EXPECT_FALSE(markerAt(markerX));
 }
 
 // The graphs rendered as the screens show them, kept for a look and probed at known points.
