@@ -216,9 +216,13 @@ void setValueAxis(Plot& plot, const GraphVariant& variant, uint8_t n) {
     }
     // The fewest degrees per line, in tens, that keep the lines 10 points apart or more.
     plot.phaseMax = 90.0 * n;
+    // The smallest k from 1 up with plotH / (9·N / k) ≥ 10, found without counting up to it, so
+    // that a plot a hair high ends as fast as any other.
     const double tens = 9.0 * n;
-    int k = 1;
-    while (plot.height / (tens / k) < 10) ++k;
+    const auto fits = [&](double k) { return plot.height / (tens / k) >= 10; };
+    double k = std::max(1.0, std::ceil(10 * tens / plot.height));
+    if (k > 1 && fits(k - 1)) k -= 1;
+    if (!fits(k)) k += 1;
     plot.steps = tens / k;
     plot.stepValue = 10.0 * k;
     plot.stepHeight = plot.height / plot.steps;

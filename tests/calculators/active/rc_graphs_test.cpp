@@ -126,6 +126,12 @@ TEST(RcGraphs, LowPassGainOfOneStage) {
     EXPECT_EQ(curve.width, 2);
 }
 
+TEST(RcGraphs, FiveLowPassStagesSpanFourDecadesFromOneHertz) {
+    const RecordingContext context = draw<QRTXAFC_firstorder>(300, 200, kLow, {5, 1000, -3});
+    EXPECT_EQ(decadeNames(context), (std::vector<std::string>{"1Hz", "10Hz", "100Hz", "1kHz", "10kHz"}));
+    EXPECT_EQ(valueLabels(context).back(), "-200");
+}
+
 TEST(RcGraphs, HighPassAxesStartAtTheFloorDecade) {
     const RecordingContext gain = draw<QRTXAFC_firstorder_up>(300, 200, kHigh, {1, 1000, -0.1});
     EXPECT_EQ(decadeNames(gain), (std::vector<std::string>{"100mHz", "1Hz", "10Hz", "100Hz", "1kHz", "10kHz"}));
@@ -279,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DegenerateCase{"NoStages", 300, 200, true, 1e3, 1e-6, {0, 1000, -3}, true, true},
                       DegenerateCase{"Height20", 300, 20, false, 1e3, 1e-6, {1, 1000, -3}, true, true},
                       DegenerateCase{"Height25", 300, 25, true, 1e3, 1e-6, {1, 1000, -3}, true, true},
+                      DegenerateCase{"AHairOver25High", 300, 25.000001, false, 1e3, 1e-6, {10, 1000, -3}, true, false},
                       DegenerateCase{"Width20", 20, 200, false, 1e3, 1e-6, {1, 1000, -3}, true, true},
                       DegenerateCase{"SlowLowPassOneStage", 300, 200, false, 1e6, 1e-4, {1, 1, -3}, true, false},
                       DegenerateCase{"SlowLowPassFiveStages", 300, 200, false, 1e6, 1e-4, {5, 1, -3}, true, false},
@@ -354,7 +361,9 @@ TEST(RcGraphs, RenderedPicturesShowCurvesGridAndLabels) {
         const Marked marked{1, 1000, -16.1};
         renderGraph<QRTXAFC_firstorder_up>(base + "_high_pass_gain", size.width, size.height, kHigh, {1, 1000, -0.1});
         renderGraph<QRTXPFC_firstorder_up>(base + "_high_pass_phase", size.width, size.height, kHigh, marked);
-        renderGraph<QRTXPFC_firstorder_low>(base + "_low_pass_phase", size.width, size.height, kLow, marked);
+        const test_support::PngProbe phase(
+            renderGraph<QRTXPFC_firstorder_low>(base + "_low_pass_phase", size.width, size.height, kLow, marked));
+        ASSERT_TRUE(phase.loaded());
         const test_support::PngProbe gain(
             renderGraph<QRTXAFC_firstorder>(base + "_low_pass_gain", size.width, size.height, kLow, marked));
         ASSERT_TRUE(gain.loaded());
@@ -375,6 +384,14 @@ TEST(RcGraphs, RenderedPicturesShowCurvesGridAndLabels) {
         const auto background = gain.pixel(px(25 + 4.5 * decW), yOf(-7.5) - 2);
         ASSERT_TRUE(background);
         EXPECT_GT(background->red + background->green + background->blue, 2.9);
+        // The phase curve at the corner (−45°) and the purple marker at 1 kHz, −80.96°.
+        const auto phaseY = [&](double degrees) { return static_cast<int>(std::lround(10 - plotH * degrees / 90)); };
+        const double corner = std::log10(159.155);
+        EXPECT_TRUE(phase.anyNear(px(25 + corner * decW) - 1, phaseY(-45) - 1, 3, 3,
+                                  graphics::Color::rgba(0.28, 0.28, 0.92), 0.2));
+        EXPECT_TRUE(phase.anyNear(px(25 + 3 * decW) - 1, phaseY(-30), 3, 1, graphics::Color::rgba(0.7, 0, 0.8), 0.35));
+        EXPECT_TRUE(
+            phase.anyNear(px(25 + 4.5 * decW), phaseY(-80.957) - 1, 1, 3, graphics::Color::rgba(0.7, 0, 0.8), 0.35));
         // Dark text inside the first value label and the first decade label.
         EXPECT_LT(gain.darkest(0, 4, 22, 12), 0.35);
         EXPECT_LT(gain.darkest(0, px(plotH + 15), 30, 12), 0.35);

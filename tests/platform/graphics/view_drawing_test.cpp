@@ -36,7 +36,9 @@ std::string outputPath(const std::string& name) {
 
 // The colour at the middle of the view as rendered now.
 graphics::Color middle(const uikit::View& view) {
-    const std::string path = outputPath("middle.png");
+    // One file per test: the tests of this file may run side by side.
+    const std::string path =
+        outputPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     EXPECT_TRUE(view.renderToPng(path, 1));
     const auto size = view.bounds().size();
     return uikit::testing::pngPixel(path, static_cast<int>(size.width / 2), static_cast<int>(size.height / 2))
