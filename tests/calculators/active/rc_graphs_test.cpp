@@ -359,6 +359,10 @@ TEST(RcGraphs, RenderedPicturesShowCurvesGridAndLabels) {
         SCOPED_TRACE(size.name);
         const std::string base = size.name;
         const Marked marked{1, 1000, -16.1};
+        renderGraph<QRTXPFC_firstorder_low>(base + "_low_pass_phase_ten_stages", size.width, size.height, kLow,
+                                            {10, 1000, -160.7});
+        renderGraph<QRTXAFC_firstorder>(base + "_low_pass_gain_ten_stages", size.width, size.height, kLow,
+                                        {10, 1000, -160.7});
         renderGraph<QRTXAFC_firstorder_up>(base + "_high_pass_gain", size.width, size.height, kHigh, {1, 1000, -0.1});
         renderGraph<QRTXPFC_firstorder_up>(base + "_high_pass_phase", size.width, size.height, kHigh, marked);
         const test_support::PngProbe phase(
