@@ -7,7 +7,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev
   libplist-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 test_packages=(
   libgtest-dev libgmock-dev

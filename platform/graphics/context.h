@@ -5,6 +5,7 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/graphics/text_attributes.h"
 
 namespace graphics {
 
@@ -24,6 +25,9 @@ public:
     virtual void strokeRect(const Rect& rect) = 0;
     // Draws text with its top-left corner at (x, y) in the system font of the given size.
     virtual void drawText(const std::string& text, double x, double y, double fontSize, const Color& color) = 0;
+    // Draws text in a rectangle: set at its top, placed across its width by the alignment, and
+    // broken or cut as the paragraph style says when it is wider.
+    virtual void drawInRect(const std::string& text, const Rect& rect, const TextAttributes& attributes) = 0;
     virtual void saveState() = 0;
     virtual void restoreState() = 0;
     virtual void rotate(double radians) = 0;

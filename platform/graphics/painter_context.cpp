@@ -15,6 +15,49 @@ namespace {
 // Coordinates from drawing code may be anything; Qt must only see finite values.
 double finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// Faces the drawing code names that this machine lacks, each mapped to an installed face of the
+// same build: Futura's condensed cut becomes a narrow sans whose figures are as narrow, so
+// labels sized for it still fit.
+struct FaceSubstitute {
+    const char* name;
+    const char* family;
+    bool bold;
+    int spacing;  // per cent of the face's own advance: the narrow face set a shade tighter
+};
+
+constexpr FaceSubstitute kFaceSubstitutes[] = {
+    {"Futura-CondensedMedium", "Liberation Sans Narrow", false, 97},
+    {"Futura-CondensedExtraBold", "Liberation Sans Narrow", true, 97},
+};
+
+}  // namespace
+
+QFont fontFor(const FontDescriptor& descriptor) {
+    uikit::Font font = uikit::Font::systemFont(descriptor.size);
+    int spacing = 100;
+    for (const FaceSubstitute& substitute : kFaceSubstitutes) {
+        if (descriptor.name == substitute.name) {
+            font.familyName = substitute.family;
+            font.bold = substitute.bold;
+            spacing = substitute.spacing;
+        }
+    }
+    QFont q = uikit::detail::toQFont(font);
+    if (spacing != 100) q.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    return q;
+}
+
+namespace {
+
+Qt::Alignment horizontal(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::Center: return Qt::AlignHCenter;
+        case TextAlignment::Right: return Qt::AlignRight;
+        case TextAlignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
 }  // namespace
 
 PainterContext::PainterContext(QPainter& painter) : painter_(painter), pen_(Qt::black), fill_(Qt::black) {
@@ -61,6 +104,27 @@ void PainterContext::drawText(const std::string& text, double x, double y, doubl
     painter_.setPen(uikit::detail::toQColor(color));
     const QFontMetricsF metrics(font);
     painter_.drawText(QPointF(finite(x), finite(y) + metrics.ascent()), QString::fromStdString(text));
+    painter_.restore();
+}
+
+void PainterContext::drawInRect(const std::string& text, const Rect& rect, const TextAttributes& attributes) {
+    const QRectF box(finite(rect.x), finite(rect.y), finite(rect.width), finite(rect.height));
+    if (!(box.width() > 0) || !(box.height() > 0)) return;
+    const QFont font = fontFor(attributes.font);
+    QString shown = QString::fromStdString(text);
+    int flags = static_cast<int>(horizontal(attributes.paragraphStyle.alignment) | Qt::AlignTop);
+    switch (attributes.paragraphStyle.lineBreakMode) {
+        case LineBreakMode::TruncatingTail:
+            shown = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, box.width());
+            break;
+        case LineBreakMode::WordWrapping: flags |= Qt::TextWordWrap; break;
+        case LineBreakMode::Clipping: break;
+    }
+    painter_.save();
+    painter_.setClipRect(box, Qt::IntersectClip);
+    painter_.setFont(font);
+    painter_.setPen(uikit::detail::toQColor(attributes.color()));
+    painter_.drawText(box, flags, shown);
     painter_.restore();
 }
 

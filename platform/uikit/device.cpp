@@ -63,6 +63,7 @@ graphics::Rect Screen::bounds() const {
 }
 
 double Screen::scale() const {
+    if (scale_ > 0) return scale_;
     // Qt scales points to the desktop's pixels; pictures are then drawn at that density.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (QScreen* screen = app->primaryScreen()) {
@@ -72,6 +73,8 @@ double Screen::scale() const {
     }
     return 1;
 }
+
+void Screen::setScale(double scale) { scale_ = std::isfinite(scale) && scale > 0 ? scale : 0; }
 
 void Screen::setPhoneHeight(double height) {
     // The two phone screens of the time.

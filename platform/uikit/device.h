@@ -24,10 +24,14 @@ public:
     static Screen& mainScreen();
     graphics::Rect bounds() const;
     double scale() const;
+    // Sets the scale that `scale` answers, as a device of that density would (tests use 2);
+    // 0 goes back to the desktop's.
+    void setScale(double scale);
     void setPhoneHeight(double height);
 
 private:
     double phoneHeight_ = 568;
+    double scale_ = 0;
 };
 
 // The idiom given on the command line, if any; the application reads it at start.

@@ -20,7 +20,8 @@ class SegmentWidget : public detail::ViewWidget {
 protected:
     void paintContent(QPainter& painter) override {
         SegmentedControl* c = control();
-        if (!c || c->numberOfSegments() == 0 || width() < 2 || height() < 2) {
+        const QRectF content = native() ? native()->contentRect() : QRectF(rect());
+        if (!c || c->numberOfSegments() == 0 || content.width() < 2 || content.height() < 2) {
             return;
         }
         painter.save();
@@ -28,7 +29,7 @@ protected:
             painter.setOpacity(0.4);
         }
         const QColor tint = detail::toQColor(c->tintColor());
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF r = content.adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath outline;
         outline.addRoundedRect(r, 4, 4);
         const auto n = static_cast<double>(c->numberOfSegments());
@@ -76,7 +77,7 @@ protected:
             event->ignore();
             return;
         }
-        const int64_t s = c->segmentAtPoint({event->position().x(), event->position().y()});
+        const int64_t s = c->segmentAtPoint(native()->contentPoint(event->position()));
         if (s != SegmentedControl::NoSegment && c->isEnabledForSegmentAtIndex(static_cast<std::size_t>(s))) {
             c->setPressedSegment(s);
             c->sendActionsForControlEvents(ControlEvent::TouchDown);
@@ -89,7 +90,7 @@ protected:
         if (c && c->pressedSegment() != SegmentedControl::NoSegment) {
             // Moving off the segment cancels the press; moving back resumes it.
             down_ = down_ == SegmentedControl::NoSegment ? c->pressedSegment() : down_;
-            const int64_t s = c->segmentAtPoint({event->position().x(), event->position().y()});
+            const int64_t s = c->segmentAtPoint(native()->contentPoint(event->position()));
             c->setPressedSegment(s == down_ ? down_ : SegmentedControl::NoSegment);
         }
     }
@@ -99,7 +100,7 @@ protected:
         if (!c) {
             return;
         }
-        const int64_t s = c->segmentAtPoint({event->position().x(), event->position().y()});
+        const int64_t s = c->segmentAtPoint(native()->contentPoint(event->position()));
         const int64_t pressed = c->pressedSegment();
         c->setPressedSegment(SegmentedControl::NoSegment);
         down_ = SegmentedControl::NoSegment;

@@ -305,6 +305,7 @@ double View::rotation() const { return native_->rotation; }
 void View::drawRect(graphics::Context& /*context*/, const Rect& /*rect*/) {}
 
 void View::setNeedsDisplay() {
+    native_->drawingStale = true;
     if (QWidget* w = native_->widget()) {
         w->update();
     }

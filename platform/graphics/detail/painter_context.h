@@ -11,8 +11,12 @@
 #include "platform/graphics/context.h"
 
 class QPainter;
+class QFont;
 
 namespace graphics::detail {
+
+// The installed face that stands for a named one.
+QFont fontFor(const FontDescriptor& descriptor);
 
 class PainterContext : public Context {
 public:
@@ -27,6 +31,7 @@ public:
     void fillRect(const Rect& rect) override;
     void strokeRect(const Rect& rect) override;
     void drawText(const std::string& text, double x, double y, double fontSize, const Color& color) override;
+    void drawInRect(const std::string& text, const Rect& rect, const TextAttributes& attributes) override;
     void saveState() override;
     void restoreState() override;
     void rotate(double radians) override;

@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QRegion>
 #include <QTimer>
+#include <QTransform>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -98,11 +99,11 @@ void ViewWidget::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (native_->rotation != 0 && std::isfinite(native_->rotation)) {
-        const QPointF c(width() / 2.0, height() / 2.0);
-        painter.translate(c);
+    if (native_->isTurned()) {
+        const QRectF content = native_->contentRect();
+        painter.translate(width() / 2.0, height() / 2.0);
         painter.rotate(native_->rotation * 180.0 / std::numbers::pi);
-        painter.translate(-c);
+        painter.translate(-content.width() / 2, -content.height() / 2);
     }
     native_->paintBackground(painter);
     paintContent(painter);
@@ -113,8 +114,15 @@ void ViewWidget::paintContent(QPainter& painter) {
     if (!view) {
         return;
     }
+    const Rect bounds = view->bounds();
+    if (native_->drawingStale || native_->keptSize != bounds.size()) {
+        native_->keptDrawing = graphics::RecordedDrawing();
+        view->drawRect(native_->keptDrawing, bounds);
+        native_->keptSize = bounds.size();
+        native_->drawingStale = false;
+    }
     graphics::detail::PainterContext context(painter);
-    view->drawRect(context, view->bounds());
+    native_->keptDrawing.replay(context);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,10 +172,44 @@ void NativeView::updateVisibility() {
 }
 
 void NativeView::applyGeometry() {
-    if (widget_) {
-        widget_->setGeometry(toQRect(shownFrame));
-        applyMask();
+    if (!widget_) {
+        return;
     }
+    Rect extent = shownFrame;
+    if (isTurned()) {
+        // The box around the frame turned about its centre.
+        const double c = std::abs(std::cos(rotation));
+        const double s = std::abs(std::sin(rotation));
+        const double w = std::isfinite(shownFrame.width) ? shownFrame.width : 0;
+        const double h = std::isfinite(shownFrame.height) ? shownFrame.height : 0;
+        const double turnedW = w * c + h * s;
+        const double turnedH = w * s + h * c;
+        extent = {shownFrame.x + (w - turnedW) / 2, shownFrame.y + (h - turnedH) / 2, turnedW, turnedH};
+    }
+    widget_->setGeometry(toQRect(extent));
+    applyMask();
+}
+
+bool NativeView::isTurned() const { return rotation != 0 && std::isfinite(rotation); }
+
+QRectF NativeView::contentRect() const {
+    if (isTurned()) {
+        return QRectF(0, 0, std::max(0.0, shownFrame.width), std::max(0.0, shownFrame.height));
+    }
+    return QRectF(0, 0, widget_ ? widget_->width() : 0, widget_ ? widget_->height() : 0);
+}
+
+Point NativeView::contentPoint(const QPointF& widgetPoint) const {
+    if (!isTurned() || !widget_) {
+        return {widgetPoint.x(), widgetPoint.y()};
+    }
+    // Undo the turn about the centre, then move to the view's own origin.
+    const double dx = widgetPoint.x() - widget_->width() / 2.0;
+    const double dy = widgetPoint.y() - widget_->height() / 2.0;
+    const double c = std::cos(-rotation);
+    const double s = std::sin(-rotation);
+    const QRectF content = contentRect();
+    return {dx * c - dy * s + content.width() / 2, dx * s + dy * c + content.height() / 2};
 }
 
 void NativeView::applyOpacity() {
@@ -192,7 +234,7 @@ void NativeView::applyOpacity() {
 
 QPainterPath NativeView::outline() const {
     QPainterPath path;
-    const QRectF r(0, 0, widget_ ? widget_->width() : 0, widget_ ? widget_->height() : 0);
+    const QRectF r = contentRect();
     const double radius =
         std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0, std::min(r.width(), r.height()) / 2) : 0.0;
     if (radius > 0) {
@@ -208,7 +250,14 @@ void NativeView::applyMask() {
         return;
     }
     if (clips && cornerRadius > 0) {
-        widget_->setMask(QRegion(outline().toFillPolygon().toPolygon()));
+        QTransform turn;
+        if (isTurned()) {
+            const QRectF content = contentRect();
+            turn.translate(widget_->width() / 2.0, widget_->height() / 2.0);
+            turn.rotate(rotation * 180.0 / std::numbers::pi);
+            turn.translate(-content.width() / 2, -content.height() / 2);
+        }
+        widget_->setMask(QRegion(outline().toFillPolygon(turn).toPolygon()));
     } else if (!widget_->mask().isEmpty()) {
         widget_->clearMask();
     }
@@ -302,6 +351,7 @@ void NativeView::setUserInteraction(bool enabled) {
 
 void NativeView::setRotation(double radians) {
     rotation = std::isfinite(radians) ? radians : 0.0;
+    applyGeometry();
     if (widget_) {
         widget_->update();
     }

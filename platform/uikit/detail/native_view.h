@@ -16,7 +16,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QRect>
 #include <QWidget>
 
@@ -26,6 +28,7 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/graphics/recorded_drawing.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/view.h"
 
@@ -103,12 +106,25 @@ public:
     void applyOpacity();
     void applyMask();
 
+    // A turned view covers on screen the box around its turned frame; it paints and is hit in its
+    // own, unturned coordinates: the content rectangle is (0, 0, frame size) then, else the widget's.
+    bool isTurned() const;
+    QRectF contentRect() const;
+    // A point of the widget in the view's own coordinates.
+    Point contentPoint(const QPointF& widgetPoint) const;
+
     // Paints the background (colour or tiled picture) clipped to the corner radius.
     void paintBackground(QPainter& painter) const;
     QPainterPath outline() const;
 
     // Stops the running animations of this view; their blocks finish with finished = false.
     void stopAnimations();
+
+    // The view's last drawing, shown again by every paint until the view asks for a redraw or
+    // changes its size.
+    graphics::RecordedDrawing keptDrawing;
+    Size keptSize{-1, -1};
+    bool drawingStale = true;
 
 private:
     friend class uikit::View;
