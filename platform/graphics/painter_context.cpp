@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/uikit/detail/font_faces.h"
 #include "platform/uikit/detail/native_view.h"
 
 namespace graphics::detail {
@@ -15,36 +16,13 @@ namespace {
 // Coordinates from drawing code may be anything; Qt must only see finite values.
 double finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
-// Faces the drawing code names that this machine lacks, each mapped to an installed face of the
-// same build: Futura's condensed cut becomes a narrow sans whose figures are as narrow, so
-// labels sized for it still fit.
-struct FaceSubstitute {
-    const char* name;
-    const char* family;
-    bool bold;
-    int spacing;  // per cent of the face's own advance: the narrow face set a shade tighter
-};
-
-constexpr FaceSubstitute kFaceSubstitutes[] = {
-    {"Futura-CondensedMedium", "Liberation Sans Narrow", false, 97},
-    {"Futura-CondensedExtraBold", "Liberation Sans Narrow", true, 97},
-};
-
 }  // namespace
 
+// A face the font table knows by name, else the system font.
 QFont fontFor(const FontDescriptor& descriptor) {
-    uikit::Font font = uikit::Font::systemFont(descriptor.size);
-    int spacing = 100;
-    for (const FaceSubstitute& substitute : kFaceSubstitutes) {
-        if (descriptor.name == substitute.name) {
-            font.familyName = substitute.family;
-            font.bold = substitute.bold;
-            spacing = substitute.spacing;
-        }
-    }
-    QFont q = uikit::detail::toQFont(font);
-    if (spacing != 100) q.setLetterSpacing(QFont::PercentageSpacing, spacing);
-    return q;
+    const bool known = uikit::detail::installedFace(descriptor.name).has_value();
+    return uikit::detail::toQFont(known ? uikit::Font::named(descriptor.name, descriptor.size)
+                                        : uikit::Font::systemFont(descriptor.size));
 }
 
 namespace {

@@ -13,6 +13,7 @@ struct InstalledFace {
     QString family;
     QFont::Stretch stretch = QFont::Unstretched;
     QFont::Weight weight = QFont::Normal;
+    int letterSpacing = 100;  // per cent of the face's own advance
 };
 
 // The face of the same width and weight for a named font ("HelveticaNeue-CondensedBold"),

@@ -83,6 +83,7 @@ QFont toQFont(const Font& font) {
     if (face) {
         q.setStretch(face->stretch);
         if (!font.bold) q.setWeight(face->weight);
+        if (face->letterSpacing != 100) q.setLetterSpacing(QFont::PercentageSpacing, face->letterSpacing);
     }
     return q;
 }

@@ -10,18 +10,20 @@ namespace {
 TEST(FontFaces, NamedFontsAreDrawnWithAnInstalledFaceOfTheirWidthAndWeight) {
     struct Case {
         const char* name;
+        const char* family;
         const char* style;
         bool bold;
     };
     const Case cases[] = {
-        {"HelveticaNeue-CondensedBold", "Condensed Bold", true},
-        {"Futura-CondensedMedium", "Condensed", false},
-        {"Helvetica-Bold", "Bold", true},
-        {"HelveticaNeue", "Book", false},
+        {"HelveticaNeue-CondensedBold", "DejaVu Sans", "Condensed Bold", true},
+        {"Futura-CondensedMedium", "Liberation Sans Narrow", "Regular", false},
+        {"Futura-CondensedExtraBold", "Liberation Sans Narrow", "Bold", true},
+        {"Helvetica-Bold", "DejaVu Sans", "Bold", true},
+        {"HelveticaNeue", "DejaVu Sans", "Book", false},
     };
     for (const Case& c : cases) {
         const auto face = uikit::testing::drawnFace(uikit::Font::named(c.name, 14));
-        EXPECT_EQ(face.family, "DejaVu Sans") << c.name;
+        EXPECT_EQ(face.family, c.family) << c.name;
         EXPECT_EQ(face.style, c.style) << c.name;
         EXPECT_EQ(face.bold, c.bold) << c.name;
     }
