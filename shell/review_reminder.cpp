@@ -84,7 +84,7 @@ void ReviewReminder::write(std::string_view date) const {
 }
 
 bool ReviewReminder::startCheck(const std::chrono::year_month_day& today) const {
-    const auto text = foundation::FileManager::defaultManager().readUtf8Text(path_);
+    const auto text = foundation::FileManager::defaultManager().readUtf8Text(path_, kMaximumFileBytes);
     if (!text || !isValid(*text)) {
         write(dayText(today));
         return false;

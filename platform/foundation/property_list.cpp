@@ -169,23 +169,25 @@ std::optional<Value> PropertyList::fromBytes(std::string_view bytes) {
     return fromNode(root, 0);
 }
 
-std::optional<Value> PropertyList::readFile(const std::string& path) {
-    const auto bytes = FileManager::defaultManager().readFile(path);
+std::optional<Value> PropertyList::readFile(const std::string& path, std::int64_t maxBytes) {
+    const auto bytes = FileManager::defaultManager().readFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     return fromBytes(*bytes);
 }
 
-std::optional<Value::Dictionary> PropertyList::readDictionary(const std::string& path) {
-    auto value = readFile(path);
+std::optional<Value::Dictionary> PropertyList::readDictionary(const std::string& path, std::int64_t maxBytes) {
+    auto value = readFile(path, maxBytes);
     if (!value || !value->isDictionary()) return std::nullopt;
     return std::move(*value->asDictionary());
 }
 
-std::optional<Value::Array> PropertyList::readArray(const std::string& path) {
-    auto value = readFile(path);
+std::optional<Value::Array> PropertyList::readArray(const std::string& path, std::int64_t maxBytes) {
+    auto value = readFile(path, maxBytes);
     if (!value || !value->isArray()) return std::nullopt;
     return std::move(*value->asArray());
 }
+
+bool PropertyList::canBeWritten(const Value& value) { return toNode(value, 0) != nullptr; }
 
 std::optional<std::string> PropertyList::toXml(const Value& value) {
     PlistPtr root = toNode(value, 0);
