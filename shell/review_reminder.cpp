@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t kDateLength = 10;
 constexpr std::size_t kShortestValidLength = 14;
-constexpr std::size_t kTaggedLength = 15;
 
 // Offsets of UTF-8 characters: the file's layout is counted in characters, not bytes.
 std::size_t characterCount(std::string_view text) {

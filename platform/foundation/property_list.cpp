@@ -155,6 +155,21 @@ PlistPtr toNode(const Value& value, int depth) {
     return nullptr;
 }
 
+// The binary reader takes dictionary keys of any type, and walking such a dictionary aborts
+// inside the library. Written as XML, a key that is no text no longer reads as a key, so the
+// XML reader's verdict tells without walking the tree.
+bool hasOnlyTextKeys(plist_t root) {
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    if (!xml) return false;
+    plist_t reread = nullptr;
+    plist_from_xml(xml, length, &reread);
+    plist_to_xml_free(xml);
+    PlistPtr owner(reread);
+    return reread != nullptr;
+}
+
 }  // namespace
 
 std::optional<Value> PropertyList::fromBytes(std::string_view bytes) {
@@ -166,6 +181,7 @@ std::optional<Value> PropertyList::fromBytes(std::string_view bytes) {
     plist_from_memory(copy.data(), static_cast<uint32_t>(copy.size()), &root);
     PlistPtr owner(root);
     if (!root) return std::nullopt;
+    if (plist_is_binary(copy.data(), static_cast<uint32_t>(copy.size())) && !hasOnlyTextKeys(root)) return std::nullopt;
     return fromNode(root, 0);
 }
 

@@ -109,7 +109,18 @@ QImage decodeWithin(const std::string& bytes, const PictureLimits& limits, std::
     if (fitted.width != size->width || fitted.height != size->height) {
         reader.setScaledSize(QSize(static_cast<int>(fitted.width), static_cast<int>(fitted.height)));
     }
-    return reader.read();
+    // A header can also understate: some formats decode to more than they declare, so Qt's own
+    // ceiling stays close to ours, and what comes out is checked again.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(static_cast<int>(kPlatformPictureLimits.maximumPixels * 4 >> 20) * 2);
+        return true;
+    }();
+    (void)limited;
+    QImage image = reader.read();
+    const PictureSize decoded{static_cast<std::uint32_t>(std::max(0, image.width())),
+                              static_cast<std::uint32_t>(std::max(0, image.height()))};
+    if (image.isNull() || !fitsWithin(decoded, limits)) return {};
+    return image;
 }
 
 std::uint32_t pixelsFor(double points, double scale) {

@@ -156,6 +156,12 @@ std::string corruptedTrailer() {
     return b;
 }
 
+// A dictionary whose key is the integer 7: the binary format allows it, a property list does not.
+std::string integerKeyBinary() {
+    return "bplist00\xd1\x01\x02\x10\x07\x51\x76\x08\x0b\x0d" + std::string(6, '\0') + "\x01\x01" +
+           std::string(7, '\0') + "\x03" + std::string(15, '\0') + "\x0f";
+}
+
 std::string deeplyNestedXml() {
     std::string s = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
     for (int i = 0; i < 100000; ++i) s += "<array>";
@@ -166,7 +172,8 @@ std::string deeplyNestedXml() {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DamagedPropertyList,
     ::testing::Values(std::string(), std::string("bplist00"), truncatedBinary(100), truncatedBinary(180),
-                      corruptedTrailer(), std::string("{\"json\": true}"), std::string("\x89PNG\r\n\x1a\n", 8),
+                      corruptedTrailer(), integerKeyBinary(), std::string("{\"json\": true}"),
+                      std::string("\x89PNG\r\n\x1a\n", 8),
                       std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key>"),
                       std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key><string>x</dict></plist>"),
                       std::string("<plist><integer>12</string></plist>"), deeplyNestedXml()));

@@ -52,7 +52,7 @@ TEST_P(MalformedStringsTable, IsRejectedWhole) { EXPECT_EQ(parseStringsTable(Get
 INSTANTIATE_TEST_SUITE_P(Inputs, MalformedStringsTable,
                          ::testing::Values("\"a\" = \"b\"", "\"a\" = \"b\"; \"c\" = \"d", "\"a\" = ;", "\"a\" \"b\";",
                                            "/* open comment \"a\" = \"b\";", "= \"b\";", "\"a\" = \"b\\",
-                                           "\"a\" = \"\\U12G4\";", "\"a\" = \"b\";;"));
+                                           "\"a\" = \"\\U12G4\";", "\"a\" = \"b\";;", "\"FREE\" = \"caf\xE9\";"));
 
 }  // namespace
 }  // namespace foundation
