@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     char folder[] = "/tmp/zelvor-fuzz-home-XXXXXX";
     if (!mkdtemp(folder)) std::abort();
     home = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    });
     setenv("ZELVOR_HOME", folder, 1);
     setenv("ZELVOR_BUNDLE", (home / "bundle").c_str(), 1);
     std::filesystem::create_directories(home / "Documents");
