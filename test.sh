@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks the code style and the layering, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test under CTest, then fuzzes the text readers for a short, bounded time.
+# runs every test under CTest, then fuzzes the engine's text readers and every reader of outside data for a
+# short, bounded time (about two minutes in all).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test

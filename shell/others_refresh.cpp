@@ -148,7 +148,15 @@ bool looksLikePng(std::string_view bytes) {
     return bytes.size() >= 16 && bytes.substr(0, 8) == kSignature && bytes.substr(12, 4) == "IHDR";
 }
 
-bool hasListShape(const Value& list) {
+bool isAcceptableIcon(std::string_view bytes) {
+    if (!looksLikePng(bytes) || static_cast<std::int64_t>(bytes.size()) > kIconLimits.maximumFileBytes) return false;
+    const auto size = uikit::pictureSizeFromHeader(bytes);
+    return size && uikit::fitsWithin(*size, kIconLimits);
+}
+
+namespace {
+
+bool hasOnlyShapedParts(const Value& list) {
     const Value::Dictionary* sections = list.asDictionary();
     if (!sections || sections->size() > kMaximumSections) return false;
     for (const auto& [key, section] : *sections) {
@@ -160,11 +168,22 @@ bool hasListShape(const Value& list) {
     return true;
 }
 
-std::optional<Value::Dictionary> parseDownloadedList(std::string_view body) {
-    std::optional<Value> parsed = foundation::PropertyList::fromBytes(body);
-    if (!parsed || !hasListShape(*parsed)) return std::nullopt;
-    return std::move(*parsed->asDictionary());
+}  // namespace
+
+bool hasListShape(const Value& list) {
+    return hasOnlyShapedParts(list) && foundation::PropertyList::canBeWritten(list);
 }
+
+DownloadedList checkDownloadedList(std::string_view body) {
+    std::optional<Value> parsed = foundation::PropertyList::fromBytes(body);
+    if (!parsed) return {std::nullopt, "it is no property list"};
+    if (!hasOnlyShapedParts(*parsed)) return {std::nullopt, "it is not of the list's shape"};
+    // A string with a NUL in it reads, but could never be written out.
+    if (!foundation::PropertyList::canBeWritten(*parsed)) return {std::nullopt, "it holds what cannot be stored"};
+    return {std::move(*parsed->asDictionary()), {}};
+}
+
+std::optional<Value::Dictionary> parseDownloadedList(std::string_view body) { return checkDownloadedList(body).list; }
 
 std::int64_t newForObject(const Value::Dictionary& list, const std::vector<std::string>& sections,
                           std::string_view name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/value.h"
+#include "platform/uikit/picture_header.h"
 
 // The pieces of the other-applications refresh that need no screen: where the update host is,
 // what a downloaded stamp, list or icon must look like before it is used, and how a downloaded
@@ -36,6 +37,10 @@ inline constexpr double kMaximumTransferSeconds = 10.0;
 inline constexpr std::int64_t kMaximumStampBytes = 64;
 inline constexpr std::int64_t kMaximumListBytes = 512 * 1024;
 inline constexpr std::int64_t kMaximumIconBytes = 1024 * 1024;
+// A row draws its icon at most this high; stored icons are decoded no larger.
+inline constexpr double kIconDrawnPoints = 90;
+// 90 points at 2x is 180 pixels; an icon past 256 pixels a side is no icon of this list.
+inline constexpr uikit::PictureLimits kIconLimits{256, 256 * 256, kMaximumIconBytes};
 // Section keys are "%04d", so a stored list has fewer sections than that.
 inline constexpr std::size_t kMaximumSections = 999;
 inline constexpr std::size_t kMaximumItemsPerSection = 1000;
@@ -61,13 +66,22 @@ std::string todayStamp();
 bool isWebLink(const foundation::Value& link);
 // The PNG signature and a first IHDR chunk.
 bool looksLikePng(std::string_view bytes);
+// A PNG within kIconLimits by its header and its length (whether it decodes is not checked).
+bool isAcceptableIcon(std::string_view bytes);
 
 // True when the whole list has the expected shape: a dictionary of at most kMaximumSections
 // sections, each a dictionary whose "sublist" is an array of at most kMaximumItemsPerSection
 // dictionaries; section titles ("name_" + language) strings; each item with a "name" string,
 // descriptions ("descr_" + language) and "link" strings, "icon" a valid icon name, "price" and
 // "overnew" booleans, "new" a boolean or an integer. Other keys are carried along as they are.
+// And it can be stored: no string or key holds a NUL character.
 bool hasListShape(const foundation::Value& list);
+// A downloaded body read as a list of that shape, or why it is not one.
+struct DownloadedList {
+    std::optional<foundation::Value::Dictionary> list;
+    std::string problem;  // empty when the list is there
+};
+DownloadedList checkDownloadedList(std::string_view body);
 // The body as a list of that shape, or nullopt.
 std::optional<foundation::Value::Dictionary> parseDownloadedList(std::string_view body);
 

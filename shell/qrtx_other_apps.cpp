@@ -7,6 +7,7 @@
 #include "shell/qrtx_others_list.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/resource_reader.h"
 #include "platform/foundation/run_loop.h"
@@ -75,6 +76,17 @@ void addCellSubviews(uikit::TableViewCell& cell) {
     contentView->addSubview(ribbon);
 }
 
+// A stored icon the row can draw: read within the icon's caps, decoded no larger than the row
+// draws it. A bomb or a damaged file gives nothing (and is fetched again by the refresh).
+std::shared_ptr<uikit::Image> storedIcon(const std::string& path) {
+    return uikit::Image::imageWithContentsOfFile(path, refresh::kIconLimits, refresh::kIconDrawnPoints);
+}
+
+bool isUsableStoredIcon(const std::string& path) {
+    const auto bytes = files().readFile(path, refresh::kIconLimits.maximumFileBytes);
+    return bytes && refresh::isAcceptableIcon(*bytes) && uikit::Image::imageWithData(*bytes, 1, refresh::kIconLimits);
+}
+
 // The icon from Documents, the sharper twin first; until it is downloaded, the bundle's picture
 // of that name when there is one.
 std::shared_ptr<uikit::Image> iconFor(const std::string& documents, const Value& icon) {
@@ -84,7 +96,7 @@ std::shared_ptr<uikit::Image> iconFor(const std::string& documents, const Value&
     for (const std::string& file : {twin, *name}) {
         const std::string path = foundation::joinPath(documents, file);
         if (files().fileExistsAtPath(path)) {
-            if (auto image = uikit::Image::imageWithContentsOfFile(path)) return image;
+            if (auto image = storedIcon(path)) return image;
         }
     }
     return uikit::Image::imageNamed(twin);
@@ -175,7 +187,8 @@ void QRTXOtherApps::fallBackToBundleList() {
     guardFellBack_ = true;
     mainList.clear();
     if (const auto bundled = foundation::Bundle::main().pathForResource(others_list::kBundledListName, "plist")) {
-        if (auto list = foundation::PropertyList::readDictionary(*bundled)) mainList = std::move(*list);
+        if (auto list = foundation::PropertyList::readDictionary(*bundled, others_list::kMaximumListFileBytes))
+            mainList = std::move(*list);
     }
     sects = others_list::sortedSectionKeys(mainList);
     usingBundleInstead_ = true;
@@ -319,9 +332,7 @@ void QRTXOtherApps::openRow(const uikit::IndexPath& path) {
 
     const std::string stored = foundation::joinPath(main_path, others_list::kDownloadedListName);
     // The bundle's list standing in for a damaged copy is never written over the downloaded one.
-    if (!(usingBundleInstead_ && files().fileExistsAtPath(stored))) {
-        foundation::PropertyList::writeFile(Value(mainList), stored);
-    }
+    if (!(usingBundleInstead_ && files().fileExistsAtPath(stored))) others_list::store(mainList, stored);
     setBadge();
     reloadTable();
 }
@@ -365,15 +376,13 @@ void QRTXOtherApps::stampArrived(const foundation::URLLoadResult& result) {
     }
     if (!refresh::isValidStamp(stamp)) return;
 
-    const auto recorded = files().readUtf8Text(foundation::joinPath(main_path, refresh::kStampFile));
+    const auto recorded =
+        files().readUtf8Text(foundation::joinPath(main_path, refresh::kStampFile), refresh::kMaximumStampBytes);
     const std::int32_t last = recorded ? refresh::intValue(*recorded) : 0;
     const std::string stored = foundation::joinPath(main_path, others_list::kDownloadedListName);
     const bool haveList = files().fileExistsAtPath(stored);
     if (static_cast<std::uint32_t>(last) < static_cast<std::uint32_t>(stamp) || !haveList) {
-        if (haveList) {
-            foundation::PropertyList::writeFile(Value(mainList),
-                                                foundation::joinPath(main_path, refresh::kPreviousListFile));
-        }
+        if (haveList) others_list::store(mainList, foundation::joinPath(main_path, refresh::kPreviousListFile));
         request(Fetch::List, refresh::kListResource);
     }
 }
@@ -385,12 +394,14 @@ void QRTXOtherApps::requestMissingIcons() {
         const Value::Array* items = section->second["sublist"].asArray();
         if (!items) continue;
         for (const Value& item : *items) {
-            // Names that fail the check are skipped: they never become a path or a URL.
+            // Names that fail the check are skipped: they never become a path or a URL. A stored
+            // icon that is damaged or too large is fetched again like a missing one.
             const auto name = others_icons::validIconName(item["icon"]);
             if (!name) continue;
-            if (!files().fileExistsAtPath(foundation::joinPath(main_path, *name))) request(Fetch::Icon, *name);
-            const std::string twin = others_icons::retinaTwinName(*name);
-            if (!files().fileExistsAtPath(foundation::joinPath(main_path, twin))) request(Fetch::Icon, twin);
+            for (const std::string& file : {*name, others_icons::retinaTwinName(*name)}) {
+                if (pendingFiles_.count(file)) continue;
+                if (!isUsableStoredIcon(foundation::joinPath(main_path, file))) request(Fetch::Icon, file);
+            }
         }
     }
 }
@@ -453,12 +464,17 @@ void QRTXOtherApps::connectionDidFinishLoading(foundation::URLConnection& connec
         pendingFiles_.erase(transfer.fileName);
         return;
     }
-    foundation::runInBackground([body = std::move(transfer.body)] { return refresh::parseDownloadedList(body); },
-                                [self](std::optional<Value::Dictionary> downloaded) {
-                                    if (downloaded) self->storeDownloadedList(*downloaded);
-                                    self->pendingFiles_.erase(refresh::kListResource);
-                                    self->reloadTable();
-                                });
+    foundation::runInBackground(
+        [body = std::move(transfer.body)] { return refresh::checkDownloadedList(body); },
+        [self](refresh::DownloadedList downloaded) {
+            if (downloaded.list) {
+                self->storeDownloadedList(*downloaded.list);
+            } else {
+                foundation::logWarning("Other-applications list dropped: " + downloaded.problem);
+            }
+            self->pendingFiles_.erase(refresh::kListResource);
+            self->reloadTable();
+        });
 }
 
 void QRTXOtherApps::connectionDidFailWithError(foundation::URLConnection& connection, const foundation::URLError&) {
@@ -471,15 +487,24 @@ void QRTXOtherApps::connectionDidFailWithError(foundation::URLConnection& connec
 void QRTXOtherApps::storeDownloadedList(const Value::Dictionary& downloaded) {
     Value::Dictionary merged =
         refresh::mergeDownloadedList(downloaded, [this](const std::string& name) { return newForObject(name); });
-    if (merged.empty()) return;  // the old list stays, and the next run asks again
+    // The old list stays either way, and the next run asks again.
+    if (merged.empty()) {
+        foundation::logWarning("Other-applications list dropped: no entry is left for this application");
+        return;
+    }
     const std::string stored = foundation::joinPath(main_path, others_list::kDownloadedListName);
-    if (!foundation::PropertyList::writeFile(Value(std::move(merged)), stored)) return;
+    if (!others_list::store(merged, stored)) {
+        foundation::logWarning("Other-applications list dropped: it cannot be stored in " + main_path);
+        return;
+    }
     files().writeUtf8TextAtomically(foundation::joinPath(main_path, refresh::kStampFile), refresh::todayStamp());
     setMainList();
 }
 
 void QRTXOtherApps::storeIcon(const Transfer& transfer) {
-    // Written only under the checked name the request was made for, and only when it is a PNG.
-    if (!refresh::looksLikePng(transfer.body) || !foundation::isSafeFileName(transfer.fileName)) return;
+    // Written only under the checked name the request was made for, and only when it is a PNG
+    // within the icon's caps that decodes.
+    if (!refresh::isAcceptableIcon(transfer.body) || !foundation::isSafeFileName(transfer.fileName)) return;
+    if (!uikit::Image::imageWithData(transfer.body, 1, refresh::kIconLimits)) return;
     files().writeFileAtomically(foundation::joinPath(main_path, transfer.fileName), transfer.body);
 }

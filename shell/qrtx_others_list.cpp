@@ -18,19 +18,25 @@ LoadedList loadWithSource(const std::string& documentsDirectory) {
     loaded.downloadedCopyExists = foundation::FileManager::defaultManager().fileExistsAtPath(downloaded);
     if (loaded.downloadedCopyExists) {
         // A damaged copy counts as an empty list; it stays in place for the next refresh to replace.
-        if (auto list = foundation::PropertyList::readDictionary(downloaded)) {
+        if (auto list = foundation::PropertyList::readDictionary(downloaded, kMaximumListFileBytes)) {
             loaded.list = std::move(*list);
             loaded.source = ListSource::Downloaded;
         }
         return loaded;
     }
     if (const auto bundled = foundation::Bundle::main().pathForResource(kBundledListName, "plist")) {
-        if (auto list = foundation::PropertyList::readDictionary(*bundled)) {
+        if (auto list = foundation::PropertyList::readDictionary(*bundled, kMaximumListFileBytes)) {
             loaded.list = std::move(*list);
             loaded.source = ListSource::Bundle;
         }
     }
     return loaded;
+}
+
+bool store(const foundation::Value::Dictionary& list, const std::string& path) {
+    const auto xml = foundation::PropertyList::toXml(foundation::Value(list));
+    if (!xml || static_cast<std::int64_t>(xml->size()) > kMaximumListFileBytes) return false;
+    return foundation::FileManager::defaultManager().writeFileAtomically(path, *xml);
 }
 
 std::vector<std::string> sortedSectionKeys(const foundation::Value::Dictionary& list) {

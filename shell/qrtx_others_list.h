@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace others_list {
 // The downloaded copy in Documents and the default that ships in the bundle.
 inline constexpr const char* kDownloadedListName = "qrtx_others_web.plist";
 inline constexpr const char* kBundledListName = "qrtx_others";
+// Twice the download's cap: the stored form is indented and every entry gains its "new" flag.
+// A larger file is counted as damaged, so no larger list is ever stored.
+inline constexpr std::int64_t kMaximumListFileBytes = 1024 * 1024;
 
 // The Documents copy when there is one (empty when it does not read as a dictionary), else the
 // bundle's default list (empty when that cannot be read).
@@ -29,6 +33,10 @@ struct LoadedList {
 };
 // As load(), telling where the list came from.
 LoadedList loadWithSource(const std::string& documentsDirectory);
+
+// Written atomically at path; false, writing nothing, when it cannot be stored or would exceed
+// kMaximumListFileBytes.
+bool store(const foundation::Value::Dictionary& list, const std::string& path);
 
 // The section keys in ascending order.
 std::vector<std::string> sortedSectionKeys(const foundation::Value::Dictionary& list);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t kDateLength = 10;
 constexpr std::size_t kShortestValidLength = 14;
-constexpr std::size_t kTaggedLength = 15;
 
 // Offsets of UTF-8 characters: the file's layout is counted in characters, not bytes.
 std::size_t characterCount(std::string_view text) {
@@ -84,7 +83,7 @@ void ReviewReminder::write(std::string_view date) const {
 }
 
 bool ReviewReminder::startCheck(const std::chrono::year_month_day& today) const {
-    const auto text = foundation::FileManager::defaultManager().readUtf8Text(path_);
+    const auto text = foundation::FileManager::defaultManager().readUtf8Text(path_, kMaximumFileBytes);
     if (!text || !isValid(*text)) {
         write(dayText(today));
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ public:
     static constexpr std::string_view kVersionTag = " 2.05";
     static constexpr std::string_view kEndedDate = "31 12 9999";
     static constexpr int kPostponeDays = 5;
+    // The file holds one short line; a larger one is damaged and replaced like any other.
+    static constexpr std::int64_t kMaximumFileBytes = 256;
     // The store review page can be moved by this user default (an https address).
     static constexpr std::string_view kReviewURLKey = "review_url";
     static constexpr std::string_view kDefaultReviewURL = "https://store.zelvor.example/apps/zelvor/review";

@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
-#include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <random>
+#include <set>
 
 #include "platform/foundation/home.h"
 
@@ -16,8 +22,98 @@ namespace {
 
 QString q(const std::string& path) { return QString::fromStdString(path); }
 
-// Files we read whole are small (lists, pages, pictures); anything past this is not ours.
-constexpr qint64 kMaxReadSize = qint64{1} << 31;
+constexpr std::string_view kTemporaryMarker = ".zelvor-tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+std::mutex& hookMutex() {
+    static std::mutex m;
+    return m;
+}
+FileManager::BeforeRenameHook& beforeRenameHook() {
+    static FileManager::BeforeRenameHook hook;
+    return hook;
+}
+
+std::mutex& sweptMutex() {
+    static std::mutex m;
+    return m;
+}
+std::set<std::string>& sweptFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+
+bool isSuffixCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool isRandomSuffix(std::string_view text) {
+    if (text.size() != kTemporarySuffixLength) return false;
+    for (const char c : text) {
+        if (!isSuffixCharacter(c)) return false;
+    }
+    return true;
+}
+
+std::string randomSuffix() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+    std::string suffix;
+    for (std::size_t i = 0; i < kTemporarySuffixLength; ++i) suffix.push_back(kAlphabet[pick(generator)]);
+    return suffix;
+}
+
+bool isInside(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+// A path under one of the home's folders must still be there once its links are followed: a
+// planted link must not make us read, say, another program's files as our list.
+bool leadsOutOfTheHome(const QString& path) {
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    for (const std::string& folder : homeFolders()) {
+        const QString root = QDir::cleanPath(q(folder));
+        if (!isInside(absolute, root)) continue;
+        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        return canonical.isEmpty() || canonicalRoot.isEmpty() || !isInside(canonical, canonicalRoot);
+    }
+    return false;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::pair<std::string, std::string> splitFolderAndName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
 
 }  // namespace
 
@@ -29,6 +125,13 @@ FileManager& FileManager::defaultManager() {
 std::string FileManager::documentsDirectory() const {
     const std::string path = documentsPath();
     if (!isDirectory(path)) QDir().mkpath(q(path));
+    // Once a run: what writes of an earlier run left behind is cleared before anyone writes.
+    bool first = false;
+    {
+        std::lock_guard lock(sweptMutex());
+        first = sweptFolders().insert(path).second;
+    }
+    if (first) removeStaleTemporaryFiles(path);
     return path;
 }
 
@@ -76,34 +179,116 @@ std::vector<std::string> FileManager::contentsOfDirectory(const std::string& pat
     return names;
 }
 
-std::optional<std::string> FileManager::readFile(const std::string& path) const {
-    if (path.empty()) return std::nullopt;
-    QFile file(q(path));
+std::optional<std::string> FileManager::readFile(const std::string& path, std::int64_t maxBytes) const {
+    if (path.empty() || maxBytes < 0) return std::nullopt;
+    const QString file = q(path);
+    if (leadsOutOfTheHome(file)) return std::nullopt;
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (canonical.isEmpty()) return std::nullopt;
+    // Non-blocking, so a pipe planted at the path cannot hold the start; it is refused below.
+    FileDescriptor fd(::open(canonical.toStdString().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
+    struct stat info {};
     // Regular files only: a device or a pipe could be read without end.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (file.size() > kMaxReadSize) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes) return std::nullopt;
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        // One byte past the size seen: a file that grew beyond its cap meanwhile is refused too.
+        if (filled == bytes.size()) {
+            if (static_cast<std::int64_t>(filled) > maxBytes) return std::nullopt;
+            bytes.resize(filled + std::min<std::size_t>(4096, static_cast<std::size_t>(maxBytes) - filled + 1));
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (static_cast<std::int64_t>(filled) > maxBytes) return std::nullopt;
+    bytes.resize(filled);
+    return bytes;
 }
 
 bool FileManager::writeFileAtomically(const std::string& path, std::string_view bytes) const {
-    if (path.empty() || isDirectory(path)) return false;
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<qint64>::max())) return false;
-    QSaveFile file(q(path));
-    // Without this fallback QSaveFile would write in place into folders it cannot make a
-    // temporary file in; the write must stay all or nothing.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
+    if (path.empty()) return false;
+    const auto [folder, name] = splitFolderAndName(path);
+    if (!isSafeFileName(name) || isAtomicWriteTemporaryName(name)) return false;
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return false;
+
+    // A real folder at the destination stays; a link (to anything) is replaced by the file.
+    struct stat existing {};
+    const bool hasExisting = ::fstatat(dir.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (hasExisting && S_ISDIR(existing.st_mode)) return false;
+
+    std::string temporaryName;
+    int created = -1;
+    for (int attempt = 0; attempt < 16 && created < 0; ++attempt) {
+        temporaryName = name + std::string(kTemporaryMarker) + randomSuffix();
+        created =
+            ::openat(dir.get(), temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (created < 0 && errno != EEXIST) return false;
+    }
+    FileDescriptor file(created);
+    if (file.get() < 0) return false;
+    const auto discard = [&] { ::unlinkat(dir.get(), temporaryName.c_str(), 0); };
+    // A file that was there keeps its permissions.
+    if (hasExisting && S_ISREG(existing.st_mode)) ::fchmod(file.get(), existing.st_mode & 07777);
+    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close()) {
+        discard();
         return false;
     }
-    return file.commit();
+
+    BeforeRenameHook hook;
+    {
+        std::lock_guard lock(hookMutex());
+        hook = beforeRenameHook();
+    }
+    if (hook && !hook(joinPath(folder, temporaryName))) return false;
+
+    if (::renameat(dir.get(), temporaryName.c_str(), dir.get(), name.c_str()) != 0) {
+        discard();
+        return false;
+    }
+    // The rename itself is on disk only once the folder is.
+    ::fsync(dir.get());
+    return true;
 }
 
-std::optional<std::string> FileManager::readUtf8Text(const std::string& path) const {
-    auto bytes = readFile(path);
+std::size_t FileManager::removeStaleTemporaryFiles(const std::string& folder) const {
+    std::size_t removed = 0;
+    const std::vector<std::string> names = contentsOfDirectory(folder);
+    const std::set<std::string> present(names.begin(), names.end());
+    for (const std::string& name : names) {
+        bool stale = isAtomicWriteTemporaryName(name);
+        if (!stale && name.size() > kTemporarySuffixLength + 1) {
+            // The kind an earlier version left: "name.XXXXXX" beside the "name" it was to replace.
+            const std::size_t dot = name.size() - kTemporarySuffixLength - 1;
+            stale = name[dot] == '.' && isRandomSuffix(std::string_view(name).substr(dot + 1)) &&
+                    present.count(name.substr(0, dot)) > 0;
+        }
+        if (!stale) continue;
+        const std::string path = joinPath(folder, name);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+void FileManager::setBeforeRenameHookForTesting(BeforeRenameHook hook) {
+    std::lock_guard lock(hookMutex());
+    beforeRenameHook() = std::move(hook);
+}
+
+void FileManager::forgetSweptFoldersForTesting() {
+    std::lock_guard lock(sweptMutex());
+    sweptFolders().clear();
+}
+
+std::optional<std::string> FileManager::readUtf8Text(const std::string& path, std::int64_t maxBytes) const {
+    auto bytes = readFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     if (bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
     if (!isValidUtf8(*bytes)) return std::nullopt;
@@ -141,6 +326,12 @@ std::string lastPathComponent(std::string_view path) {
 bool isSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool isAtomicWriteTemporaryName(std::string_view name) {
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    return marker != std::string_view::npos && marker > 0 &&
+           isRandomSuffix(name.substr(marker + kTemporaryMarker.size()));
 }
 
 bool isValidUtf8(std::string_view bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,14 +32,33 @@ public:
     // Names in a folder, sorted; empty when it is no readable folder.
     std::vector<std::string> contentsOfDirectory(const std::string& path) const;
 
-    std::optional<std::string> readFile(const std::string& path) const;
-    // Temporary file in the same folder, then rename: a reader sees the old or the new file
-    // whole. The folder must exist.
+    // Files past this are no file of ours; callers pass a cap that fits what the file holds.
+    static constexpr std::int64_t kDefaultReadLimit = std::int64_t{64} << 20;
+
+    // The whole file, or nullopt: missing, no regular file (a folder, a pipe, a device), larger
+    // than maxBytes, or a path in the home whose links lead out of it.
+    std::optional<std::string> readFile(const std::string& path, std::int64_t maxBytes = kDefaultReadLimit) const;
+    // A temporary file beside the destination, synced, then renamed over it, and the folder
+    // synced: a reader sees the old or the new file whole. Whatever stands at the destination,
+    // a symbolic link included, is replaced, never written through; nothing is written outside
+    // the folder the path names. The folder must exist.
     bool writeFileAtomically(const std::string& path, std::string_view bytes) const;
 
-    // nullopt when the file is missing or not valid UTF-8; a leading byte-order mark is dropped.
-    std::optional<std::string> readUtf8Text(const std::string& path) const;
+    // nullopt when readFile gives nothing or the bytes are not valid UTF-8; a leading
+    // byte-order mark is dropped.
+    std::optional<std::string> readUtf8Text(const std::string& path, std::int64_t maxBytes = kDefaultReadLimit) const;
     bool writeUtf8TextAtomically(const std::string& path, std::string_view text) const;
+
+    // Removes what interrupted atomic writes left in the folder: our temporary files, and the
+    // older "name.XXXXXX" kind beside an existing "name". The number removed.
+    std::size_t removeStaleTemporaryFiles(const std::string& folder) const;
+
+    // Runs between the temporary file's write and its rename; answering false stops the write
+    // there, as a kill would, leaving the temporary file behind. Empty restores normal writes.
+    using BeforeRenameHook = std::function<bool(const std::string& temporaryPath)>;
+    static void setBeforeRenameHookForTesting(BeforeRenameHook hook);
+    // The next documentsDirectory() sweeps its folder again, as at a new start.
+    static void forgetSweptFoldersForTesting();
 };
 
 // Appends a path component: one slash between the parts, runs of slashes collapsed, no
@@ -51,6 +72,9 @@ std::string lastPathComponent(std::string_view path);
 // without "/", "\\" or NUL. Names that come from outside (downloads) must pass it before they
 // become part of a path.
 bool isSafeFileName(std::string_view name);
+
+// True for the name of a temporary file an atomic write makes ("name.zelvor-tmp-XXXXXX").
+bool isAtomicWriteTemporaryName(std::string_view name);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
 // U+10FFFF).

@@ -1,11 +1,13 @@
 #include "platform/foundation/home.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdlib>
 
 #include "platform/foundation/bundle.h"
+#include "platform/foundation/file_manager.h"
 #include "platform/foundation/user_defaults.h"
 
 namespace foundation {
@@ -38,7 +40,12 @@ std::string defaultsFilePath() {
     return (xdgDirectory("XDG_CONFIG_HOME", ".config") + QStringLiteral("/zelvor/defaults.plist")).toStdString();
 }
 
+std::vector<std::string> homeFolders() {
+    return {documentsPath(), QFileInfo(QString::fromStdString(defaultsFilePath())).absolutePath().toStdString()};
+}
+
 void resetHomeForTesting() {
+    FileManager::forgetSweptFoldersForTesting();
     UserDefaults::resetStandardForTesting();
     Bundle::resetMainForTesting();
 }

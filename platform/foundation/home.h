@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace foundation {
 
@@ -11,6 +12,8 @@ namespace foundation {
 // Read from the environment at every call; nothing is made on disk.
 std::string documentsPath();
 std::string defaultsFilePath();
+// The folders the user's files live in (Documents and the defaults file's folder).
+std::vector<std::string> homeFolders();
 
 // Forgets what the foundation singletons cached from the old home (user defaults, the string
 // table), for tests that move ZELVOR_HOME or ZELVOR_BUNDLE.

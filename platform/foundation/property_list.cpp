@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <set>
+#include <string_view>
 
 #include "platform/foundation/c_locale.h"
 #include "platform/foundation/file_manager.h"
@@ -155,6 +157,78 @@ PlistPtr toNode(const Value& value, int depth) {
     return nullptr;
 }
 
+std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The library reads binary dictionaries whose keys are no text, or text with a NUL in it, and
+// then aborts when it is asked for such a key. So every dictionary's keys are checked in the
+// bytes first: each must be a string object without a zero character.
+bool binaryKeysAreText(std::string_view b) {
+    constexpr std::size_t kTrailer = 32;
+    if (b.size() < 8 + kTrailer) return false;
+    const std::size_t trailer = b.size() - kTrailer;
+    const std::size_t offsetSize = static_cast<unsigned char>(b[trailer + 6]);
+    const std::size_t refSize = static_cast<unsigned char>(b[trailer + 7]);
+    const std::uint64_t objects = readBigEndian(b, trailer + 8, 8);
+    const std::uint64_t table = readBigEndian(b, trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8) return false;
+    if (table > trailer || objects > (trailer - table) / offsetSize) return false;
+
+    const auto offsetOf = [&](std::uint64_t index, std::size_t& offset) {
+        if (index >= objects) return false;
+        const std::uint64_t at = readBigEndian(b, static_cast<std::size_t>(table + index * offsetSize), offsetSize);
+        if (at < 8 || at >= trailer) return false;
+        offset = static_cast<std::size_t>(at);
+        return true;
+    };
+    // An object's element count and where its contents start.
+    const auto countOf = [&](std::size_t at, std::uint64_t& count, std::size_t& start) {
+        const auto marker = static_cast<unsigned char>(b[at]);
+        count = marker & 0x0Fu;
+        start = at + 1;
+        if (count != 0x0F) return true;
+        if (start >= trailer || (static_cast<unsigned char>(b[start]) & 0xF0u) != 0x10) return false;
+        const std::size_t width = std::size_t{1} << (static_cast<unsigned char>(b[start]) & 0x0Fu);
+        if (width > 8 || start + 1 + width > trailer) return false;
+        count = readBigEndian(b, start + 1, width);
+        start += 1 + width;
+        return true;
+    };
+    const auto isTextKey = [&](std::size_t at) {
+        std::uint64_t count = 0;
+        std::size_t start = 0;
+        const auto kind = static_cast<unsigned char>(b[at]) & 0xF0u;
+        if ((kind != 0x50 && kind != 0x60) || !countOf(at, count, start)) return false;
+        const std::uint64_t unit = kind == 0x60 ? 2 : 1;
+        if (count > (trailer - start) / unit) return false;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (readBigEndian(b, static_cast<std::size_t>(start + i * unit), static_cast<std::size_t>(unit)) == 0)
+                return false;
+        }
+        return true;
+    };
+
+    std::set<std::size_t> seen;
+    for (std::uint64_t index = 0; index < objects; ++index) {
+        std::size_t at = 0;
+        if (!offsetOf(index, at)) return false;
+        if ((static_cast<unsigned char>(b[at]) & 0xF0u) != 0xD0 || !seen.insert(at).second) continue;
+        std::uint64_t count = 0;
+        std::size_t start = 0;
+        if (!countOf(at, count, start) || count > (trailer - start) / refSize) return false;
+        for (std::uint64_t k = 0; k < count; ++k) {
+            std::size_t keyAt = 0;
+            if (!offsetOf(readBigEndian(b, static_cast<std::size_t>(start + k * refSize), refSize), keyAt) ||
+                !isTextKey(keyAt))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Value> PropertyList::fromBytes(std::string_view bytes) {
@@ -162,6 +236,8 @@ std::optional<Value> PropertyList::fromBytes(std::string_view bytes) {
     // The parser gets its own NUL-terminated copy, whatever the caller's buffer looks like.
     const std::string copy(bytes);
     ScopedCLocale cLocale;
+    if (plist_is_binary(copy.data(), static_cast<uint32_t>(copy.size())) && !binaryKeysAreText(copy))
+        return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(copy.data(), static_cast<uint32_t>(copy.size()), &root);
     PlistPtr owner(root);
@@ -169,23 +245,25 @@ std::optional<Value> PropertyList::fromBytes(std::string_view bytes) {
     return fromNode(root, 0);
 }
 
-std::optional<Value> PropertyList::readFile(const std::string& path) {
-    const auto bytes = FileManager::defaultManager().readFile(path);
+std::optional<Value> PropertyList::readFile(const std::string& path, std::int64_t maxBytes) {
+    const auto bytes = FileManager::defaultManager().readFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     return fromBytes(*bytes);
 }
 
-std::optional<Value::Dictionary> PropertyList::readDictionary(const std::string& path) {
-    auto value = readFile(path);
+std::optional<Value::Dictionary> PropertyList::readDictionary(const std::string& path, std::int64_t maxBytes) {
+    auto value = readFile(path, maxBytes);
     if (!value || !value->isDictionary()) return std::nullopt;
     return std::move(*value->asDictionary());
 }
 
-std::optional<Value::Array> PropertyList::readArray(const std::string& path) {
-    auto value = readFile(path);
+std::optional<Value::Array> PropertyList::readArray(const std::string& path, std::int64_t maxBytes) {
+    auto value = readFile(path, maxBytes);
     if (!value || !value->isArray()) return std::nullopt;
     return std::move(*value->asArray());
 }
+
+bool PropertyList::canBeWritten(const Value& value) { return toNode(value, 0) != nullptr; }
 
 std::optional<std::string> PropertyList::toXml(const Value& value) {
     PlistPtr root = toNode(value, 0);

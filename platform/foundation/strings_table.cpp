@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/foundation/file_manager.h"
+
 namespace foundation {
 
 namespace {
@@ -175,6 +177,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> parseStringsTable
     } else if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
+    // Text that is no UTF-8 is damaged like any other malformed table.
+    if (!isValidUtf8(text)) return std::nullopt;
     return Parser(text).parse();
 }
 

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/foundation/content_type.h"
+
 namespace foundation {
 
 namespace {
@@ -72,19 +74,10 @@ URLResponse responseOf(QNetworkReply& reply) {
     URLResponse response;
     response.url = reply.url().toString(QUrl::FullyEncoded).toStdString();
     response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString contentType = reply.header(QNetworkRequest::ContentTypeHeader).toString();
-    const QStringList parts = contentType.split(u';');
-    response.mimeType = parts.value(0).trimmed().toLower().toStdString();
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QString parameter = parts[i].trimmed();
-        if (parameter.startsWith(u"charset=", Qt::CaseInsensitive)) {
-            QString charset = parameter.mid(8).trimmed();
-            if (charset.size() >= 2 && charset.startsWith(u'"') && charset.endsWith(u'"')) {
-                charset = charset.mid(1, charset.size() - 2);
-            }
-            response.textEncodingName = charset.toLower().toStdString();
-        }
-    }
+    const ContentType type =
+        parseContentType(reply.header(QNetworkRequest::ContentTypeHeader).toString().toStdString());
+    response.mimeType = type.mimeType;
+    if (!type.charset.empty()) response.textEncodingName = type.charset;
     bool ok = false;
     const qlonglong length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
     response.expectedContentLength = ok && length >= 0 ? static_cast<std::int64_t>(length) : -1;

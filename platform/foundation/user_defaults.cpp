@@ -8,6 +8,7 @@
 
 #include <mutex>
 
+#include "platform/foundation/file_manager.h"
 #include "platform/foundation/home.h"
 #include "platform/foundation/property_list.h"
 
@@ -29,8 +30,11 @@ struct UserDefaults::Impl {
         values.clear();
         unsaved = false;
         keepDamagedFile = false;
-        if (!QFileInfo::exists(QString::fromStdString(path))) return;
-        if (auto dict = PropertyList::readDictionary(path)) {
+        const QFileInfo file(QString::fromStdString(path));
+        FileManager::defaultManager().removeStaleTemporaryFiles(file.absolutePath().toStdString());
+        // A link counts even when it leads nowhere: it is moved aside like any damaged file.
+        if (!file.exists() && !file.isSymLink()) return;
+        if (auto dict = PropertyList::readDictionary(path, kMaximumFileBytes)) {
             values = std::move(*dict);
         } else {
             qWarning("User defaults %s cannot be read; starting empty", path.c_str());

@@ -15,6 +15,9 @@ namespace foundation {
 // changes. Safe to use from any thread.
 class UserDefaults {
 public:
+    // Settings are small; a larger file is counted as damaged.
+    static constexpr std::int64_t kMaximumFileBytes = 1 << 20;
+
     static UserDefaults& standard();
     // Forgets the loaded settings; the next use reads the file of the current home again.
     static void resetStandardForTesting();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/foundation/bundle.h"
+#include "platform/foundation/file_manager.h"
 #include "platform/uikit/detail/image_data.h"
 
 namespace uikit {
@@ -60,7 +61,10 @@ QImage renderSvg(QSvgRenderer& renderer, double scale) {
     if (size.isEmpty()) {
         size = renderer.viewBoxF().size();
     }
-    if (size.isEmpty() || size.width() * scale > 8192 || size.height() * scale > 8192) {
+    const QSize pixels = (size * scale).toSize();
+    if (size.isEmpty() || !fitsWithin(PictureSize{static_cast<std::uint32_t>(std::max(0, pixels.width())),
+                                                  static_cast<std::uint32_t>(std::max(0, pixels.height()))},
+                                      kPlatformPictureLimits)) {
         return {};
     }
     QImage image((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -82,7 +86,50 @@ std::shared_ptr<Image> fromImage(QImage image, double scale, std::string name) {
     return std::make_shared<Image>(std::move(data));
 }
 
-std::shared_ptr<Image> loadFile(const std::string& path, double svgScale, std::string name) {
+// Decodes a raster picture only when its header (ours and Qt's reading of it) keeps to the
+// limits, scaled down to fitSide pixels a side when that is set and smaller.
+QImage decodeWithin(const std::string& bytes, const PictureLimits& limits, std::uint32_t fitSide) {
+    if (bytes.empty() || static_cast<std::int64_t>(bytes.size()) > limits.maximumFileBytes) return {};
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    std::optional<PictureSize> size = pictureSizeFromHeader(bytes);
+    const QSize declared = reader.size();
+    if (declared.isValid() && !declared.isEmpty()) {
+        const PictureSize qtSize{static_cast<std::uint32_t>(declared.width()),
+                                 static_cast<std::uint32_t>(declared.height())};
+        if (!size || std::uint64_t{qtSize.width} * qtSize.height > std::uint64_t{size->width} * size->height) {
+            size = qtSize;
+        }
+    }
+    if (!size || !fitsWithin(*size, limits)) return {};
+    const PictureSize fitted = scaledToFit(*size, fitSide);
+    if (fitted.width != size->width || fitted.height != size->height) {
+        reader.setScaledSize(QSize(static_cast<int>(fitted.width), static_cast<int>(fitted.height)));
+    }
+    // A header can also understate: some formats decode to more than they declare, so Qt's own
+    // ceiling stays close to ours, and what comes out is checked again.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(static_cast<int>(kPlatformPictureLimits.maximumPixels * 4 >> 20) * 2);
+        return true;
+    }();
+    (void)limited;
+    QImage image = reader.read();
+    const PictureSize decoded{static_cast<std::uint32_t>(std::max(0, image.width())),
+                              static_cast<std::uint32_t>(std::max(0, image.height()))};
+    if (image.isNull() || !fitsWithin(decoded, limits)) return {};
+    return image;
+}
+
+std::uint32_t pixelsFor(double points, double scale) {
+    if (!(points > 0)) return 0;
+    return static_cast<std::uint32_t>(std::clamp(points * (scale > 0 ? scale : 1), 1.0, 65535.0));
+}
+
+std::shared_ptr<Image> loadFile(const std::string& path, double svgScale, std::string name,
+                                const PictureLimits& limits = kPlatformPictureLimits, double drawnPoints = 0) {
     const QString file = QString::fromStdString(path);
     if (lower(path).ends_with(".svg")) {
         // Vector sources are drawn at no less than 2 pixels per point, so they stay crisp on
@@ -91,9 +138,10 @@ std::shared_ptr<Image> loadFile(const std::string& path, double svgScale, std::s
         QSvgRenderer renderer(file);
         return fromImage(renderSvg(renderer, pixelsPerPoint), pixelsPerPoint, std::move(name));
     }
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return fromImage(reader.read(), scaleOfName(path), std::move(name));
+    const auto bytes = foundation::FileManager::defaultManager().readFile(path, limits.maximumFileBytes);
+    if (!bytes) return nullptr;
+    const double scale = scaleOfName(path);
+    return fromImage(decodeWithin(*bytes, limits, pixelsFor(drawnPoints, scale)), scale, std::move(name));
 }
 
 struct Candidate {
@@ -174,14 +222,22 @@ std::shared_ptr<Image> Image::imageWithContentsOfFile(const std::string& path) {
     return loadFile(path, scaleOfName(path), {});
 }
 
-std::shared_ptr<Image> Image::imageWithData(const std::string& bytes, double scale) {
+std::shared_ptr<Image> Image::imageWithContentsOfFile(const std::string& path, const PictureLimits& limits,
+                                                      double drawnPoints) {
+    if (path.empty() || lower(path).ends_with(".svg")) {
+        return nullptr;
+    }
+    return loadFile(path, scaleOfName(path), {}, limits, drawnPoints);
+}
+
+std::shared_ptr<Image> Image::imageWithData(const std::string& bytes, double scale, const PictureLimits& limits) {
     if (bytes.empty()) {
         return nullptr;
     }
     const double s = scale > 0 && scale <= 8 ? scale : 1;
     const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QImage image = QImage::fromData(data);
-    if (image.isNull()) {
+    QImage image = decodeWithin(bytes, limits, 0);
+    if (image.isNull() && !pictureSizeFromHeader(bytes)) {
         QSvgRenderer renderer(data);
         image = renderSvg(renderer, s);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/graphics/geometry.h"
+#include "platform/uikit/picture_header.h"
 
 namespace uikit {
 
@@ -16,8 +17,15 @@ struct ImageData;
 class Image {
 public:
     static std::shared_ptr<Image> imageNamed(const std::string& name);
+    // Every picture is refused when its header declares more than its limits (the platform's
+    // unless given), before anything is decoded.
     static std::shared_ptr<Image> imageWithContentsOfFile(const std::string& path);
-    static std::shared_ptr<Image> imageWithData(const std::string& bytes, double scale = 1);
+    // Decoded no larger than drawnPoints a side at the picture's scale (its shape kept), so it
+    // takes no more memory than the view it is drawn in.
+    static std::shared_ptr<Image> imageWithContentsOfFile(const std::string& path, const PictureLimits& limits,
+                                                          double drawnPoints);
+    static std::shared_ptr<Image> imageWithData(const std::string& bytes, double scale = 1,
+                                                const PictureLimits& limits = kPlatformPictureLimits);
 
     graphics::Size size() const;  // in points
     double scale() const;

@@ -336,8 +336,8 @@ protected:
             painter.drawLine(QPointF(0, std::round(top + rowHeight) - 0.5),
                              QPointF(width(), std::round(top + rowHeight) - 0.5));
         }
-        QWidget* picker = parentWidget();
-        if (picker && picker->hasFocus() && state->focused >= 0 &&
+        QWidget* pickerWidget = parentWidget();
+        if (pickerWidget && pickerWidget->hasFocus() && state->focused >= 0 &&
             state->focused < static_cast<int64_t>(state->columns.size())) {
             // The column the keys move: a tint mark under its band.
             const Column& col = state->columns[static_cast<std::size_t>(state->focused)];

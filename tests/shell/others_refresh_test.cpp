@@ -11,8 +11,10 @@
 
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/user_defaults.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/test_home.h"
 #include "tests/support/case_names.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -170,6 +172,35 @@ TEST(OthersRefresh, ADownloadedBodyIsAListOnlyWhenItParsesAndHasTheShape) {
     EXPECT_FALSE(refresh::parseDownloadedList(""));
     const auto array = foundation::PropertyList::toXml(Value(Value::Array{list}));
     EXPECT_FALSE(refresh::parseDownloadedList(*array));
+}
+
+TEST(OthersRefresh, AListThatCannotBeStoredIsRejectedWithItsReason) {
+    // A binary list whose entry's name, in UTF-16, holds a NUL: it reads, but could never be
+    // written out.
+    const std::string nul(
+        "bplist00\xd1\x01\x02\x54\x30\x30\x30\x31\xd1\x03\x04\x57\x73\x75\x62\x6c\x69\x73\x74\xa1\x05\xd1"
+        "\x06\x07\x54\x6e\x61\x6d\x65\x64\x00\x61\x00\x00\x00\x62\x00\xe9\x08\x0b\x10\x13\x1b\x1d\x20\x25"
+        "\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x2e",
+        86);
+    ASSERT_TRUE(foundation::PropertyList::fromBytes(nul));
+    const refresh::DownloadedList checked = refresh::checkDownloadedList(nul);
+    EXPECT_FALSE(checked.list);
+    EXPECT_EQ(checked.problem, "it holds what cannot be stored");
+    EXPECT_FALSE(refresh::hasListShape(Value(Value::Dictionary{{"0001", section({item(std::string("a\0b", 3))})}})));
+    EXPECT_EQ(refresh::checkDownloadedList("<html/>").problem, "it is no property list");
+    EXPECT_EQ(refresh::checkDownloadedList(*foundation::PropertyList::toXml(Value(Value::Array{}))).problem,
+              "it is not of the list's shape");
+}
+
+TEST(OthersRefresh, IconsAreSmallPngsByTheirHeader) {
+    EXPECT_TRUE(refresh::isAcceptableIcon(testsupport::tinyPng(57)));
+    EXPECT_TRUE(refresh::isAcceptableIcon(testsupport::tinyPng(256)));
+    EXPECT_FALSE(refresh::isAcceptableIcon(testsupport::tinyPng(257)));
+    EXPECT_FALSE(refresh::isAcceptableIcon(testsupport::pngHeaderOnly(5600, 5600)));
+    EXPECT_FALSE(refresh::isAcceptableIcon(testsupport::pngHeaderOnly(57, 0)));
+    EXPECT_FALSE(refresh::isAcceptableIcon(testsupport::tinyPng(57) + std::string(1 << 20, '\0')));
+    EXPECT_FALSE(refresh::isAcceptableIcon(std::string("\xff\xd8\xff\xe0", 4) + std::string(20, 'j')));
 }
 
 TEST(OthersRefresh, MergeDropsThisProductRenumbersAndSetsNewFlags) {

@@ -17,6 +17,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/file_manager.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/foundation/url_connection.h"
@@ -31,6 +32,7 @@
 #include "ui/menu_catalog.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/test_home.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -486,9 +488,18 @@ Value oneEntryWith(const std::string& key, Value value) {
     return Value(Value::Dictionary{{"0001", section("Tools", {entry("FilterForge", {{key, std::move(value)}})})}});
 }
 
+// A list whose one entry's name, in UTF-16, holds a NUL: it parses but could never be stored.
+const std::string kListWithNul(
+    "bplist00\xd1\x01\x02\x54\x30\x30\x30\x31\xd1\x03\x04\x57\x73\x75\x62\x6c\x69\x73\x74\xa1\x05\xd1"
+    "\x06\x07\x54\x6e\x61\x6d\x65\x64\x00\x61\x00\x00\x00\x62\x00\xe9\x08\x0b\x10\x13\x1b\x1d\x20\x25"
+    "\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x2e",
+    86);
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, OtherAppsListFailure,
     ::testing::Values(
+        ListFailureCase{"NulInAString", {200, "application/xml", kListWithNul, Behaviour::Normal}},
         ListFailureCase{"NotFound", {404, "text/html", "<html><body>Not Found</body></html>", Behaviour::Normal}},
         ListFailureCase{"NotFoundWithAList", {404, "application/xml", xmlOf(kGoodList), Behaviour::Normal}},
         ListFailureCase{"ServerError", {500, "application/xml", xmlOf(kGoodList), Behaviour::Normal}},
@@ -571,11 +582,65 @@ INSTANTIATE_TEST_SUITE_P(
         IconFailureCase{"WrongMimeType", {200, "image/jpeg", testsupport::tinyPng(), Behaviour::Normal}},
         IconFailureCase{"HtmlAsPng", {200, "image/png", "<html><body>moved</body></html>", Behaviour::Normal}},
         IconFailureCase{"Truncated", {200, "image/png", testsupport::tinyPng(64), Behaviour::Truncated}},
+        // 5600 x 5600 pixels in a file of a few kilobytes.
+        IconFailureCase{"Bomb", {200, "image/png", testsupport::bombPng(5600), Behaviour::Normal}},
+        IconFailureCase{"LargerThanARowDraws", {200, "image/png", testsupport::tinyPng(512), Behaviour::Normal}},
+        // The right size by its header, but no picture behind it.
+        IconFailureCase{"HeaderOnly", {200, "image/png", testsupport::pngHeaderOnly(57, 57), Behaviour::Normal}},
         IconFailureCase{"Stalled", {200, "image/png", testsupport::tinyPng(64), Behaviour::StallAfterHeaders}},
         IconFailureCase{
             "Oversized",
             {200, "image/png", testsupport::tinyPng() + std::string(1100 * 1024, '\0'), Behaviour::CloseDelimited}}),
     [](const ::testing::TestParamInfo<IconFailureCase>& p) { return std::string(p.param.name); });
+
+TEST_F(OtherAppsTest, ADroppedListIsLoggedWithTheReason) {
+    storeList(bundleList());
+    writeFile(stampRecord(), "20240101");
+    haveIcons({"coilwright.png", "pinatlas.png"});
+    serveStamp("20240315");
+    server.setRoute(kListPath, {200, "application/xml", kListWithNul, Behaviour::Normal});
+    std::vector<std::string> logged;
+    foundation::setLogHandlerForTesting([&](std::string_view line) { logged.emplace_back(line); });
+    goOnline();
+    const auto screen = makeScreen();
+    ASSERT_TRUE(settle(screen));
+    foundation::setLogHandlerForTesting({});
+    EXPECT_EQ(logged, std::vector<std::string>{"Other-applications list dropped: it holds what cannot be stored"});
+}
+
+// A stored icon that is a picture bomb, or no picture: never drawn at full size, and fetched again.
+TEST_F(OtherAppsTest, ADamagedOrOversizedStoredIconIsFetchedAgainAndNotDrawnLarge) {
+    storeList(Value(Value::Dictionary{{"0001", section("Tools", {entry("Probe")})}}));
+    writeFile(stampRecord(), "20240315");
+    writeFile(documents() / "probe@2x.png", testsupport::bombPng(5600));
+    writeFile(documents() / "probe.png", testsupport::tinyPng(57).substr(0, 40));
+    {
+        const long peakBefore = testsupport::peakMemoryMegabytes();
+        const auto offline = makeScreen();
+        const auto shown = offline->cellForRowAtIndexPath(*offline->tView, {0, 0})->imageView()->image();
+        EXPECT_TRUE(!shown || shown->size().height <= QRTXOtherApps::kRowHeight);
+        EXPECT_LT(testsupport::peakMemoryMegabytes() - peakBefore, 60) << "decoded, the bomb takes 120 MB";
+        screens_.clear();  // one refresh below, not two
+    }
+
+    serveStamp("20240315");
+    serveIcon("probe.png", testsupport::tinyPng(57));
+    serveIcon("probe@2x.png", testsupport::tinyPng(114));
+    goOnline();
+    const auto screen = makeScreen();
+    ASSERT_TRUE(settle(screen));
+    EXPECT_EQ(server.requestCount("/updates/probe.png"), 1u);
+    EXPECT_EQ(server.requestCount("/updates/probe@2x.png"), 1u);
+    EXPECT_EQ(readFile(documents() / "probe@2x.png"), testsupport::tinyPng(114));
+    const auto icon = screen->cellForRowAtIndexPath(*screen->tView, {0, 0})->imageView()->image();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->size().width, 57);
+    EXPECT_EQ(icon->scale(), 2);
+    // Good icons are not asked for again at the next run.
+    screen->viewWillAppear(false);
+    ASSERT_TRUE(settle(screen));
+    EXPECT_EQ(server.requestCount("/updates/probe@2x.png"), 1u);
+}
 
 TEST_F(OtherAppsTest, IconsAreAskedForOnlyWhenMissingAndUnderTheirCheckedNames) {
     storeList(Value(Value::Dictionary{

@@ -159,6 +159,12 @@ std::string corruptedTrailer() {
     return b;
 }
 
+// A dictionary whose key is the integer 7: the binary format allows it, a property list does not.
+std::string integerKeyBinary() {
+    return "bplist00\xd1\x01\x02\x10\x07\x51\x76\x08\x0b\x0d" + std::string(6, '\0') + "\x01\x01" +
+           std::string(7, '\0') + "\x03" + std::string(15, '\0') + "\x0f";
+}
+
 std::string deeplyNestedXml() {
     std::string s = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
     for (int i = 0; i < 100000; ++i) s += "<array>";
@@ -170,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, DamagedPropertyList,
     ::testing::Values(Input{"Empty", std::string()}, Input{"BinaryHeaderAlone", std::string("bplist00")},
                       Input{"BinaryCutAt100", truncatedBinary(100)}, Input{"BinaryCutAt180", truncatedBinary(180)},
-                      Input{"CorruptedTrailer", corruptedTrailer()}, Input{"Json", std::string("{\"json\": true}")},
+                      Input{"CorruptedTrailer", corruptedTrailer()}, Input{"IntegerKeyBinary", integerKeyBinary()},
+                      Input{"Json", std::string("{\"json\": true}")},
                       Input{"PngHeader", std::string("\x89PNG\r\n\x1a\n", 8)},
                       Input{"XmlCutInADictionary", std::string("<?xml version=\"1.0\"?><plist><dict><key>a</key>")},
                       Input{"XmlStringClosedByDict",

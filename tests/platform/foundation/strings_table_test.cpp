@@ -52,15 +52,14 @@ class MalformedStringsTable : public ::testing::TestWithParam<Input> {};
 
 TEST_P(MalformedStringsTable, IsRejectedWhole) { EXPECT_EQ(parseStringsTable(GetParam().value), std::nullopt); }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MalformedStringsTable,
-                         ::testing::Values(Input{"NoSemicolon", "\"a\" = \"b\""},
-                                           Input{"OpenString", "\"a\" = \"b\"; \"c\" = \"d"},
-                                           Input{"NoValue", "\"a\" = ;"}, Input{"NoEqualsSign", "\"a\" \"b\";"},
-                                           Input{"OpenComment", "/* open comment \"a\" = \"b\";"},
-                                           Input{"NoKey", "= \"b\";"}, Input{"EscapeAtTheEnd", "\"a\" = \"b\\"},
-                                           Input{"BadUnicodeEscape", "\"a\" = \"\\U12G4\";"},
-                                           Input{"EmptyStatement", "\"a\" = \"b\";;"}),
-                         testsupport::PrintedCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, MalformedStringsTable,
+    ::testing::Values(Input{"NoSemicolon", "\"a\" = \"b\""}, Input{"OpenString", "\"a\" = \"b\"; \"c\" = \"d"},
+                      Input{"NoValue", "\"a\" = ;"}, Input{"NoEqualsSign", "\"a\" \"b\";"},
+                      Input{"OpenComment", "/* open comment \"a\" = \"b\";"}, Input{"NoKey", "= \"b\";"},
+                      Input{"EscapeAtTheEnd", "\"a\" = \"b\\"}, Input{"BadUnicodeEscape", "\"a\" = \"\\U12G4\";"},
+                      Input{"EmptyStatement", "\"a\" = \"b\";;"}, Input{"NotUtf8", "\"FREE\" = \"caf\xE9\";"}),
+    testsupport::PrintedCaseName());
 
 }  // namespace
 }  // namespace foundation
