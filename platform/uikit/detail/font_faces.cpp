@@ -21,8 +21,8 @@ struct Entry {
 
 constexpr std::array kTable{
     Entry{"HelveticaNeue-CondensedBold", "DejaVu Sans", QFont::Condensed, QFont::Bold, 100},
-    Entry{"Futura-CondensedMedium", "Liberation Sans Narrow", QFont::Unstretched, QFont::Normal, 97},
-    Entry{"Futura-CondensedExtraBold", "Liberation Sans Narrow", QFont::Unstretched, QFont::Bold, 97},
+    Entry{"Futura-CondensedMedium", "Liberation Sans Narrow", QFont::AnyStretch, QFont::Normal, 97},
+    Entry{"Futura-CondensedExtraBold", "Liberation Sans Narrow", QFont::AnyStretch, QFont::Bold, 97},
     Entry{"Helvetica", "DejaVu Sans", QFont::Unstretched, QFont::Normal, 100},
     Entry{"Helvetica-Bold", "DejaVu Sans", QFont::Unstretched, QFont::Bold, 100},
     Entry{"HelveticaNeue", "DejaVu Sans", QFont::Unstretched, QFont::Normal, 100},

@@ -81,7 +81,7 @@ QFont toQFont(const Font& font) {
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     q.setBold(font.bold);
     if (face) {
-        q.setStretch(face->stretch);
+        if (face->stretch != QFont::AnyStretch) q.setStretch(face->stretch);
         if (!font.bold) q.setWeight(face->weight);
         if (face->letterSpacing != 100) q.setLetterSpacing(QFont::PercentageSpacing, face->letterSpacing);
     }
