@@ -7,7 +7,6 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -55,15 +54,6 @@ double unsignedZero(double x) { return x == 0 ? 0.0 : x; }
 }  // namespace
 
 QRTXADConverter::QRTXADConverter() {
-    outlet("textEditVref0", textEditVref0);
-    outlet("textEditVref1", textEditVref1);
-    outlet("textEditDigits", textEditDigits);
-    outlet("textEditVio", textEditVio);
-    outlet("textEditDValue", textEditDValue);
-    outlet("segmentVio", segmentVio);
-    outlet("labelViom", labelViom);
-    outlet("labelSteps", labelSteps);
-    outlet("labelVstep", labelVstep);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -73,16 +63,6 @@ void QRTXADConverter::viewDidLoad() {
     vref0 = 0;
     vref1 = 5;
     interfaceADC(0);
-}
-
-void QRTXADConverter::viewDidUnload() {
-    ui::clearOutlets(textEditVref0, textEditVref1, textEditDigits, textEditVio, textEditDValue, segmentVio, labelViom,
-                     labelSteps, labelVstep);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXADConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 ui::ScaledField QRTXADConverter::fieldVio() { return {kVio, textEditVio, segmentVio, labelViom, viom}; }

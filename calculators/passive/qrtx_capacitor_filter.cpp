@@ -43,23 +43,6 @@ bool percentMode(const std::shared_ptr<uikit::SegmentedControl>& segment) {
 }  // namespace
 
 QRTXCapacitorFilter::QRTXCapacitorFilter() {
-    outlet("imageScheme", imageScheme);
-    outlet("segmentRectifierType", segmentRectifierType);
-    outlet("textF", textF);
-    outlet("textC", textC);
-    outlet("textI", textI);
-    outlet("textU", textU);
-    outlet("textdU", textdU);
-    outlet("labelF", labelF);
-    outlet("labelC", labelC);
-    outlet("labelI", labelI);
-    outlet("labelU", labelU);
-    outlet("labeldU", labeldU);
-    outlet("segmentF", segmentF);
-    outlet("segmentC", segmentC);
-    outlet("segmentI", segmentI);
-    outlet("segmentU", segmentU);
-    outlet("segmentdU", segmentdU);
     registerAction("changeRectType:", [this](uikit::Responder* s) { changeRectType(s); });
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }

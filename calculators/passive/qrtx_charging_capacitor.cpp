@@ -7,7 +7,6 @@
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -79,28 +78,6 @@ constexpr int64_t kResistorButton = 1;
 }  // namespace
 
 QRTXChargingCapacitor::QRTXChargingCapacitor() {
-    outlet("textEditR", textEditR);
-    outlet("textEditC", textEditC);
-    outlet("textEditV", textEditV);
-    outlet("textEditT", textEditT);
-    outlet("textEditTx", textEditTx);
-    outlet("textEditCp", textEditCp);
-    outlet("sliderCp", sliderCp);
-    outlet("segmentR", segmentR);
-    outlet("segmentC", segmentC);
-    outlet("segmentV", segmentV);
-    outlet("segmentT", segmentT);
-    outlet("segmentTx", segmentTx);
-    outlet("labelRm", labelRm);
-    outlet("labelCm", labelCm);
-    outlet("labelVm", labelVm);
-    outlet("labelTm", labelTm);
-    outlet("labelTxm", labelTxm);
-    outlet("labelImax", labelImax);
-    outlet("labelQmax", labelQmax);
-    outlet("labelItx", labelItx);
-    outlet("labelQtx", labelQtx);
-
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("sliderChan:", [this](uikit::Responder* s) { sliderChan(s); });
 }
@@ -109,17 +86,6 @@ void QRTXChargingCapacitor::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceCC(0);
-}
-
-void QRTXChargingCapacitor::viewDidUnload() {
-    ui::clearOutlets(textEditR, textEditC, textEditV, textEditT, textEditTx, textEditCp, sliderCp, segmentR, segmentC,
-                     segmentV, segmentT, segmentTx, labelRm, labelCm, labelVm, labelTm, labelTxm, labelImax, labelQmax,
-                     labelItx, labelQtx);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXChargingCapacitor::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 ui::ScaledField QRTXChargingCapacitor::fieldR() { return {kR, textEditR, segmentR, labelRm, rm}; }

@@ -6,7 +6,6 @@
 
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/pad.h"
 
 namespace {
@@ -87,16 +86,6 @@ void showSelectedTitle(const uikit::SegmentedControl& segments, uikit::Label& la
 }  // namespace
 
 QRTXDecibelConverter::QRTXDecibelConverter() {
-    outlet("pickerMain", pickerMain);
-    outlet("textEditDecibels", textEditDecibels);
-    outlet("textEditGain", textEditGain);
-    outlet("textEditRefLevel", textEditRefLevel);
-    outlet("textEditOutLevel", textEditOutLevel);
-    outlet("labelDecibels", labelDecibels);
-    outlet("labelRefLevelm", labelRefLevelm);
-    outlet("labelOutLevelm", labelOutLevelm);
-    outlet("segmentRefLevel", segmentRefLevel);
-    outlet("segmentOutLevel", segmentOutLevel);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -115,16 +104,6 @@ void QRTXDecibelConverter::viewDidLoad() {
     }
     kp = -1;
     pickerReload(0);
-}
-
-void QRTXDecibelConverter::viewDidUnload() {
-    ui::clearOutlets(pickerMain, textEditDecibels, textEditGain, textEditRefLevel, textEditOutLevel, labelDecibels,
-                     labelRefLevelm, labelOutLevelm, segmentRefLevel, segmentOutLevel);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXDecibelConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 ui::ScaledField QRTXDecibelConverter::fieldDecibels() {

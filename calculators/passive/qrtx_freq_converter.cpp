@@ -1,7 +1,6 @@
 #include "calculators/passive/qrtx_freq_converter.h"
 
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -39,19 +38,6 @@ const ui::ScaledFieldDescription kFraction{
 }  // namespace
 
 QRTXFreqConverter::QRTXFreqConverter() {
-    outlet("textEditF", textEditF);
-    outlet("textEditT", textEditT);
-    outlet("textEditL", textEditL);
-    outlet("segmentF", segmentF);
-    outlet("segmentT", segmentT);
-    outlet("segmentL", segmentL);
-    outlet("labelFm", labelFm);
-    outlet("labelTm", labelTm);
-    outlet("labelLm", labelLm);
-    outlet("labelL2", labelL2);
-    outlet("labelL4", labelL4);
-    outlet("labelL8", labelL8);
-    outlet("labelL16", labelL16);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -59,16 +45,6 @@ void QRTXFreqConverter::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceF(0);
-}
-
-void QRTXFreqConverter::viewDidUnload() {
-    ui::clearOutlets(textEditF, textEditT, textEditL, segmentF, segmentT, segmentL, labelFm, labelTm, labelLm, labelL2,
-                     labelL4, labelL8, labelL16);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXFreqConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXFreqConverter::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}

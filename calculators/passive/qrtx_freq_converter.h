@@ -16,14 +16,21 @@ class QRTXFreqConverter : public uikit::ViewController, public uikit::AlertViewD
 public:
     QRTXFreqConverter();
 
-    std::shared_ptr<uikit::TextField> textEditF, textEditT, textEditL;
-    std::shared_ptr<uikit::SegmentedControl> segmentF, segmentT, segmentL;
-    std::shared_ptr<uikit::Label> labelFm, labelTm, labelLm;
-    std::shared_ptr<uikit::Label> labelL2, labelL4, labelL8, labelL16;
+    SCREEN_OUTLET(uikit::TextField, textEditF);
+    SCREEN_OUTLET(uikit::TextField, textEditT);
+    SCREEN_OUTLET(uikit::TextField, textEditL);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentF);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentT);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentL);
+    SCREEN_OUTLET(uikit::Label, labelFm);
+    SCREEN_OUTLET(uikit::Label, labelTm);
+    SCREEN_OUTLET(uikit::Label, labelLm);
+    SCREEN_OUTLET(uikit::Label, labelL2);
+    SCREEN_OUTLET(uikit::Label, labelL4);
+    SCREEN_OUTLET(uikit::Label, labelL8);
+    SCREEN_OUTLET(uikit::Label, labelL16);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     void keyboardClose(uikit::Responder* sender);

@@ -4,7 +4,6 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -37,16 +36,6 @@ const ui::ScaledFieldDescription kL{.segmentZeroExponent = -9,
 }  // namespace
 
 QRTXLC::QRTXLC() {
-    outlet("textEditF", textEditF);
-    outlet("textEditC", textEditC);
-    outlet("textEditL", textEditL);
-    outlet("segmentF", segmentF);
-    outlet("segmentC", segmentC);
-    outlet("segmentL", segmentL);
-    outlet("segmentGoal", segmentGoal);
-    outlet("labelFm", labelFm);
-    outlet("labelCm", labelCm);
-    outlet("labelLm", labelLm);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
 }
@@ -55,16 +44,6 @@ void QRTXLC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceCalc();
-}
-
-void QRTXLC::viewDidUnload() {
-    ui::clearOutlets(textEditF, textEditC, textEditL, segmentF, segmentC, segmentL, segmentGoal, labelFm, labelCm,
-                     labelLm);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXLC::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXLC::keyboardDown() { ui::resignAll({textEditC, textEditF, textEditL}); }

@@ -2,7 +2,6 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -28,16 +27,6 @@ const ui::ScaledFieldDescription kRr = resistor("Rr can't be ZERO");
 }  // namespace
 
 QRTXParallelResistors::QRTXParallelResistors() {
-    outlet("textEditR1", textEditR1);
-    outlet("textEditR2", textEditR2);
-    outlet("textEditRr", textEditRr);
-    outlet("segmentR1", segmentR1);
-    outlet("segmentR2", segmentR2);
-    outlet("segmentRr", segmentRr);
-    outlet("labelR1Mult", labelR1Mult);
-    outlet("labelR2Mult", labelR2Mult);
-    outlet("labelRrMult", labelRrMult);
-    outlet("selectorGoal", selectorGoal);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("selectGoal:", [this](uikit::Responder* s) { selectGoal(s); });
     registerAction("nominazeE24:", [this](uikit::Responder* s) { nominazeE24(s); });
@@ -47,16 +36,6 @@ void QRTXParallelResistors::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfacePR();
-}
-
-void QRTXParallelResistors::viewDidUnload() {
-    ui::clearOutlets(textEditR1, textEditR2, textEditRr, segmentR1, segmentR2, segmentRr, labelR1Mult, labelR2Mult,
-                     labelRrMult, selectorGoal);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXParallelResistors::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXParallelResistors::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}

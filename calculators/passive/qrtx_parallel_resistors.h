@@ -15,14 +15,18 @@ class QRTXParallelResistors : public uikit::ViewController, public uikit::AlertV
 public:
     QRTXParallelResistors();
 
-    std::shared_ptr<uikit::TextField> textEditR1, textEditR2, textEditRr;
-    std::shared_ptr<uikit::SegmentedControl> segmentR1, segmentR2, segmentRr;
-    std::shared_ptr<uikit::Label> labelR1Mult, labelR2Mult, labelRrMult;
-    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
+    SCREEN_OUTLET(uikit::TextField, textEditR1);
+    SCREEN_OUTLET(uikit::TextField, textEditR2);
+    SCREEN_OUTLET(uikit::TextField, textEditRr);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR1);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR2);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRr);
+    SCREEN_OUTLET(uikit::Label, labelR1Mult);
+    SCREEN_OUTLET(uikit::Label, labelR2Mult);
+    SCREEN_OUTLET(uikit::Label, labelRrMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     void keyboardClose(uikit::Responder* sender);

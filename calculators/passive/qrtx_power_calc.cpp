@@ -2,7 +2,6 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -34,17 +33,6 @@ const ui::ScaledFieldDescription kZ{
 }  // namespace
 
 QRTXPowerCalc::QRTXPowerCalc() {
-    outlet("textEditP", textEditP);
-    outlet("textEditV", textEditV);
-    outlet("textEditI", textEditI);
-    outlet("segmentsP", segmentsP);
-    outlet("segmentsV", segmentsV);
-    outlet("segmentsI", segmentsI);
-    outlet("segmentsMain", segmentsMain);
-    outlet("labelP", labelP);
-    outlet("labelV", labelV);
-    outlet("labelI", labelI);
-    outlet("labelZ", labelZ);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("goalChange:", [this](uikit::Responder* s) { goalChange(s); });
 }
@@ -53,16 +41,6 @@ void QRTXPowerCalc::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     calc();
-}
-
-void QRTXPowerCalc::viewDidUnload() {
-    ui::clearOutlets(textEditP, textEditV, textEditI, segmentsP, segmentsV, segmentsI, segmentsMain, labelP, labelV,
-                     labelI, labelZ);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXPowerCalc::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXPowerCalc::resignFields() { ui::resignAll({textEditI, textEditP, textEditV}); }

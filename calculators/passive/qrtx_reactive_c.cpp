@@ -2,7 +2,6 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -39,16 +38,6 @@ double inverseOfProduct(double a, double b) { return 1 / (((a * b) * 2) * kPi); 
 }  // namespace
 
 QRTXReactiveC::QRTXReactiveC() {
-    outlet("textEditFreq", textEditFreq);
-    outlet("textEditCapacity", textEditCapacity);
-    outlet("texEditXC", texEditXC);
-    outlet("selectorFreq", selectorFreq);
-    outlet("selectorCapacity", selectorCapacity);
-    outlet("selectorXC", selectorXC);
-    outlet("selectorGoal", selectorGoal);
-    outlet("labelFreqMult", labelFreqMult);
-    outlet("labelCapacMult", labelCapacMult);
-    outlet("labelXcMult", labelXcMult);
     registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
     registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
@@ -58,16 +47,6 @@ void QRTXReactiveC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     calculateXc(goalPlusOne());
-}
-
-void QRTXReactiveC::viewDidUnload() {
-    ui::clearOutlets(textEditFreq, textEditCapacity, texEditXC, selectorFreq, selectorCapacity, selectorXC,
-                     selectorGoal, labelFreqMult, labelCapacMult, labelXcMult);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXReactiveC::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXReactiveC::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}

@@ -2,7 +2,6 @@
 
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -45,16 +44,6 @@ double reactance(double f, double l) { return ((f * l) * 2) * kPi; }
 }  // namespace
 
 QRTXReactiveL::QRTXReactiveL() {
-    outlet("textEditFreq", textEditFreq);
-    outlet("textEditInductiv", textEditInductiv);
-    outlet("textEditXL", textEditXL);
-    outlet("selectorFreq", selectorFreq);
-    outlet("selectorIductiv", selectorIductiv);
-    outlet("selectorXL", selectorXL);
-    outlet("selectorGoal", selectorGoal);
-    outlet("labelFreqMult", labelFreqMult);
-    outlet("labelInductivMult", labelInductivMult);
-    outlet("labelXlMult", labelXlMult);
     registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
     registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
@@ -64,16 +53,6 @@ void QRTXReactiveL::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     calculateXl(goalPlusOne());
-}
-
-void QRTXReactiveL::viewDidUnload() {
-    ui::clearOutlets(textEditFreq, textEditInductiv, textEditXL, selectorFreq, selectorIductiv, selectorXL,
-                     selectorGoal, labelFreqMult, labelInductivMult, labelXlMult);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXReactiveL::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXReactiveL::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}

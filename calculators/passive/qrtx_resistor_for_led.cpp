@@ -9,7 +9,6 @@
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/qrtx_alert_view.h"
 #include "ui/scaled_field.h"
@@ -69,23 +68,6 @@ void applyRole(Role role, bool custom, uikit::TextField& field, uikit::Segmented
 }  // namespace
 
 QRTXResistorForLed::QRTXResistorForLed() {
-    outlet("selectorGoal", selectorGoal);
-    outlet("modeSelector", modeSelector);
-    outlet("stepperOut", stepperOut);
-    outlet("labelNumberOfLEDs", labelNumberOfLEDs);
-    outlet("textEditVDOut", textEditVDOut);
-    outlet("textEditIDOut", textEditIDOut);
-    outlet("textEditVOut", textEditVOut);
-    outlet("textEditROut", textEditROut);
-    outlet("segmentVOut", segmentVOut);
-    outlet("segmentROut", segmentROut);
-    outlet("labelVMult", labelVMult);
-    outlet("labelRMult", labelRMult);
-    outlet("labelPowerResistor", labelPowerResistor);
-    outlet("buttonOut", buttonOut);
-    outlet("pickerView", pickerView);
-    outlet("testView", testView);
-
     registerAction("keyboardEnd:", [this](uikit::Responder* s) { keyboardEnd(s); });
     registerAction("selectGoal:", [this](uikit::Responder* s) { selectGoal(s); });
     registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
@@ -108,17 +90,6 @@ void QRTXResistorForLed::viewDidLoad() {
     v = fieldV().read(*calculator);
     r = fieldR().read(*calculator);
     interfaceResistorForLED();
-}
-
-void QRTXResistorForLed::viewDidUnload() {
-    ui::clearOutlets(selectorGoal, modeSelector, stepperOut, labelNumberOfLEDs, textEditVDOut, textEditIDOut,
-                     textEditVOut, textEditROut, segmentVOut, segmentROut, labelVMult, labelRMult, labelPowerResistor,
-                     buttonOut, pickerView, testView);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXResistorForLed::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 ui::ScaledField QRTXResistorForLed::fieldV() { return {kV, textEditVOut, segmentVOut, labelVMult, v_mult}; }
@@ -218,7 +189,7 @@ void QRTXResistorForLed::applyLedType(int64_t row) {
     if (const double drop = ledDrop(); v < drop) forceSourceToDrop(drop);
 
     if (row != kCustomRow) {
-        for (const auto& field : {textEditVDOut, textEditIDOut}) {
+        for (uikit::TextField* field : {textEditVDOut.get(), textEditIDOut.get()}) {
             field->setEnabled(false);
             field->setBorderStyle(uikit::TextBorderStyle::None);
         }
@@ -232,7 +203,7 @@ void QRTXResistorForLed::applyLedType(int64_t row) {
             selectGoalC();
         }
     } else {
-        for (const auto& field : {textEditVDOut, textEditIDOut}) {
+        for (uikit::TextField* field : {textEditVDOut.get(), textEditIDOut.get()}) {
             field->setEnabled(true);
             field->setBorderStyle(uikit::TextBorderStyle::RoundedRect);
         }

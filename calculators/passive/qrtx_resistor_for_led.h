@@ -27,8 +27,6 @@ public:
     QRTXResistorForLed();
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void interfaceResistorForLED();
     // Actions.
@@ -51,17 +49,23 @@ public:
     void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
 
     // Outlets.
-    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
-    std::shared_ptr<uikit::SegmentedControl> modeSelector;  // 0 series, any other parallel
-    std::shared_ptr<uikit::Stepper> stepperOut;
-    std::shared_ptr<uikit::Label> labelNumberOfLEDs;
-    std::shared_ptr<uikit::TextField> textEditVDOut, textEditIDOut, textEditVOut, textEditROut;
-    std::shared_ptr<uikit::SegmentedControl> segmentVOut, segmentROut;
-    std::shared_ptr<uikit::Label> labelVMult, labelRMult;
-    std::shared_ptr<uikit::Label> labelPowerResistor;
-    std::shared_ptr<uikit::Button> buttonOut;
-    std::shared_ptr<uikit::PickerView> pickerView;
-    std::shared_ptr<uikit::View> testView;
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
+    // 0 series, any other parallel
+    SCREEN_OUTLET(uikit::SegmentedControl, modeSelector);
+    SCREEN_OUTLET(uikit::Stepper, stepperOut);
+    SCREEN_OUTLET(uikit::Label, labelNumberOfLEDs);
+    SCREEN_OUTLET(uikit::TextField, textEditVDOut);
+    SCREEN_OUTLET(uikit::TextField, textEditIDOut);
+    SCREEN_OUTLET(uikit::TextField, textEditVOut);
+    SCREEN_OUTLET(uikit::TextField, textEditROut);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentVOut);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentROut);
+    SCREEN_OUTLET(uikit::Label, labelVMult);
+    SCREEN_OUTLET(uikit::Label, labelRMult);
+    SCREEN_OUTLET(uikit::Label, labelPowerResistor);
+    SCREEN_OUTLET(uikit::Button, buttonOut);
+    SCREEN_OUTLET(uikit::PickerView, pickerView);
+    SCREEN_OUTLET(uikit::View, testView);
 
     double v = 0;    // V
     double r = 0;    // Ω

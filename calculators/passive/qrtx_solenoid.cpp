@@ -6,7 +6,6 @@
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/pad.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
@@ -46,14 +45,6 @@ const std::map<int32_t, const char*> kHenryUnits{{-12, " pH"}, {-9, " nH"}, {-6,
 }  // namespace
 
 QRTXSolenoid::QRTXSolenoid() {
-    outlet("labelLres", labelLres);
-    outlet("textFieldl", textFieldl);
-    outlet("textFieldD", textFieldD);
-    outlet("textFieldN", textFieldN);
-    outlet("textFieldMu", textFieldMu);
-    outlet("imageMain", imageMain);
-    outlet("switchCore", switchCore);
-    outlet("labelMu", labelMu);
     registerAction("coreSelect:", [this](uikit::Responder* s) { coreSelect(s); });
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
@@ -62,15 +53,6 @@ void QRTXSolenoid::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceRefresh();
-}
-
-void QRTXSolenoid::viewDidUnload() {
-    ui::clearOutlets(labelLres, textFieldl, textFieldD, textFieldN, textFieldMu, imageMain, switchCore, labelMu);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXSolenoid::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXSolenoid::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}

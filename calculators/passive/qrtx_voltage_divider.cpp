@@ -7,7 +7,6 @@
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
-#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -86,30 +85,6 @@ constexpr int64_t kRatioGoalCodes[] = {15, 16, 17};
 }  // namespace
 
 QRTXVoltageDivider::QRTXVoltageDivider() {
-    outlet("textEditR1", textEditR1);
-    outlet("textEditR2", textEditR2);
-    outlet("textEditVi", textEditVi);
-    outlet("textEditVo", textEditVo);
-    outlet("textEditRL", textEditRL);
-    outlet("textEditRatio", textEditRatio);
-    outlet("segmentR1Mult", segmentR1Mult);
-    outlet("segmentR2Mult", segmentR2Mult);
-    outlet("segmentViMult", segmentViMult);
-    outlet("segmentVoMult", segmentVoMult);
-    outlet("segmentRlMult", segmentRlMult);
-    outlet("labelR1Mult", labelR1Mult);
-    outlet("labelR2Mult", labelR2Mult);
-    outlet("labelViMult", labelViMult);
-    outlet("labelVoMult", labelVoMult);
-    outlet("labelRlMult", labelRlMult);
-    outlet("switchLoad", switchLoad);
-    outlet("labelPd1", labelPd1);
-    outlet("labelPd2", labelPd2);
-    outlet("labelPdsum", labelPdsum);
-    outlet("labelPload", labelPload);
-    outlet("imageRload", imageRload);
-    outlet("sliderRatio", sliderRatio);
-
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("switchRLoad:", [this](uikit::Responder* s) { switchRLoad(s); });
     registerAction("sliderAction:", [this](uikit::Responder* s) { sliderAction(s); });
@@ -120,18 +95,6 @@ void QRTXVoltageDivider::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceVD(0);
-}
-
-void QRTXVoltageDivider::viewDidUnload() {
-    ui::clearOutlets(textEditR1, textEditR2, textEditVi, textEditVo, textEditRL, textEditRatio, segmentR1Mult,
-                     segmentR2Mult, segmentViMult, segmentVoMult, segmentRlMult, labelR1Mult, labelR2Mult, labelViMult,
-                     labelVoMult, labelRlMult, switchLoad, labelPd1, labelPd2, labelPdsum, labelPload, imageRload,
-                     sliderRatio);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXVoltageDivider::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 ui::ScaledField QRTXVoltageDivider::fieldVi() { return {kVi, textEditVi, segmentViMult, labelViMult, vi_mult}; }

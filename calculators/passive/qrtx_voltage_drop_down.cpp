@@ -7,7 +7,6 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 
 namespace {
 
@@ -85,23 +84,6 @@ int32_t readCount(const Calculator& calc, const std::shared_ptr<uikit::TextField
 }  // namespace
 
 QRTXVoltageDropDown::QRTXVoltageDropDown() {
-    outlet("textDiametr", textDiametr);
-    outlet("textArea", textArea);
-    outlet("textAWG", textAWG);
-    outlet("textDiameterN", textDiameterN);
-    outlet("textLen", textLen);
-    outlet("textVoltage", textVoltage);
-    outlet("textCurrent", textCurrent);
-    outlet("inputSelector", inputSelector);
-    outlet("meterSelector", meterSelector);
-    outlet("materialSelector", materialSelector);
-    outlet("labelLenM", labelLenM);
-    outlet("labelAreaMM", labelAreaMM);
-    outlet("labelAreaOut", labelAreaOut);
-    outlet("labelROut", labelROut);
-    outlet("labelVoltageOut", labelVoltageOut);
-    outlet("labelVout", labelVout);
-    outlet("labelVoltagePercOut", labelVoltagePercOut);
     registerAction("keyboarClose:", [this](uikit::Responder* s) { keyboarClose(s); });
 }
 
@@ -109,17 +91,6 @@ void QRTXVoltageDropDown::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     mainCalc();
-}
-
-void QRTXVoltageDropDown::viewDidUnload() {
-    ui::clearOutlets(textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent, inputSelector,
-                     meterSelector, materialSelector, labelLenM, labelAreaMM, labelAreaOut, labelROut, labelVoltageOut,
-                     labelVout, labelVoltagePercOut);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXVoltageDropDown::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 int64_t QRTXVoltageDropDown::unitSystem() const { return meterSelector ? meterSelector->selectedSegmentIndex() : 0; }

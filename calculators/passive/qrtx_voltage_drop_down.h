@@ -16,14 +16,25 @@ class QRTXVoltageDropDown : public uikit::ViewController {
 public:
     QRTXVoltageDropDown();
 
-    std::shared_ptr<uikit::TextField> textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent;
-    std::shared_ptr<uikit::SegmentedControl> inputSelector, meterSelector, materialSelector;
-    std::shared_ptr<uikit::Label> labelLenM, labelAreaMM;
-    std::shared_ptr<uikit::Label> labelAreaOut, labelROut, labelVoltageOut, labelVout, labelVoltagePercOut;
+    SCREEN_OUTLET(uikit::TextField, textDiametr);
+    SCREEN_OUTLET(uikit::TextField, textArea);
+    SCREEN_OUTLET(uikit::TextField, textAWG);
+    SCREEN_OUTLET(uikit::TextField, textDiameterN);
+    SCREEN_OUTLET(uikit::TextField, textLen);
+    SCREEN_OUTLET(uikit::TextField, textVoltage);
+    SCREEN_OUTLET(uikit::TextField, textCurrent);
+    SCREEN_OUTLET(uikit::SegmentedControl, inputSelector);
+    SCREEN_OUTLET(uikit::SegmentedControl, meterSelector);
+    SCREEN_OUTLET(uikit::SegmentedControl, materialSelector);
+    SCREEN_OUTLET(uikit::Label, labelLenM);
+    SCREEN_OUTLET(uikit::Label, labelAreaMM);
+    SCREEN_OUTLET(uikit::Label, labelAreaOut);
+    SCREEN_OUTLET(uikit::Label, labelROut);
+    SCREEN_OUTLET(uikit::Label, labelVoltageOut);
+    SCREEN_OUTLET(uikit::Label, labelVout);
+    SCREEN_OUTLET(uikit::Label, labelVoltagePercOut);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void keyboarClose(uikit::Responder* sender);
 

@@ -17,24 +17,6 @@ const ui::ScaledFieldDescription kResistor{.segmentZeroExponent = 0,
 }  // namespace
 
 QRTXYDelta::QRTXYDelta() {
-    outlet("textEditR1", textEditR1);
-    outlet("textEditR2", textEditR2);
-    outlet("textEditR3", textEditR3);
-    outlet("textEditRa", textEditRa);
-    outlet("textEditRb", textEditRb);
-    outlet("textEditRc", textEditRc);
-    outlet("segmentR1", segmentR1);
-    outlet("segmentR2", segmentR2);
-    outlet("segmentR3", segmentR3);
-    outlet("segmentRa", segmentRa);
-    outlet("segmentRb", segmentRb);
-    outlet("segmentRc", segmentRc);
-    outlet("labelR1", labelR1);
-    outlet("labelR2", labelR2);
-    outlet("labelR3", labelR3);
-    outlet("labelRa", labelRa);
-    outlet("labelRb", labelRb);
-    outlet("labelRc", labelRc);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 

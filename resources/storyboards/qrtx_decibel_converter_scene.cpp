@@ -61,7 +61,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->textEditGain->setTag(kTagGain);
     layout::tagRow(reference, kTagRefLevel);
     layout::tagRow(output, kTagOutLevel);
-    for (const auto& field : {screen->textEditDecibels, screen->textEditGain}) {
+    for (uikit::TextField* field : {screen->textEditDecibels.get(), screen->textEditGain.get()}) {
         kit::connectEditing(*field, screen, "keyboardClose:");
     }
     layout::connectRow(reference, screen, "keyboardClose:");
