@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ protected:
 // label and the alerts raised.
 struct ReadShowCase {
     const char* name;
+    friend void PrintTo(const ReadShowCase& c, std::ostream* out) { *out << c.name; }
     const ui::ScaledFieldDescription* description;
     const char* typed;
     int64_t segment;

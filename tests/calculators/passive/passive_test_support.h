@@ -53,13 +53,25 @@ private:
     std::string identifier_;
 };
 
-// Sets a text without ending the edit (the next edit or action reads it).
-inline void put(uikit::TextField& field, const std::string& text) { field.setText(text); }
+// Leaves in the field what typing the text there would leave, through the field's keyboard
+// filter, without taking the focus or ending an edit (the next edit or action reads it).
+inline void put(uikit::TextField& field, const std::string& text) {
+    field.setText(uikit::TextField::admittedTyping(field.keyboardType(), text));
+}
 
-// The user types a text and ends the edit.
+// The user clears the field, types the text key by key through the keyboard's filter and ends
+// the edit (the field's editing action runs). A disabled field (the goal's computed one) takes no
+// typing: there the text is set as the filter would leave it and the edit's end is sent, which
+// is how the screen sees a recomputation that another field's edit starts.
 inline void enter(uikit::TextField& field, const std::string& text) {
-    field.setText(text);
-    field.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    if (!field.isEnabled()) {
+        put(field, text);
+        field.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+        return;
+    }
+    field.setText({});
+    field.typeText(text);
+    field.resignFirstResponder();
 }
 
 // Picks a segment from code, without an action (the next computation reads it).

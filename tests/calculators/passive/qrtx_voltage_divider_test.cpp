@@ -306,9 +306,11 @@ TEST_F(VoltageDividerTest, OutputAtTheInputIsLoweredOnlyWhenResistorsAreComputed
 }
 
 struct RatioCase {
+    const char* name;
     const char* typed;
     std::string shown;
     std::vector<std::string> alerts;
+    friend void PrintTo(const RatioCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class VoltageDividerRatioLimitTest : public VoltageDividerTest, public ::testing::WithParamInterface<RatioCase> {};
@@ -322,9 +324,12 @@ TEST_P(VoltageDividerRatioLimitTest, TypedRatioIsKeptBetweenItsLimits) {
 
 // A ratio typed exactly at 0.999 reads just above it and is lowered with the alert.
 INSTANTIATE_TEST_SUITE_P(Limits, VoltageDividerRatioLimitTest,
-                         ::testing::Values(RatioCase{"1", "0.999", {kRatioHigh}}, RatioCase{"0", "0.001", {kRatioLow}},
-                                           RatioCase{"0.999", "0.999", {kRatioHigh}}, RatioCase{"0.001", "0.001", {}},
-                                           RatioCase{"0.25", "0.25", {}}));
+                         ::testing::Values(RatioCase{"One", "1", "0.999", {kRatioHigh}},
+                                           RatioCase{"Zero", "0", "0.001", {kRatioLow}},
+                                           RatioCase{"ExactlyTheUpperLimit", "0.999", "0.999", {kRatioHigh}},
+                                           RatioCase{"ExactlyTheLowerLimit", "0.001", "0.001", {}},
+                                           RatioCase{"AQuarter", "0.25", "0.25", {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(VoltageDividerTest, SliderKeepsTheSumAndNeverAdvises) {
     circuit("10", "1", kKiloOhm, "1", kKiloOhm);
