@@ -1,5 +1,6 @@
 #include "calculators/passive/qrtx_parallel_resistors.h"
 
+#include "circuits/parallel_resistors.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
 #include "ui/parameter_alert.h"
@@ -20,11 +21,11 @@ ui::ScaledFieldDescription resistor(const char* zeroMessage) {
     return description;
 }
 
-const ui::ScaledFieldDescription kR1 = resistor("R1 can't be ZERO");
-const ui::ScaledFieldDescription kR2 = resistor("R2 can't be ZERO");
-const ui::ScaledFieldDescription kRr = resistor("Rr can't be ZERO");
-
 }  // namespace
+
+const ui::ScaledFieldDescription QRTXParallelResistors::kR1 = resistor("R1 can't be ZERO");
+const ui::ScaledFieldDescription QRTXParallelResistors::kR2 = resistor("R2 can't be ZERO");
+const ui::ScaledFieldDescription QRTXParallelResistors::kRr = resistor("Rr can't be ZERO");
 
 QRTXParallelResistors::QRTXParallelResistors() {
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
@@ -75,7 +76,7 @@ void QRTXParallelResistors::interfacePR() {
             alerts.show(tooLarge);
             fieldRr.show(calc, rr);
         }
-        computed = rr * fixed / (fixed - rr);
+        computed = circuits::parallel_resistors::partner(rr, fixed);
         computedField.show(calc, computed);
     };
 
@@ -85,7 +86,7 @@ void QRTXParallelResistors::interfacePR() {
             fieldR1.show(calc, r1);
             r2 = fieldR2.read(calc, &alerts);
             fieldR2.show(calc, r2);
-            rr = r1 * r2 / (r1 + r2);
+            rr = circuits::parallel_resistors::combined(r1, r2);
             fieldRr.show(calc, rr);
             break;
         case 1: fromCombined(fieldR2, r2, fieldR1, r1, "Rr can't be more or equal R2"); break;

@@ -9,11 +9,15 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Two resistors in parallel: R1, R2 and the combined Rr, one of them computed from the other two.
 class QRTXParallelResistors : public uikit::ViewController, public uikit::AlertViewDelegate {
 public:
     QRTXParallelResistors();
+
+    // The three resistors as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kR1, kR2, kRr;
 
     SCREEN_OUTLET(uikit::TextField, textEditR1);
     SCREEN_OUTLET(uikit::TextField, textEditR2);

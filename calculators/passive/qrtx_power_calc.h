@@ -8,11 +8,15 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Power, voltage and current, P = V × I, one computed from the other two, and the load's Z.
 class QRTXPowerCalc : public uikit::ViewController {
 public:
     QRTXPowerCalc();
+
+    // Power, voltage and current as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kP, kV, kI;
 
     SCREEN_OUTLET(uikit::TextField, textEditP);
     SCREEN_OUTLET(uikit::TextField, textEditV);

@@ -16,6 +16,9 @@ class QRTXReactiveC : public uikit::ViewController, public uikit::AlertViewDeleg
 public:
     QRTXReactiveC();
 
+    // The three quantities as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kFrequency, kCapacity, kReactance;
+
     SCREEN_OUTLET(uikit::TextField, textEditFreq);
     SCREEN_OUTLET(uikit::TextField, textEditCapacity);
     SCREEN_OUTLET(uikit::TextField, texEditXC);

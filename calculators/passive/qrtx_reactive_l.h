@@ -16,6 +16,9 @@ class QRTXReactiveL : public uikit::ViewController, public uikit::AlertViewDeleg
 public:
     QRTXReactiveL();
 
+    // The three quantities as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kFrequency, kInductivity, kReactance;
+
     SCREEN_OUTLET(uikit::TextField, textEditFreq);
     SCREEN_OUTLET(uikit::TextField, textEditInductiv);
     SCREEN_OUTLET(uikit::TextField, textEditXL);

@@ -9,6 +9,7 @@
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace layout = storyboards::passive_layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXParallelResistors>();
     auto view = kit::makeScreenView();
-    const std::vector<std::string> ohms{"mΩ", "Ω", "kΩ", "MΩ"};
+    const std::vector<std::string> ohms = ui::segmentTitles(QRTXParallelResistors::kR1);
 
     screen->selectorGoal = layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"),
                                                   {"Rr", "R1", "R2"}, 0);

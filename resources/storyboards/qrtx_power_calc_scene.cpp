@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,9 +22,11 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->segmentsMain =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"P", "V", "I"}, 0);
-    auto power = layout::addValueRow(*view, layout::rowTop(1), "P", "", {"mW", "W", "kW", "MW"}, 1, "W");
-    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", {"mV", "V", "kV"}, 1, "V");
-    auto current = layout::addValueRow(*view, layout::rowTop(3), "I", "2", {"µA", "mA", "A", "kA"}, 2, "A");
+    auto power = layout::addValueRow(*view, layout::rowTop(1), "P", "", ui::segmentTitles(QRTXPowerCalc::kP), 1, "W");
+    auto voltage =
+        layout::addValueRow(*view, layout::rowTop(2), "V", "12", ui::segmentTitles(QRTXPowerCalc::kV), 1, "V");
+    auto current =
+        layout::addValueRow(*view, layout::rowTop(3), "I", "2", ui::segmentTitles(QRTXPowerCalc::kI), 2, "A");
     screen->textEditP = power.field;
     screen->segmentsP = power.multiplier;
     screen->labelP = power.unit;

@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,9 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->selectorGoal =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "Xc"}, 2);
-    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", {"Hz", "kHz", "MHz", "GHz"}, 1, "kHz");
-    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
-    auto reactance = layout::addValueRow(*view, layout::rowTop(3), "Xc", "", {"mΩ", "Ω", "kΩ", "MΩ"}, 1, "Ω");
+    auto freq =
+        layout::addValueRow(*view, layout::rowTop(1), "f", "1", ui::segmentTitles(QRTXReactiveC::kFrequency), 1, "kHz");
+    auto capacity =
+        layout::addValueRow(*view, layout::rowTop(2), "C", "1", ui::segmentTitles(QRTXReactiveC::kCapacity), 2, "µF");
+    auto reactance =
+        layout::addValueRow(*view, layout::rowTop(3), "Xc", "", ui::segmentTitles(QRTXReactiveC::kReactance), 1, "Ω");
     screen->textEditFreq = freq.field;
     screen->selectorFreq = freq.multiplier;
     screen->labelFreqMult = freq.unit;
