@@ -8,11 +8,15 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // LC resonance f = 1 / (2π √(LC)): frequency, capacitance or inductance from the other two.
 class QRTXLC : public uikit::ViewController {
 public:
     QRTXLC();
+
+    // The three quantities as read and shown, with silent clamps; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kF, kC, kL;
 
     SCREEN_OUTLET(uikit::TextField, textEditF);
     SCREEN_OUTLET(uikit::TextField, textEditC);

@@ -8,12 +8,16 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Star (R1, R2, R3 to the star point) to delta (Ra opposite terminal 1, Rb, Rc) and back: the
 // edited side, told by the field's tag, sets the other.
 class QRTXYDelta : public uikit::ViewController {
 public:
     QRTXYDelta();
+
+    // Each of the six resistors as read and shown; the scene takes its segment titles from it.
+    static const ui::ScaledFieldDescription kResistor;
 
     SCREEN_OUTLET(uikit::TextField, textEditR1);
     SCREEN_OUTLET(uikit::TextField, textEditR2);

@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,9 +22,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->segmentGoal =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "L"}, 0);
-    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "", {"Hz", "kHz", "MHz", "GHz"}, 1, "kHz");
-    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
-    auto inductance = layout::addValueRow(*view, layout::rowTop(3), "L", "1", {"nH", "µH", "mH", "H"}, 2, "mH");
+    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "", ui::segmentTitles(QRTXLC::kF), 1, "kHz");
+    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", ui::segmentTitles(QRTXLC::kC), 2, "µF");
+    auto inductance = layout::addValueRow(*view, layout::rowTop(3), "L", "1", ui::segmentTitles(QRTXLC::kL), 2, "mH");
     screen->textEditF = freq.field;
     screen->segmentF = freq.multiplier;
     screen->labelFm = freq.unit;

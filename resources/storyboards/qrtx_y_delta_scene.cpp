@@ -9,6 +9,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace layout = storyboards::passive_layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXYDelta>();
     auto view = kit::makeScreenView();
-    const std::vector<std::string> ohms{"Ω", "kΩ", "MΩ"};
+    const std::vector<std::string> ohms = ui::segmentTitles(QRTXYDelta::kResistor);
     const layout::Columns& columns = layout::columns();
     const double pictureHeight = ui::isPad() ? 260 : 96;
 
