@@ -9,12 +9,16 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Frequency, period and free-space wavelength: the edited quantity (told by the tag) sets the
 // other two; λ/2 to λ/16 are shown beneath.
 class QRTXFreqConverter : public uikit::ViewController, public uikit::AlertViewDelegate {
 public:
     QRTXFreqConverter();
+
+    // Frequency, period and wavelength as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kF, kT, kL;
 
     SCREEN_OUTLET(uikit::TextField, textEditF);
     SCREEN_OUTLET(uikit::TextField, textEditT);
@@ -46,8 +50,6 @@ public:
 
     double f = 0, t = 0, l = 0;  // Hz, s, m
     int64_t fm = 0, tm = 0, lm = 0;
-
-    static constexpr double kSpeedOfLight = 299792458;  // m/s
 
 private:
     std::unique_ptr<Calculator> calculator;  // made in viewDidLoad

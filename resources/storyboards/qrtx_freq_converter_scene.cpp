@@ -9,6 +9,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXFreqConverter>();
     auto view = kit::makeScreenView();
 
-    auto f = layout::addValueRow(*view, layout::rowTop(0), "f", "50", {"Hz", "kHz", "MHz", "GHz"}, 0, "Hz");
-    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "", {"ns", "µs", "ms", "s"}, 2, "ms");
-    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "", {"mm", "m", "km", "Mm"}, 3, "Mm");
+    auto f =
+        layout::addValueRow(*view, layout::rowTop(0), "f", "50", ui::segmentTitles(QRTXFreqConverter::kF), 0, "Hz");
+    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "", ui::segmentTitles(QRTXFreqConverter::kT), 2, "ms");
+    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "", ui::segmentTitles(QRTXFreqConverter::kL), 3, "Mm");
     screen->textEditF = f.field;
     screen->segmentF = f.multiplier;
     screen->labelFm = f.unit;
