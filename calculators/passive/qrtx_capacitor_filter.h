@@ -9,6 +9,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // The reservoir capacitor behind a half-wave, full-wave or three-phase rectifier, or the ripple
 // that a given capacitor leaves. An edit of the capacitance (tag 2) computes the ripple, any
@@ -16,6 +17,10 @@
 class QRTXCapacitorFilter : public uikit::ViewController {
 public:
     QRTXCapacitorFilter();
+
+    // The five quantities as read and shown; the scene takes its segment titles from them (the ripple adds a percent
+    // segment).
+    static const ui::ScaledFieldDescription kF, kC, kI, kU, kdU;
 
     SCREEN_OUTLET(uikit::ImageView, imageScheme);
     SCREEN_OUTLET(uikit::SegmentedControl, segmentRectifierType);

@@ -9,6 +9,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -37,11 +38,13 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
         top += columns.pitch;
         return r;
     };
-    auto f = row("f", "50", {"Hz", "kHz"}, 0, "Hz");
-    auto c = row("C", "", {"nF", "µF", "mF", "F"}, 2, "mF");
-    auto i = row("I", "1", {"µA", "mA", "A"}, 2, "A");
-    auto u = row("U", "12", {"mV", "V"}, 1, "V");
-    auto du = row("ΔU", "1", {"µV", "mV", "V", "%"}, 2, "V");
+    auto f = row("f", "50", ui::segmentTitles(QRTXCapacitorFilter::kF), 0, "Hz");
+    auto c = row("C", "", ui::segmentTitles(QRTXCapacitorFilter::kC), 2, "mF");
+    auto i = row("I", "1", ui::segmentTitles(QRTXCapacitorFilter::kI), 2, "A");
+    auto u = row("U", "12", ui::segmentTitles(QRTXCapacitorFilter::kU), 1, "V");
+    std::vector<std::string> ripple = ui::segmentTitles(QRTXCapacitorFilter::kdU);
+    ripple.push_back("%");  // QRTXCapacitorFilter::kPercentSegment
+    auto du = row("ΔU", "1", ripple, 2, "V");
 
     screen->textF = f.field;
     screen->segmentF = f.multiplier;
