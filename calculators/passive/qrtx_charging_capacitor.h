@@ -19,6 +19,9 @@ class QRTXChargingCapacitor : public uikit::ViewController, public uikit::AlertV
 public:
     QRTXChargingCapacitor();
 
+    // The five quantities as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kR, kC, kV, kT, kTx;
+
     void viewDidLoad() override;
 
     // Computation codes: 0, 1, 2, 4 τ and cp; 5 τ and tx; 10 C and cp; 11 R and cp; others none.

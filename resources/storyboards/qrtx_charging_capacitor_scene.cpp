@@ -11,6 +11,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -33,12 +34,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const double pictureHeight = pad ? 200 : 80;
     layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("capacitor_charging") + "@2x");
 
-    const std::vector<std::string> times{"ns", "µs", "ms", "s"};
+    const std::vector<std::string> times = ui::segmentTitles(QRTXChargingCapacitor::kT);
     const double rowsTop = pictureTop + pictureHeight + (pad ? 24 : 8);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
-    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", {"Ω", "kΩ", "MΩ"}, 1, "kΩ");
-    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
-    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", {"mV", "V", "kV"}, 1, "V");
+    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", ui::segmentTitles(QRTXChargingCapacitor::kR), 1, "kΩ");
+    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", ui::segmentTitles(QRTXChargingCapacitor::kC), 2, "µF");
+    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", ui::segmentTitles(QRTXChargingCapacitor::kV), 1, "V");
     auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", times, 2, "ms");
     auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", times, 2, "ms");
 
