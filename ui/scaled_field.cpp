@@ -34,6 +34,7 @@ double ScaledField::readUnclamped(const Calculator& calculator) const {
 
 double ScaledField::read(const Calculator& calculator, ParameterAlert* alerts) const {
     double value = readUnclamped(calculator);
+    if (description_.typedScale != 1) value *= description_.typedScale;
     // NaN passes no comparison; it is treated as below the lower limit so that it never goes on.
     if (description_.minimum && (value < *description_.minimum || std::isnan(value))) {
         value = description_.minimumReplacement.value_or(*description_.minimum);
@@ -99,6 +100,21 @@ void ScaledField::showUnit() const {
     if (!unit_) return;
     const auto found = description_.unitTexts.find(exponent_);
     if (found != description_.unitTexts.end()) unit_->setText(found->second);
+}
+
+double readFixedUnit(const Calculator& calculator, const ScaledFieldDescription& description,
+                     const std::shared_ptr<uikit::TextField>& text, ParameterAlert* alerts) {
+    static const std::shared_ptr<uikit::SegmentedControl> noMultiplier;
+    static const std::shared_ptr<uikit::Label> noUnit;
+    int64_t exponent = 0;
+    return ScaledField(description, text, noMultiplier, noUnit, exponent).read(calculator, alerts);
+}
+
+std::string fixedUnitText(const Calculator& calculator, const ScaledFieldDescription& description, double value) {
+    if (!std::isfinite(value)) return {};
+    const double shown = value * description.shownScale;
+    const double rounded = description.decimals ? calculator.qrtx_round3_float(shown, *description.decimals) : shown;
+    return std::isfinite(rounded) ? foundation::format(description.shownFormat, rounded) : std::string();
 }
 
 PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldDescription& description, double value) {
