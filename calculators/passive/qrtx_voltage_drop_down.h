@@ -8,6 +8,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // The resistance of a conductor and the voltage lost on it: the size is given as a wire
 // diameter with a number of parallel wires, a cross-section or an AWG gauge, in metric or
@@ -15,6 +16,10 @@
 class QRTXVoltageDropDown : public uikit::ViewController {
 public:
     QRTXVoltageDropDown();
+
+    // The fields, each of one fixed unit, as read and written back (metric, and imperial for the size and the length).
+    static const ui::ScaledFieldDescription kDiameter, kArea, kLength, kVoltage, kCurrent, kDiameterImperial,
+        kAreaImperial, kLengthImperial;
 
     SCREEN_OUTLET(uikit::TextField, textDiametr);
     SCREEN_OUTLET(uikit::TextField, textArea);
