@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "circuits/decibels.h"
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
 #include "ui/pad.h"
@@ -16,10 +17,12 @@ struct Quantity {
     std::vector<const char*> units;
 };
 
+constexpr double kPower = circuits::decibels::kPowerPerDecade;
+constexpr double kAmplitude = circuits::decibels::kAmplitudePerDecade;
 const Quantity kQuantities[] = {
-    {"Power", 10, {"dB", "dBW", "dBm"}},     {"Voltage", 20, {"dB", "dBV", "dBmV", "dBuV", "dBu"}},
-    {"Current", 20, {"dB", "dBuA"}},         {"Frequrency", 20, {"dB", "dBHz"}},
-    {"Sound Pressure", 20, {"dB", "dBSPL"}},
+    {"Power", kPower, {"dB", "dBW", "dBm"}},         {"Voltage", kAmplitude, {"dB", "dBV", "dBmV", "dBuV", "dBu"}},
+    {"Current", kAmplitude, {"dB", "dBuA"}},         {"Frequrency", kAmplitude, {"dB", "dBHz"}},
+    {"Sound Pressure", kAmplitude, {"dB", "dBSPL"}},
 };
 
 using Titles = std::array<const char*, 3>;
@@ -117,6 +120,15 @@ ui::ScaledField QRTXDecibelConverter::fieldRefLevel() {
 }
 ui::ScaledField QRTXDecibelConverter::fieldOutLevel() {
     return {levelFor(kp), textEditOutLevel, segmentOutLevel, kNoUnit, outlevm};
+}
+
+std::vector<std::string> QRTXDecibelConverter::levelTitles(int16_t quantity, int16_t unit) {
+    for (const LevelSetting& setting : kLevelSettings) {
+        if (setting.part == quantity && setting.goal == unit) {
+            return {setting.referenceTitles.begin(), setting.referenceTitles.end()};
+        }
+    }
+    return {};
 }
 
 double QRTXDecibelConverter::law() const {
@@ -229,13 +241,13 @@ void QRTXDecibelConverter::interfaceCalc(int64_t tag) {
     switch (tag) {
         case 0:
         case 2:
-            gain = std::pow(10.0, decibels / perDecade);
+            gain = circuits::decibels::ratio(decibels, perDecade);
             outlevel = reflevel * gain;
             break;
-        case 1: decibels = perDecade * std::log10(gain); break;
+        case 1: decibels = circuits::decibels::level(gain, perDecade); break;
         case 3:
             gain = outlevel / reflevel;
-            decibels = perDecade * std::log10(gain);
+            decibels = circuits::decibels::level(gain, perDecade);
             break;
         default: break;
     }

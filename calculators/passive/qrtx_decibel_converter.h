@@ -26,6 +26,10 @@ public:
 
     QRTXDecibelConverter();
 
+    // The multiplier titles of the level fields for a quantity (picker row) and a unit (0 is the
+    // plain "dB"); the scene starts with those of power in dB.
+    static std::vector<std::string> levelTitles(int16_t quantity, int16_t unit);
+
     void viewDidLoad() override;
 
     int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;

@@ -25,7 +25,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXDecibelConverter>();
     auto view = kit::makeScreenView();
     const layout::Columns& c = layout::columns();
-    const std::vector<std::string> watts{"mW", "W", "kW"};
+    const std::vector<std::string> watts = QRTXDecibelConverter::levelTitles(0, 0);
 
     // The level in dB and the ratio have no prefix; the label beside the level names its unit.
     auto plain = [&](double top, const std::string& caption, const std::string& text, bool signedValue) {
