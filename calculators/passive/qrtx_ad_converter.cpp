@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "circuits/ad_converter.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
@@ -17,13 +18,17 @@ constexpr int64_t kMaxDigits = 30;
 constexpr int64_t kAnalogTag = 2;
 constexpr const char* kReferenceOrder = "Vref1 can't be less or equal Vref0";
 
-const ui::ScaledFieldDescription kVio{.segmentZeroExponent = -3,
-                                      .minExponent = -3,
-                                      .maxExponent = 0,
-                                      .parser = ui::FieldParser::Signed,
-                                      .unitTexts = {{-3, "mV"}, {0, "V"}},
-                                      .minimum = -kVoltageLimit,
-                                      .maximum = kVoltageLimit};
+}  // namespace
+
+const ui::ScaledFieldDescription QRTXADConverter::kVio{.segmentZeroExponent = -3,
+                                                       .minExponent = -3,
+                                                       .maxExponent = 0,
+                                                       .parser = ui::FieldParser::Signed,
+                                                       .unitTexts = {{-3, "mV"}, {0, "V"}},
+                                                       .minimum = -kVoltageLimit,
+                                                       .maximum = kVoltageLimit};
+
+namespace {
 
 const ui::ScaledFieldDescription kStep{.minExponent = -9,
                                        .maxExponent = 0,
@@ -104,7 +109,7 @@ void QRTXADConverter::readVio() { vio = fieldVio().read(*calculator); }
 void QRTXADConverter::readDigits() {
     const double bits = std::trunc(calculator->textToDouble(textEditDigits->text(), 0));
     digits = bits > kMaxDigits ? kMaxDigits : bits < 1 ? 1 : static_cast<int64_t>(bits);
-    steps = static_cast<int64_t>(std::pow(2.0, static_cast<double>(digits)));
+    steps = static_cast<int64_t>(circuits::ad_converter::steps(digits));
 }
 
 void QRTXADConverter::readDValue() {
@@ -172,18 +177,17 @@ void QRTXADConverter::interfaceADC(int64_t tag) {
                 vio = vref0;
                 alert("Vin/out can't be less than Vref0");
             }
-            vstep = (vref1 - vref0) / stepCount;
-            const double code = std::trunc((vio - vref0) / vstep);
-            dvalue = static_cast<int64_t>(std::clamp(code, 0.0, stepCount - 1));
-            vio = vref0 + static_cast<double>(dvalue) * vstep;
+            vstep = circuits::ad_converter::stepVoltage(vref0, vref1, stepCount);
+            dvalue = circuits::ad_converter::code(vio, vref0, vstep, stepCount);
+            vio = circuits::ad_converter::voltage(dvalue, vref0, vstep);
             break;
         }
         case 0:
         case 1:
         case 3:
         case 4:  // the code stays and the voltage follows
-            vstep = (vref1 - vref0) / stepCount;
-            vio = vref0 + static_cast<double>(dvalue) * vstep;
+            vstep = circuits::ad_converter::stepVoltage(vref0, vref1, stepCount);
+            vio = circuits::ad_converter::voltage(dvalue, vref0, vstep);
             break;
         default: break;
     }

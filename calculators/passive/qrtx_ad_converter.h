@@ -18,6 +18,9 @@ class QRTXADConverter : public uikit::ViewController, public uikit::AlertViewDel
 public:
     QRTXADConverter();
 
+    // The analogue voltage as read and shown; the scene takes its segment titles from it.
+    static const ui::ScaledFieldDescription kVio;
+
     void viewDidLoad() override;
 
     void keyboardClose(uikit::Responder* sender);

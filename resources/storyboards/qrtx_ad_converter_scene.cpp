@@ -10,6 +10,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -44,7 +45,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(subscript);
 
     const double analogTop = layout::rowTop(3) + 2 * c.rowHeight + (ui::isPad() ? 24 : 10);
-    auto vio = layout::addValueRow(*view, analogTop, localizedString("Vin/out"), "2.5", {"mV", "V"}, 1, "V");
+    auto vio = layout::addValueRow(*view, analogTop, localizedString("Vin/out"), "2.5",
+                                   ui::segmentTitles(QRTXADConverter::kVio), 1, "V");
     vio.field->setKeyboardType(uikit::KeyboardType::SignedDecimalPad);
     vio.caption->setAdjustsFontSizeToFitWidth(true);
     auto code = layout::addPlainRow(*view, analogTop + c.pitch, localizedString("Digital code D"), "512", "");
