@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calculators/passive/led_types.h"
+#include "circuits/led_resistor.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
@@ -17,13 +18,17 @@ namespace {
 
 using foundation::localizedString;
 
+}  // namespace
+
 // Field table.
-const ui::ScaledFieldDescription kV{
+const ui::ScaledFieldDescription QRTXResistorForLed::kV{
     .segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3, .unitTexts = {{0, "V"}, {3, "kV"}}};
-const ui::ScaledFieldDescription kR{.segmentZeroExponent = -3,
-                                    .minExponent = -3,
-                                    .maxExponent = 6,
-                                    .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+const ui::ScaledFieldDescription QRTXResistorForLed::kR{.segmentZeroExponent = -3,
+                                                        .minExponent = -3,
+                                                        .maxExponent = 6,
+                                                        .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+namespace {
+
 const ui::ScaledFieldDescription kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
 const ui::ScaledFieldDescription kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
 
@@ -99,7 +104,13 @@ ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, kNoM
 
 bool QRTXResistorForLed::series() const { return modeSelector->selectedSegmentIndex() == 0; }
 
-double QRTXResistorForLed::ledDrop() const { return series() ? static_cast<double>(number_of_leds) * vd : vd; }
+circuits::led_resistor::Wiring QRTXResistorForLed::wiring() const {
+    return series() ? circuits::led_resistor::Wiring::Series : circuits::led_resistor::Wiring::SideBySide;
+}
+
+double QRTXResistorForLed::ledDrop() const {
+    return circuits::led_resistor::ledsDrop(static_cast<double>(number_of_leds), vd, wiring());
+}
 
 void QRTXResistorForLed::readNumberOfLeds() {
     const double value = std::trunc(stepperOut->value());
@@ -227,7 +238,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
             id_ = fieldID().read(*calculator);
             r = fieldR().read(*calculator);
             fieldR().show(*calculator, r);
-            v = inSeries ? id_ * r + n * vd : n * id_ * r + vd;
+            v = circuits::led_resistor::sourceVoltage(n, vd, id_, r, wiring());
             fieldV().show(*calculator, v);
             break;
         case kGoalR: {
@@ -244,9 +255,9 @@ void QRTXResistorForLed::interfaceResistorForLED() {
                 alerts.showWithPlainOk(kBelowDrop);
             }
             // The resistor carries N·ID side by side; id_ stays the current of one LED.
-            const double current = inSeries ? id_ : n * id_;
+            const double current = circuits::led_resistor::resistorCurrent(n, id_, wiring());
             if (current > 0) {
-                r = (v - drop) / current;
+                r = circuits::led_resistor::resistance(v, drop, current);
                 fieldR().show(*calculator, r);
             } else {
                 textEditROut->setText({});  // no current: no resistor value
@@ -259,7 +270,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
             id_ = fieldID().read(*calculator);
             fieldR().show(*calculator, r);
             fieldV().show(*calculator, v);
-            vd = inSeries ? (v - id_ * r) / n : v - n * id_ * r;
+            vd = circuits::led_resistor::ledVoltage(v, n, id_, r, wiring());
             if (vd < kMinimumDrop) {
                 vd = kMinimumDrop;
                 alerts.show("Drop voltage on LED can't be ZERO!");
@@ -283,7 +294,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
                 id_ = 0;
                 alerts.showWithPlainOk(kBelowDrop);
             } else {
-                id_ = inSeries ? (v - n * vd) / r : (v - vd) / (n * r);
+                id_ = circuits::led_resistor::ledCurrent(v, n, vd, r, wiring());
             }
             fieldID().show(*calculator, id_);
             break;
@@ -298,7 +309,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
 
 void QRTXResistorForLed::showPower() {
     const auto n = static_cast<double>(number_of_leds);
-    const double power = series() ? id_ * (v - n * vd) : n * id_ * (v - vd);
+    const double power = circuits::led_resistor::resistorPower(v, n, vd, id_, wiring());
     ui::showPrefixed(*labelPowerResistor, *calculator, kPower, "%g", power);
 }
 

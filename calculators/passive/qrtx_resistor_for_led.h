@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "circuits/led_resistor.h"
 #include "engine/calculator.h"
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/button.h"
@@ -25,6 +26,9 @@ class QRTXResistorForLed : public uikit::ViewController,
                            public uikit::PickerViewDelegate {
 public:
     QRTXResistorForLed();
+
+    // The source voltage and the resistor as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kV, kR;
 
     void viewDidLoad() override;
 
@@ -83,6 +87,7 @@ private:
     ui::ScaledField fieldID();
 
     bool series() const;
+    circuits::led_resistor::Wiring wiring() const;
     // The lowest source voltage the LEDs accept: N·VD in series, VD side by side.
     double ledDrop() const;
     void readNumberOfLeds();

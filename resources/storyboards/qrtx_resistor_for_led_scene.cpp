@@ -12,6 +12,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 #include "ui/pad.h"
 
@@ -56,8 +57,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     const double rowsTop = pictureTop + pictureHeight + (pad ? 16 : 6);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
-    auto v = layout::addValueRow(*view, rowAt(0), "V", "5", {"V", "kV"}, 0, "V");
-    auto r = layout::addValueRow(*view, rowAt(1), "R", "330", {"mΩ", "Ω", "kΩ", "MΩ"}, 1, "Ω");
+    auto v = layout::addValueRow(*view, rowAt(0), "V", "5", ui::segmentTitles(QRTXResistorForLed::kV), 0, "V");
+    auto r = layout::addValueRow(*view, rowAt(1), "R", "330", ui::segmentTitles(QRTXResistorForLed::kR), 1, "Ω");
     auto vd = layout::addPlainRow(*view, rowAt(2), localizedString("LED drop VD"), "1.7", "V");
     auto id = layout::addPlainRow(*view, rowAt(3), localizedString("LED current ID"), "10", "mA");
     view->addSubview(
