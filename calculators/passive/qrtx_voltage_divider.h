@@ -21,6 +21,9 @@ class QRTXVoltageDivider : public uikit::ViewController, public uikit::AlertView
 public:
     QRTXVoltageDivider();
 
+    // The voltages and resistors as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kVi, kVo, kR1, kR2, kRL;
+
     void viewDidLoad() override;
 
     // Actions.

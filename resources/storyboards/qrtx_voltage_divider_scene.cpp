@@ -12,6 +12,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -37,8 +38,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const bool pad = ui::isPad();
     const double left = layout::contentLeft();
     const double right = layout::contentRight();
-    const std::vector<std::string> volts{"mV", "V", "kV"};
-    const std::vector<std::string> ohms{"Ω", "kΩ", "MΩ"};
+    const std::vector<std::string> volts = ui::segmentTitles(QRTXVoltageDivider::kVi);
+    const std::vector<std::string> ohms = ui::segmentTitles(QRTXVoltageDivider::kR1);
 
     // The scheme, with the load drawn on a picture of its own that follows the switch.
     const double top = c.top - 4;
