@@ -34,14 +34,13 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const double pictureHeight = pad ? 200 : 80;
     layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("capacitor_charging") + "@2x");
 
-    const std::vector<std::string> times = ui::segmentTitles(QRTXChargingCapacitor::kT);
     const double rowsTop = pictureTop + pictureHeight + (pad ? 24 : 8);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
-    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", ui::segmentTitles(QRTXChargingCapacitor::kR), 1, "kΩ");
-    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", ui::segmentTitles(QRTXChargingCapacitor::kC), 2, "µF");
-    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", ui::segmentTitles(QRTXChargingCapacitor::kV), 1, "V");
-    auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", times, 2, "ms");
-    auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", times, 2, "ms");
+    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", QRTXChargingCapacitor::kR, 1);
+    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", QRTXChargingCapacitor::kC, 2);
+    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", QRTXChargingCapacitor::kV, 1);
+    auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", QRTXChargingCapacitor::kT, 2);
+    auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", QRTXChargingCapacitor::kTx, 2);
 
     auto cp = layout::addSliderRow(*view, rowAt(5), "cp %", "63.21", 0, 1, 0.6321);
     screen->textEditCp = cp.field;
@@ -67,21 +66,11 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelItx = figure(left, figuresTop + lineHeight, half - 4);
     screen->labelQtx = figure(left + half, figuresTop + lineHeight, half);
 
-    screen->textEditR = r.field;
-    screen->segmentR = r.multiplier;
-    screen->labelRm = r.unit;
-    screen->textEditC = cap.field;
-    screen->segmentC = cap.multiplier;
-    screen->labelCm = cap.unit;
-    screen->textEditV = v.field;
-    screen->segmentV = v.multiplier;
-    screen->labelVm = v.unit;
-    screen->textEditT = tau.field;
-    screen->segmentT = tau.multiplier;
-    screen->labelTm = tau.unit;
-    screen->textEditTx = tx.field;
-    screen->segmentTx = tx.multiplier;
-    screen->labelTxm = tx.unit;
+    layout::fillOutlets(r, screen->textEditR, screen->segmentR, screen->labelRm);
+    layout::fillOutlets(cap, screen->textEditC, screen->segmentC, screen->labelCm);
+    layout::fillOutlets(v, screen->textEditV, screen->segmentV, screen->labelVm);
+    layout::fillOutlets(tau, screen->textEditT, screen->segmentT, screen->labelTm);
+    layout::fillOutlets(tx, screen->textEditTx, screen->segmentTx, screen->labelTxm);
 
     // A multiplier carries its field's tag, so changing it recomputes as editing would.
     const std::pair<layout::ValueRow*, int64_t> tagged[] = {

@@ -41,12 +41,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     auto reference = layout::addValueRow(*view, layout::rowTop(2), localizedString("Ref."), "1", watts, 1, "W");
     auto output = layout::addValueRow(*view, layout::rowTop(3), localizedString("Out"), "10", watts, 1, "W");
-    screen->textEditRefLevel = reference.field;
-    screen->segmentRefLevel = reference.multiplier;
-    screen->labelRefLevelm = reference.unit;
-    screen->textEditOutLevel = output.field;
-    screen->segmentOutLevel = output.multiplier;
-    screen->labelOutLevelm = output.unit;
+    layout::fillOutlets(reference, screen->textEditRefLevel, screen->segmentRefLevel, screen->labelRefLevelm);
+    layout::fillOutlets(output, screen->textEditOutLevel, screen->segmentOutLevel, screen->labelOutLevelm);
 
     // On a phone the screen moves the picker to the bottom; on a pad it stays under the rows.
     const double pickerWidth = ui::isPad() ? 450 : kit::contentWidth();

@@ -22,21 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->selectorGoal =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "Xc"}, 2);
-    auto freq =
-        layout::addValueRow(*view, layout::rowTop(1), "f", "1", ui::segmentTitles(QRTXReactiveC::kFrequency), 1, "kHz");
-    auto capacity =
-        layout::addValueRow(*view, layout::rowTop(2), "C", "1", ui::segmentTitles(QRTXReactiveC::kCapacity), 2, "µF");
-    auto reactance =
-        layout::addValueRow(*view, layout::rowTop(3), "Xc", "", ui::segmentTitles(QRTXReactiveC::kReactance), 1, "Ω");
-    screen->textEditFreq = freq.field;
-    screen->selectorFreq = freq.multiplier;
-    screen->labelFreqMult = freq.unit;
-    screen->textEditCapacity = capacity.field;
-    screen->selectorCapacity = capacity.multiplier;
-    screen->labelCapacMult = capacity.unit;
-    screen->texEditXC = reactance.field;
-    screen->selectorXC = reactance.multiplier;
-    screen->labelXcMult = reactance.unit;
+    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", QRTXReactiveC::kFrequency, 1);
+    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", QRTXReactiveC::kCapacity, 2);
+    auto reactance = layout::addValueRow(*view, layout::rowTop(3), "Xc", "", QRTXReactiveC::kReactance, 1);
+    layout::fillOutlets(freq, screen->textEditFreq, screen->selectorFreq, screen->labelFreqMult);
+    layout::fillOutlets(capacity, screen->textEditCapacity, screen->selectorCapacity, screen->labelCapacMult);
+    layout::fillOutlets(reactance, screen->texEditXC, screen->selectorXC, screen->labelXcMult);
     ui::styleAsComputed(*reactance.field, reactance.multiplier.get());
     layout::addWideCaption(*view, layout::rowTop(4), "Xc = 1 / (2π f C)");
 
