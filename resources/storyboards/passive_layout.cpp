@@ -156,6 +156,16 @@ void fillOutlets(const ValueRow& row, std::shared_ptr<uikit::TextField>& field,
     unit = row.unit;
 }
 
+void fillOutlets(const SliderRow& row, std::shared_ptr<uikit::TextField>& field,
+                 std::shared_ptr<uikit::Slider>& slider) {
+    field = row.field;
+    slider = row.slider;
+}
+
+FigureLines figureLines(double rowTop) {
+    return {(contentRight() - contentLeft()) / 2, rowTop + (ui::isPad() ? 8 : 2), columns().figureHeight};
+}
+
 void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction,
                 const std::string& multiplierAction) {
     kit::connectEditing(*row.field, screen, editingAction);

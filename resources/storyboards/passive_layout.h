@@ -85,6 +85,16 @@ std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, doub
 void fillOutlets(const ValueRow& row, std::shared_ptr<uikit::TextField>& field,
                  std::shared_ptr<uikit::SegmentedControl>& multiplier, std::shared_ptr<uikit::Label>& unit);
 
+// Puts a slider row's field and slider into the screen's outlets.
+void fillOutlets(const SliderRow& row, std::shared_ptr<uikit::TextField>& field,
+                 std::shared_ptr<uikit::Slider>& slider);
+// Result figures two to a line, under the row that starts at `rowTop`: the half of the content
+// width each takes, the top of the first line and the height of a line.
+struct FigureLines {
+    double half = 0, top = 0, lineHeight = 0;
+};
+FigureLines figureLines(double rowTop);
+
 // Sends the end of a value row's edit and a change of its multiplier to the screen's actions;
 // the multiplier goes to the editing action too unless it has its own.
 void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction,

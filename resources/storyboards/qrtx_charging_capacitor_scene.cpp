@@ -28,7 +28,6 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const layout::Columns& c = layout::columns();
     const bool pad = ui::isPad();
     const double left = layout::contentLeft();
-    const double right = layout::contentRight();
 
     const double pictureTop = c.top - 4;
     const double pictureHeight = pad ? 200 : 80;
@@ -43,13 +42,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", QRTXChargingCapacitor::kTx, 2);
 
     auto cp = layout::addSliderRow(*view, rowAt(5), "cp %", "63.21", 0, 1, 0.6321);
-    screen->textEditCp = cp.field;
-    screen->sliderCp = cp.slider;
+    layout::fillOutlets(cp, screen->textEditCp, screen->sliderCp);
 
     // The figures, two to a line: peak current and full charge, then their values at tx.
-    const double half = (right - left) / 2;
-    const double figuresTop = rowAt(6) + (pad ? 8 : 2);
-    const double lineHeight = c.figureHeight;
+    const auto [half, figuresTop, lineHeight] = layout::figureLines(rowAt(6));
     const double captionWidth = pad ? 76 : 62;
     auto figure = [&](double x, double y, double width) {
         return layout::addFigureLabel(*view, {x, y, width, lineHeight});

@@ -70,13 +70,10 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto vo = layout::addValueRow(*view, rowAt(4), "Vo", "5", QRTXVoltageDivider::kVo, 1);
 
     auto ratio = layout::addSliderRow(*view, rowAt(5), "k", "0.5", 0.001, 0.999, 0.5);
-    screen->textEditRatio = ratio.field;
-    screen->sliderRatio = ratio.slider;
+    layout::fillOutlets(ratio, screen->textEditRatio, screen->sliderRatio);
 
     // The four power figures, two to a line.
-    const double half = (right - left) / 2;
-    const double powersTop = rowAt(6) + (pad ? 8 : 2);
-    const double lineHeight = c.figureHeight;
+    const auto [half, powersTop, lineHeight] = layout::figureLines(rowAt(6));
     auto powerLabel = [&](double x, double y) { return layout::addFigureLabel(*view, {x, y, half - 4, lineHeight}); };
     screen->labelPd1 = powerLabel(left, powersTop);
     screen->labelPd2 = powerLabel(left + half, powersTop);
