@@ -14,6 +14,17 @@ ScaledField::ScaledField(const ScaledFieldDescription& description, const std::s
                          const std::shared_ptr<uikit::Label>& unit, int64_t& exponent)
     : description_(description), text_(text), multiplier_(multiplier), unit_(unit), exponent_(exponent) {}
 
+namespace {
+
+const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+const std::shared_ptr<uikit::Label> kNoUnit;
+
+}  // namespace
+
+ScaledField::ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
+                         int64_t& exponent)
+    : ScaledField(description, text, kNoMultiplier, kNoUnit, exponent) {}
+
 int64_t ScaledField::exponentFromSegment() const {
     // A field without a multiplier control (outlet not set) stays at segment 0.
     const int64_t segment = multiplier_ ? multiplier_->selectedSegmentIndex() : 0;
@@ -102,12 +113,18 @@ void ScaledField::showUnit() const {
     if (found != description_.unitTexts.end()) unit_->setText(found->second);
 }
 
+ScaledFieldDescription fixedUnitField(int64_t exponent) {
+    ScaledFieldDescription description;
+    description.segmentZeroExponent = exponent;
+    description.minExponent = exponent;
+    description.maxExponent = exponent;
+    return description;
+}
+
 double readFixedUnit(const Calculator& calculator, const ScaledFieldDescription& description,
                      const std::shared_ptr<uikit::TextField>& text, ParameterAlert* alerts) {
-    static const std::shared_ptr<uikit::SegmentedControl> noMultiplier;
-    static const std::shared_ptr<uikit::Label> noUnit;
     int64_t exponent = 0;
-    return ScaledField(description, text, noMultiplier, noUnit, exponent).read(calculator, alerts);
+    return ScaledField(description, text, exponent).read(calculator, alerts);
 }
 
 std::string fixedUnitText(const Calculator& calculator, const ScaledFieldDescription& description, double value) {

@@ -73,6 +73,9 @@ public:
     ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
                 const std::shared_ptr<uikit::SegmentedControl>& multiplier, const std::shared_ptr<uikit::Label>& unit,
                 int64_t& exponent);
+    // A field without a multiplier control or a unit label: one fixed unit.
+    ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
+                int64_t& exponent);
 
     // 3 x selected segment + segment-0 exponent; also stored in the exponent variable.
     int64_t exponentFromSegment() const;
@@ -101,6 +104,9 @@ private:
     int64_t& exponent_;
 };
 
+// A field of one fixed unit: segment 0 and the shown exponent are `exponent`; the rest as given
+// by default, for the screen to set.
+ScaledFieldDescription fixedUnitField(int64_t exponent);
 // Reads a field of one fixed unit (no multiplier control, no unit label) with its clamps.
 double readFixedUnit(const Calculator& calculator, const ScaledFieldDescription& description,
                      const std::shared_ptr<uikit::TextField>& text, ParameterAlert* alerts = nullptr);

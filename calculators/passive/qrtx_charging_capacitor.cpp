@@ -62,9 +62,6 @@ namespace {
 const ui::ScaledFieldDescription kCp{
     .segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2, .minimum = 0.0, .maximum = 0.999};
 
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
-const std::shared_ptr<uikit::Label> kNoUnit;
-
 // The figures, under every prefix the split gives.
 const ui::ScaledFieldDescription kCurrent{
     .minExponent = -12,
@@ -98,7 +95,7 @@ ui::ScaledField QRTXChargingCapacitor::fieldC() { return {kC, textEditC, segment
 ui::ScaledField QRTXChargingCapacitor::fieldV() { return {kV, textEditV, segmentV, labelVm, vm}; }
 ui::ScaledField QRTXChargingCapacitor::fieldT() { return {kT, textEditT, segmentT, labelTm, tm}; }
 ui::ScaledField QRTXChargingCapacitor::fieldTx() { return {kTx, textEditTx, segmentTx, labelTxm, txm}; }
-ui::ScaledField QRTXChargingCapacitor::fieldCp() { return {kCp, textEditCp, kNoMultiplier, kNoUnit, cpm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldCp() { return {kCp, textEditCp, cpm}; }
 
 double QRTXChargingCapacitor::readChecked(const ui::ScaledField& field) {
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());

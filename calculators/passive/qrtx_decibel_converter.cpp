@@ -78,7 +78,7 @@ const ui::ScaledFieldDescription& levelFor(int16_t kp) {
     return kLevels[index];
 }
 
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+// The level fields' unit label is the selected segment's title, set apart.
 const std::shared_ptr<uikit::Label> kNoUnit;
 
 void showSelectedTitle(const uikit::SegmentedControl& segments, uikit::Label& label) {
@@ -109,12 +109,8 @@ void QRTXDecibelConverter::viewDidLoad() {
     pickerReload(0);
 }
 
-ui::ScaledField QRTXDecibelConverter::fieldDecibels() {
-    return {kDecibels, textEditDecibels, kNoMultiplier, kNoUnit, plainExponent};
-}
-ui::ScaledField QRTXDecibelConverter::fieldGain() {
-    return {kGain, textEditGain, kNoMultiplier, kNoUnit, plainExponent};
-}
+ui::ScaledField QRTXDecibelConverter::fieldDecibels() { return {kDecibels, textEditDecibels, plainExponent}; }
+ui::ScaledField QRTXDecibelConverter::fieldGain() { return {kGain, textEditGain, plainExponent}; }
 ui::ScaledField QRTXDecibelConverter::fieldRefLevel() {
     return {levelFor(kp), textEditRefLevel, segmentRefLevel, kNoUnit, reflevm};
 }

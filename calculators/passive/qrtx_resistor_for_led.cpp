@@ -32,9 +32,6 @@ namespace {
 const ui::ScaledFieldDescription kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
 const ui::ScaledFieldDescription kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
 
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
-const std::shared_ptr<uikit::Label> kNoUnit;
-
 const ui::ScaledFieldDescription kPower{.minExponent = 0,
                                         .maxExponent = 6,
                                         .subUnits = true,
@@ -99,8 +96,8 @@ void QRTXResistorForLed::viewDidLoad() {
 
 ui::ScaledField QRTXResistorForLed::fieldV() { return {kV, textEditVOut, segmentVOut, labelVMult, v_mult}; }
 ui::ScaledField QRTXResistorForLed::fieldR() { return {kR, textEditROut, segmentROut, labelRMult, r_mult}; }
-ui::ScaledField QRTXResistorForLed::fieldVD() { return {kVD, textEditVDOut, kNoMultiplier, kNoUnit, vd_mult}; }
-ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, kNoMultiplier, kNoUnit, id_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldVD() { return {kVD, textEditVDOut, vd_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, id_mult}; }
 
 bool QRTXResistorForLed::series() const { return modeSelector->selectedSegmentIndex() == 0; }
 

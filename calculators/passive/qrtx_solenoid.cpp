@@ -17,10 +17,7 @@ namespace {
 // and the value written back scaled (m to mm) and rounded, or plain.
 ui::ScaledFieldDescription field(int64_t exponent, double limit, double replacement, const char* message,
                                  double shownScale, std::optional<int64_t> decimals) {
-    ui::ScaledFieldDescription description;
-    description.segmentZeroExponent = exponent;
-    description.minExponent = exponent;
-    description.maxExponent = exponent;
+    ui::ScaledFieldDescription description = ui::fixedUnitField(exponent);
     description.decimals = decimals;
     description.minimum = limit;
     description.minimumReplacement = replacement;

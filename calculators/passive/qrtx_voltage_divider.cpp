@@ -61,9 +61,6 @@ const ui::ScaledFieldDescription kRatio{.segmentZeroExponent = 0,
                                         .maximum = 0.999,
                                         .maximumMessage = "Ratio can't be more or equal 1"};
 
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
-const std::shared_ptr<uikit::Label> kNoUnit;
-
 const ui::ScaledFieldDescription kPower{
     .minExponent = -6,
     .maxExponent = 9,
@@ -107,7 +104,7 @@ ui::ScaledField QRTXVoltageDivider::fieldVo() { return {kVo, textEditVo, segment
 ui::ScaledField QRTXVoltageDivider::fieldR1() { return {kR1, textEditR1, segmentR1Mult, labelR1Mult, r1_mult}; }
 ui::ScaledField QRTXVoltageDivider::fieldR2() { return {kR2, textEditR2, segmentR2Mult, labelR2Mult, r2_mult}; }
 ui::ScaledField QRTXVoltageDivider::fieldRL() { return {kRL, textEditRL, segmentRlMult, labelRlMult, rl_mult}; }
-ui::ScaledField QRTXVoltageDivider::fieldRatio() { return {kRatio, textEditRatio, kNoMultiplier, kNoUnit, ratio_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldRatio() { return {kRatio, textEditRatio, ratio_mult}; }
 
 ui::ParameterAlert QRTXVoltageDivider::alerts() { return ui::ParameterAlert(sharedAs<uikit::AlertViewDelegate>()); }
 

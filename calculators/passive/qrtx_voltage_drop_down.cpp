@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "circuits/cable_drop.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
-#include "circuits/cable_drop.h"
 #include "ui/actions.h"
 #include "ui/scaled_field.h"
 
@@ -15,10 +15,7 @@ namespace {
 // feet, shown so) for the size and the length.
 ui::ScaledFieldDescription fixedField(int64_t exponent, ui::FieldParser parser, double low, double high,
                                       double shownScale, int64_t decimals, const char* format = "%g") {
-    ui::ScaledFieldDescription description;
-    description.segmentZeroExponent = exponent;
-    description.minExponent = exponent;
-    description.maxExponent = exponent;
+    ui::ScaledFieldDescription description = ui::fixedUnitField(exponent);
     description.parser = parser;
     description.decimals = decimals;
     description.minimum = low;
