@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -60,18 +61,28 @@ inline void put(uikit::TextField& field, const std::string& text) {
 }
 
 // The user clears the field, types the text key by key through the keyboard's filter and ends
-// the edit (the field's editing action runs). A disabled field (the goal's computed one) takes no
-// typing: there the text is set as the filter would leave it and the edit's end is sent, which
-// is how the screen sees a recomputation that another field's edit starts.
+// the edit (the field's editing action runs). A disabled field takes no typing, so a test that
+// types there is mistaken.
 inline void enter(uikit::TextField& field, const std::string& text) {
     if (!field.isEnabled()) {
-        put(field, text);
-        field.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+        ADD_FAILURE() << "typing into a disabled field";
         return;
     }
     field.setText({});
     field.typeText(text);
     field.resignFirstResponder();
+}
+
+// Ends the editing as a person does once the inputs are filled: the first of the fields that
+// takes typing (the goal's computed field does not) is typed again with its own text.
+inline void retypeFirstInput(std::initializer_list<uikit::TextField*> fields) {
+    for (uikit::TextField* field : fields) {
+        if (field->isEnabled()) {
+            enter(*field, field->text());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no field takes typing";
 }
 
 // Picks a segment from code, without an action (the next computation reads it).

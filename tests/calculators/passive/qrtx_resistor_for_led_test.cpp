@@ -111,7 +111,7 @@ TEST_P(ResistorForLedGoalTest, ComputesTheGoal) {
         passive_test::put(*screen->textEditIDOut, c.id);
     }
     uikit::AlertView::discardAllForTesting();
-    passive_test::enter(*screen->textEditVOut, screen->textEditVOut->text());
+    passive_test::retypeFirstInput({screen->textEditVOut.get(), screen->textEditROut.get()});
 
     EXPECT_EQ(v(), c.shownV);
     EXPECT_EQ(r(), c.shownR);

@@ -117,7 +117,11 @@ TEST_F(VoltageDividerTest, ZeroLoadBecomesTenTimesR2WithoutAdvice) {
 TEST_F(VoltageDividerTest, ZeroLoadWhileSwitchedOffIsAcceptedAndItsPowerNotShown) {
     circuit("10", "1", kKiloOhm, "1", kKiloOhm);
     load(false);
-    edit(*screen->textEditRL, "0");
+    // The RL field is disabled while the load is off, so no one can type there; the zero is
+    // set as the storyboard or an earlier state would leave it, and the edit's end sent.
+    uikit::AlertView::discardAllForTesting();
+    screen->textEditRL->setText("0");
+    screen->textEditRL->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
     EXPECT_EQ(rl(), (Shown{"0", kOhm, "Ω"}));
     EXPECT_TRUE(passive_test::parameterAlerts().empty());
     EXPECT_EQ(vo(), (Shown{"5", kVolt, "V"}));
