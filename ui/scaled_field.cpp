@@ -14,6 +14,17 @@ ScaledField::ScaledField(const ScaledFieldDescription& description, const std::s
                          const std::shared_ptr<uikit::Label>& unit, int64_t& exponent)
     : description_(description), text_(text), multiplier_(multiplier), unit_(unit), exponent_(exponent) {}
 
+namespace {
+
+const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+const std::shared_ptr<uikit::Label> kNoUnit;
+
+}  // namespace
+
+ScaledField::ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
+                         int64_t& exponent)
+    : ScaledField(description, text, kNoMultiplier, kNoUnit, exponent) {}
+
 int64_t ScaledField::exponentFromSegment() const {
     // A field without a multiplier control (outlet not set) stays at segment 0.
     const int64_t segment = multiplier_ ? multiplier_->selectedSegmentIndex() : 0;
@@ -34,6 +45,7 @@ double ScaledField::readUnclamped(const Calculator& calculator) const {
 
 double ScaledField::read(const Calculator& calculator, ParameterAlert* alerts) const {
     double value = readUnclamped(calculator);
+    if (description_.typedScale != 1) value *= description_.typedScale;
     // NaN passes no comparison; it is treated as below the lower limit so that it never goes on.
     if (description_.minimum && (value < *description_.minimum || std::isnan(value))) {
         value = description_.minimumReplacement.value_or(*description_.minimum);
@@ -100,6 +112,27 @@ void ScaledField::showUnit() const {
     if (!unit_) return;
     const auto found = description_.unitTexts.find(exponent_);
     if (found != description_.unitTexts.end()) unit_->setText(found->second);
+}
+
+ScaledFieldDescription fixedUnitField(int64_t exponent) {
+    ScaledFieldDescription description;
+    description.segmentZeroExponent = exponent;
+    description.minExponent = exponent;
+    description.maxExponent = exponent;
+    return description;
+}
+
+double readFixedUnit(const Calculator& calculator, const ScaledFieldDescription& description,
+                     const std::shared_ptr<uikit::TextField>& text, ParameterAlert* alerts) {
+    int64_t exponent = 0;
+    return ScaledField(description, text, exponent).read(calculator, alerts);
+}
+
+std::string fixedUnitText(const Calculator& calculator, const ScaledFieldDescription& description, double value) {
+    if (!std::isfinite(value)) return {};
+    const double shown = value * description.shownScale;
+    const double rounded = description.decimals ? calculator.qrtx_round3_float(shown, *description.decimals) : shown;
+    return std::isfinite(rounded) ? foundation::format(description.shownFormat, rounded) : std::string();
 }
 
 PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldDescription& description, double value) {

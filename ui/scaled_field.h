@@ -54,6 +54,14 @@ struct ScaledFieldDescription {
     std::optional<double> maximum;
     std::optional<double> maximumReplacement;
     std::string maximumMessage;
+
+    // The typed number (with the segment's exponent) times this is the value, before the clamps:
+    // a field typed in a unit that is no power of ten of the base unit (inches read as metres).
+    double typedScale = 1;
+    // Fields of one fixed unit, written back by fixedUnitText: the value times `shownScale`,
+    // rounded to `decimals` (or plain), in `shownFormat`.
+    double shownScale = 1;
+    const char* shownFormat = "%g";
 };
 
 // The multiplier control's titles: the unit texts of segment 0's exponent and each 3 above it,
@@ -67,6 +75,9 @@ class ScaledField {
 public:
     ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
                 const std::shared_ptr<uikit::SegmentedControl>& multiplier, const std::shared_ptr<uikit::Label>& unit,
+                int64_t& exponent);
+    // A field without a multiplier control or a unit label: one fixed unit.
+    ScaledField(const ScaledFieldDescription& description, const std::shared_ptr<uikit::TextField>& text,
                 int64_t& exponent);
 
     // 3 x selected segment + segment-0 exponent; also stored in the exponent variable.
@@ -95,6 +106,17 @@ private:
     const std::shared_ptr<uikit::Label>& unit_;
     int64_t& exponent_;
 };
+
+// A field of one fixed unit: segment 0 and the shown exponent are `exponent`; the rest as given
+// by default, for the screen to set.
+ScaledFieldDescription fixedUnitField(int64_t exponent);
+// Reads a field of one fixed unit (no multiplier control, no unit label) with its clamps.
+double readFixedUnit(const Calculator& calculator, const ScaledFieldDescription& description,
+                     const std::shared_ptr<uikit::TextField>& text, ParameterAlert* alerts = nullptr);
+
+// The text of a field of one fixed unit for a value (see shownScale); empty for a value that has
+// no place on the display.
+std::string fixedUnitText(const Calculator& calculator, const ScaledFieldDescription& description, double value);
 
 // Result labels show a computed figure the way a field of the same description would: split under the
 // prefix of the normaliser's exponent (clamped to the description's range), the mantissa rounded to the

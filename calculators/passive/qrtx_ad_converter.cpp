@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "circuits/ad_converter.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -18,13 +18,17 @@ constexpr int64_t kMaxDigits = 30;
 constexpr int64_t kAnalogTag = 2;
 constexpr const char* kReferenceOrder = "Vref1 can't be less or equal Vref0";
 
-const ui::ScaledFieldDescription kVio{.segmentZeroExponent = -3,
-                                      .minExponent = -3,
-                                      .maxExponent = 0,
-                                      .parser = ui::FieldParser::Signed,
-                                      .unitTexts = {{-3, "mV"}, {0, "V"}},
-                                      .minimum = -kVoltageLimit,
-                                      .maximum = kVoltageLimit};
+}  // namespace
+
+const ui::ScaledFieldDescription QRTXADConverter::kVio{.segmentZeroExponent = -3,
+                                                       .minExponent = -3,
+                                                       .maxExponent = 0,
+                                                       .parser = ui::FieldParser::Signed,
+                                                       .unitTexts = {{-3, "mV"}, {0, "V"}},
+                                                       .minimum = -kVoltageLimit,
+                                                       .maximum = kVoltageLimit};
+
+namespace {
 
 const ui::ScaledFieldDescription kStep{.minExponent = -9,
                                        .maxExponent = 0,
@@ -55,15 +59,6 @@ double unsignedZero(double x) { return x == 0 ? 0.0 : x; }
 }  // namespace
 
 QRTXADConverter::QRTXADConverter() {
-    outlet("textEditVref0", textEditVref0);
-    outlet("textEditVref1", textEditVref1);
-    outlet("textEditDigits", textEditDigits);
-    outlet("textEditVio", textEditVio);
-    outlet("textEditDValue", textEditDValue);
-    outlet("segmentVio", segmentVio);
-    outlet("labelViom", labelViom);
-    outlet("labelSteps", labelSteps);
-    outlet("labelVstep", labelVstep);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -73,16 +68,6 @@ void QRTXADConverter::viewDidLoad() {
     vref0 = 0;
     vref1 = 5;
     interfaceADC(0);
-}
-
-void QRTXADConverter::viewDidUnload() {
-    ui::clearOutlets(textEditVref0, textEditVref1, textEditDigits, textEditVio, textEditDValue, segmentVio, labelViom,
-                     labelSteps, labelVstep);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXADConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 ui::ScaledField QRTXADConverter::fieldVio() { return {kVio, textEditVio, segmentVio, labelViom, viom}; }
@@ -124,7 +109,7 @@ void QRTXADConverter::readVio() { vio = fieldVio().read(*calculator); }
 void QRTXADConverter::readDigits() {
     const double bits = std::trunc(calculator->textToDouble(textEditDigits->text(), 0));
     digits = bits > kMaxDigits ? kMaxDigits : bits < 1 ? 1 : static_cast<int64_t>(bits);
-    steps = static_cast<int64_t>(std::pow(2.0, static_cast<double>(digits)));
+    steps = static_cast<int64_t>(circuits::ad_converter::steps(digits));
 }
 
 void QRTXADConverter::readDValue() {
@@ -192,18 +177,17 @@ void QRTXADConverter::interfaceADC(int64_t tag) {
                 vio = vref0;
                 alert("Vin/out can't be less than Vref0");
             }
-            vstep = (vref1 - vref0) / stepCount;
-            const double code = std::trunc((vio - vref0) / vstep);
-            dvalue = static_cast<int64_t>(std::clamp(code, 0.0, stepCount - 1));
-            vio = vref0 + static_cast<double>(dvalue) * vstep;
+            vstep = circuits::ad_converter::stepVoltage(vref0, vref1, stepCount);
+            dvalue = circuits::ad_converter::code(vio, vref0, vstep, stepCount);
+            vio = circuits::ad_converter::voltage(dvalue, vref0, vstep);
             break;
         }
         case 0:
         case 1:
         case 3:
         case 4:  // the code stays and the voltage follows
-            vstep = (vref1 - vref0) / stepCount;
-            vio = vref0 + static_cast<double>(dvalue) * vstep;
+            vstep = circuits::ad_converter::stepVoltage(vref0, vref1, stepCount);
+            vio = circuits::ad_converter::voltage(dvalue, vref0, vstep);
             break;
         default: break;
     }

@@ -18,9 +18,10 @@ class QRTXADConverter : public uikit::ViewController, public uikit::AlertViewDel
 public:
     QRTXADConverter();
 
+    // The analogue voltage as read and shown; the scene takes its segment titles from it.
+    static const ui::ScaledFieldDescription kVio;
+
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void keyboardClose(uikit::Responder* sender);
     // By the edited field's tag: 2 (Vin/out) converts A/D; 0, 1, 3 and 4 convert the code D/A.
@@ -42,9 +43,15 @@ public:
     void setDigits();
 
     // Outlets.
-    std::shared_ptr<uikit::TextField> textEditVref0, textEditVref1, textEditDigits, textEditVio, textEditDValue;
-    std::shared_ptr<uikit::SegmentedControl> segmentVio;
-    std::shared_ptr<uikit::Label> labelViom, labelSteps, labelVstep;
+    SCREEN_OUTLET(uikit::TextField, textEditVref0);
+    SCREEN_OUTLET(uikit::TextField, textEditVref1);
+    SCREEN_OUTLET(uikit::TextField, textEditDigits);
+    SCREEN_OUTLET(uikit::TextField, textEditVio);
+    SCREEN_OUTLET(uikit::TextField, textEditDValue);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentVio);
+    SCREEN_OUTLET(uikit::Label, labelViom);
+    SCREEN_OUTLET(uikit::Label, labelSteps);
+    SCREEN_OUTLET(uikit::Label, labelVstep);
 
     double vref0 = 0;  // V
     double vref1 = 5;  // V; the next Vref0 is compared with it before Vref1 is read again

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 
 namespace {
 
@@ -13,12 +12,6 @@ uint32_t low32(uint64_t number) { return static_cast<uint32_t>(number & 0xFFFFFF
 }  // namespace
 
 QRTXBinOctDecHex::QRTXBinOctDecHex() {
-    outlet("textEditBin", textEditBin);
-    outlet("textEditOct", textEditOct);
-    outlet("textEditDec", textEditDec);
-    outlet("textEditHex", textEditHex);
-    outlet("labelHB", labelHB);
-    outlet("labelLB", labelLB);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -26,15 +19,6 @@ void QRTXBinOctDecHex::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceCalc(0);
-}
-
-void QRTXBinOctDecHex::viewDidUnload() {
-    ui::clearOutlets(textEditBin, textEditOct, textEditDec, textEditHex, labelHB, labelLB);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXBinOctDecHex::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXBinOctDecHex::keyboardClose(uikit::Responder* sender) {

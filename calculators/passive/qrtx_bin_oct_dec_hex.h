@@ -15,12 +15,14 @@ class QRTXBinOctDecHex : public uikit::ViewController {
 public:
     QRTXBinOctDecHex();
 
-    std::shared_ptr<uikit::TextField> textEditBin, textEditOct, textEditDec, textEditHex;
-    std::shared_ptr<uikit::Label> labelHB, labelLB;
+    SCREEN_OUTLET(uikit::TextField, textEditBin);
+    SCREEN_OUTLET(uikit::TextField, textEditOct);
+    SCREEN_OUTLET(uikit::TextField, textEditDec);
+    SCREEN_OUTLET(uikit::TextField, textEditHex);
+    SCREEN_OUTLET(uikit::Label, labelHB);
+    SCREEN_OUTLET(uikit::Label, labelLB);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void keyboardClose(uikit::Responder* sender);
     // Tag 0 to 3 reads the binary, octal, decimal or hexadecimal field; then all four are written.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "circuits/smoothing_capacitor.h"
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
 #include "ui/actions.h"
@@ -24,12 +25,18 @@ ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, std::
     return description;
 }
 
-const ui::ScaledFieldDescription kF = field(0, 3, 1, 30000, {{0, "Hz"}, {3, "kHz"}});
-const ui::ScaledFieldDescription kC = field(-9, 0, 1e-9, 100, {{-9, "nF"}, {-6, "µF"}, {-3, "mF"}, {0, "F"}});
-const ui::ScaledFieldDescription kI = field(-6, 0, 1e-6, 1000, {{-6, "µA"}, {-3, "mA"}, {0, "A"}});
-const ui::ScaledFieldDescription kU = field(-3, 0, 0.001, 1000, {{-3, "mV"}, {0, "V"}});
+}  // namespace
+
+const ui::ScaledFieldDescription QRTXCapacitorFilter::kF = field(0, 3, 1, 30000, {{0, "Hz"}, {3, "kHz"}});
+const ui::ScaledFieldDescription QRTXCapacitorFilter::kC =
+    field(-9, 0, 1e-9, 100, {{-9, "nF"}, {-6, "µF"}, {-3, "mF"}, {0, "F"}});
+const ui::ScaledFieldDescription QRTXCapacitorFilter::kI = field(-6, 0, 1e-6, 1000, {{-6, "µA"}, {-3, "mA"}, {0, "A"}});
+const ui::ScaledFieldDescription QRTXCapacitorFilter::kU = field(-3, 0, 0.001, 1000, {{-3, "mV"}, {0, "V"}});
 // The ripple is limited by U first, so its own clamps follow in getdU.
-const ui::ScaledFieldDescription kdU = field(-6, 0, std::nullopt, std::nullopt, {{-6, "µV"}, {-3, "mV"}, {0, "V"}});
+const ui::ScaledFieldDescription QRTXCapacitorFilter::kdU =
+    field(-6, 0, std::nullopt, std::nullopt, {{-6, "µV"}, {-3, "mV"}, {0, "V"}});
+
+namespace {
 
 constexpr double kRippleMinimum = 1e-9;
 constexpr double kRippleMaximum = 100;
@@ -43,23 +50,6 @@ bool percentMode(const std::shared_ptr<uikit::SegmentedControl>& segment) {
 }  // namespace
 
 QRTXCapacitorFilter::QRTXCapacitorFilter() {
-    outlet("imageScheme", imageScheme);
-    outlet("segmentRectifierType", segmentRectifierType);
-    outlet("textF", textF);
-    outlet("textC", textC);
-    outlet("textI", textI);
-    outlet("textU", textU);
-    outlet("textdU", textdU);
-    outlet("labelF", labelF);
-    outlet("labelC", labelC);
-    outlet("labelI", labelI);
-    outlet("labelU", labelU);
-    outlet("labeldU", labeldU);
-    outlet("segmentF", segmentF);
-    outlet("segmentC", segmentC);
-    outlet("segmentI", segmentI);
-    outlet("segmentU", segmentU);
-    outlet("segmentdU", segmentdU);
     registerAction("changeRectType:", [this](uikit::Responder* s) { changeRectType(s); });
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
@@ -143,13 +133,13 @@ void QRTXCapacitorFilter::calcC() {
     if (!calculator) return;
     readAll();
     // f, the ripple and the pulses are at least 1, 1e-9 and 1: C stays finite.
-    C = I / (f * dU * pulses());
+    C = circuits::smoothing_capacitor::capacitance(I, f, dU, pulses());
     showAll();
 }
 
 void QRTXCapacitorFilter::calcdU() {
     if (!calculator) return;
     readAll();
-    dU = std::min(I / (f * C * pulses()), U);
+    dU = std::min(circuits::smoothing_capacitor::ripple(I, f, C, pulses()), U);
     showAll();
 }

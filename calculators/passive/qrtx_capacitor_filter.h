@@ -9,6 +9,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // The reservoir capacitor behind a half-wave, full-wave or three-phase rectifier, or the ripple
 // that a given capacitor leaves. An edit of the capacitance (tag 2) computes the ripple, any
@@ -17,11 +18,27 @@ class QRTXCapacitorFilter : public uikit::ViewController {
 public:
     QRTXCapacitorFilter();
 
-    std::shared_ptr<uikit::ImageView> imageScheme;
-    std::shared_ptr<uikit::SegmentedControl> segmentRectifierType;
-    std::shared_ptr<uikit::TextField> textF, textC, textI, textU, textdU;
-    std::shared_ptr<uikit::Label> labelF, labelC, labelI, labelU, labeldU;
-    std::shared_ptr<uikit::SegmentedControl> segmentF, segmentC, segmentI, segmentU, segmentdU;
+    // The five quantities as read and shown; the scene takes its segment titles from them (the ripple adds a percent
+    // segment).
+    static const ui::ScaledFieldDescription kF, kC, kI, kU, kdU;
+
+    SCREEN_OUTLET(uikit::ImageView, imageScheme);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRectifierType);
+    SCREEN_OUTLET(uikit::TextField, textF);
+    SCREEN_OUTLET(uikit::TextField, textC);
+    SCREEN_OUTLET(uikit::TextField, textI);
+    SCREEN_OUTLET(uikit::TextField, textU);
+    SCREEN_OUTLET(uikit::TextField, textdU);
+    SCREEN_OUTLET(uikit::Label, labelF);
+    SCREEN_OUTLET(uikit::Label, labelC);
+    SCREEN_OUTLET(uikit::Label, labelI);
+    SCREEN_OUTLET(uikit::Label, labelU);
+    SCREEN_OUTLET(uikit::Label, labeldU);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentF);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentC);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentI);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentU);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentdU);
 
     void viewDidLoad() override;
 

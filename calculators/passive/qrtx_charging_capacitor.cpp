@@ -1,13 +1,12 @@
 #include "calculators/passive/qrtx_charging_capacitor.h"
 
-#include <cmath>
 #include <string>
 
+#include "circuits/rc_charging.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -17,49 +16,51 @@ using foundation::localizedString;
 
 std::map<int64_t, std::string> timeUnits() { return {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}}; }
 
+}  // namespace
+
 // Field table. The limits hold for typed values only; computed ones are shown as they come.
-const ui::ScaledFieldDescription kR{.segmentZeroExponent = 0,
-                                    .minExponent = 0,
-                                    .maxExponent = 6,
-                                    .subUnits = false,
-                                    .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
-                                    .minimum = 0.001,
-                                    .minimumMessage = "R can't be ZERO",
-                                    .maximum = 1e9};
-const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12,
-                                    .minExponent = -12,
-                                    .maxExponent = -3,
-                                    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
-                                    .minimum = 1e-13,
-                                    .minimumMessage = "C can't be ZERO",
-                                    .maximum = 10};
-const ui::ScaledFieldDescription kV{.segmentZeroExponent = -3,
-                                    .minExponent = -3,
-                                    .maxExponent = 3,
-                                    .unitTexts = {{-3, "mV"}, {0, "V"}, {3, "kV"}},
-                                    .minimum = 1e-6,
-                                    .minimumMessage = "V can't be ZERO",
-                                    .maximum = 1e6};
-const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9,
-                                    .minExponent = -9,
-                                    .maxExponent = 0,
-                                    .unitTexts = timeUnits(),
-                                    .minimum = 1e-12,
-                                    .minimumMessage = "t can't be ZERO",
-                                    .maximum = 99999};
-const ui::ScaledFieldDescription kTx{.segmentZeroExponent = -9,
-                                     .minExponent = -9,
-                                     .maxExponent = 0,
-                                     .unitTexts = timeUnits(),
-                                     .minimum = 1e-12,
-                                     .minimumReplacement = 0.0,
-                                     .maximum = 99999};
+const ui::ScaledFieldDescription QRTXChargingCapacitor::kR{.segmentZeroExponent = 0,
+                                                           .minExponent = 0,
+                                                           .maxExponent = 6,
+                                                           .subUnits = false,
+                                                           .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
+                                                           .minimum = 0.001,
+                                                           .minimumMessage = "R can't be ZERO",
+                                                           .maximum = 1e9};
+const ui::ScaledFieldDescription QRTXChargingCapacitor::kC{
+    .segmentZeroExponent = -12,
+    .minExponent = -12,
+    .maxExponent = -3,
+    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
+    .minimum = 1e-13,
+    .minimumMessage = "C can't be ZERO",
+    .maximum = 10};
+const ui::ScaledFieldDescription QRTXChargingCapacitor::kV{.segmentZeroExponent = -3,
+                                                           .minExponent = -3,
+                                                           .maxExponent = 3,
+                                                           .unitTexts = {{-3, "mV"}, {0, "V"}, {3, "kV"}},
+                                                           .minimum = 1e-6,
+                                                           .minimumMessage = "V can't be ZERO",
+                                                           .maximum = 1e6};
+const ui::ScaledFieldDescription QRTXChargingCapacitor::kT{.segmentZeroExponent = -9,
+                                                           .minExponent = -9,
+                                                           .maxExponent = 0,
+                                                           .unitTexts = timeUnits(),
+                                                           .minimum = 1e-12,
+                                                           .minimumMessage = "t can't be ZERO",
+                                                           .maximum = 99999};
+const ui::ScaledFieldDescription QRTXChargingCapacitor::kTx{.segmentZeroExponent = -9,
+                                                            .minExponent = -9,
+                                                            .maxExponent = 0,
+                                                            .unitTexts = timeUnits(),
+                                                            .minimum = 1e-12,
+                                                            .minimumReplacement = 0.0,
+                                                            .maximum = 99999};
+namespace {
+
 // The fraction, typed and shown in percent.
 const ui::ScaledFieldDescription kCp{
     .segmentZeroExponent = -2, .minExponent = -2, .maxExponent = -2, .decimals = 2, .minimum = 0.0, .maximum = 0.999};
-
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
-const std::shared_ptr<uikit::Label> kNoUnit;
 
 // The figures, under every prefix the split gives.
 const ui::ScaledFieldDescription kCurrent{
@@ -79,28 +80,6 @@ constexpr int64_t kResistorButton = 1;
 }  // namespace
 
 QRTXChargingCapacitor::QRTXChargingCapacitor() {
-    outlet("textEditR", textEditR);
-    outlet("textEditC", textEditC);
-    outlet("textEditV", textEditV);
-    outlet("textEditT", textEditT);
-    outlet("textEditTx", textEditTx);
-    outlet("textEditCp", textEditCp);
-    outlet("sliderCp", sliderCp);
-    outlet("segmentR", segmentR);
-    outlet("segmentC", segmentC);
-    outlet("segmentV", segmentV);
-    outlet("segmentT", segmentT);
-    outlet("segmentTx", segmentTx);
-    outlet("labelRm", labelRm);
-    outlet("labelCm", labelCm);
-    outlet("labelVm", labelVm);
-    outlet("labelTm", labelTm);
-    outlet("labelTxm", labelTxm);
-    outlet("labelImax", labelImax);
-    outlet("labelQmax", labelQmax);
-    outlet("labelItx", labelItx);
-    outlet("labelQtx", labelQtx);
-
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("sliderChan:", [this](uikit::Responder* s) { sliderChan(s); });
 }
@@ -111,23 +90,12 @@ void QRTXChargingCapacitor::viewDidLoad() {
     interfaceCC(0);
 }
 
-void QRTXChargingCapacitor::viewDidUnload() {
-    ui::clearOutlets(textEditR, textEditC, textEditV, textEditT, textEditTx, textEditCp, sliderCp, segmentR, segmentC,
-                     segmentV, segmentT, segmentTx, labelRm, labelCm, labelVm, labelTm, labelTxm, labelImax, labelQmax,
-                     labelItx, labelQtx);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXChargingCapacitor::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
 ui::ScaledField QRTXChargingCapacitor::fieldR() { return {kR, textEditR, segmentR, labelRm, rm}; }
 ui::ScaledField QRTXChargingCapacitor::fieldC() { return {kC, textEditC, segmentC, labelCm, cm}; }
 ui::ScaledField QRTXChargingCapacitor::fieldV() { return {kV, textEditV, segmentV, labelVm, vm}; }
 ui::ScaledField QRTXChargingCapacitor::fieldT() { return {kT, textEditT, segmentT, labelTm, tm}; }
 ui::ScaledField QRTXChargingCapacitor::fieldTx() { return {kTx, textEditTx, segmentTx, labelTxm, txm}; }
-ui::ScaledField QRTXChargingCapacitor::fieldCp() { return {kCp, textEditCp, kNoMultiplier, kNoUnit, cpm}; }
+ui::ScaledField QRTXChargingCapacitor::fieldCp() { return {kCp, textEditCp, cpm}; }
 
 double QRTXChargingCapacitor::readChecked(const ui::ScaledField& field) {
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
@@ -151,17 +119,21 @@ void QRTXChargingCapacitor::setCp() {
     fieldCp().show(*calculator, cp);
 }
 
-void QRTXChargingCapacitor::setImax() { ui::showPrefixed(*labelImax, *calculator, kCurrent, "%g", v / r); }
+void QRTXChargingCapacitor::setImax() {
+    ui::showPrefixed(*labelImax, *calculator, kCurrent, "%g", circuits::rc_charging::peakCurrent(v, r));
+}
 
-void QRTXChargingCapacitor::setQmax() { ui::showPrefixed(*labelQmax, *calculator, kCharge, "%g", c * v); }
+void QRTXChargingCapacitor::setQmax() {
+    ui::showPrefixed(*labelQmax, *calculator, kCharge, "%g", circuits::rc_charging::fullCharge(c, v));
+}
 
 void QRTXChargingCapacitor::setIx() {
-    ui::showPrefixed(*labelItx, *calculator, kCurrent, "I (tx) = %g", v * (1 - cp) / r);
+    ui::showPrefixed(*labelItx, *calculator, kCurrent, "I (tx) = %g", circuits::rc_charging::currentAt(v, cp, r));
 }
 
 void QRTXChargingCapacitor::setQx() {
     // The charge gathered by tx is the charged fraction of the full charge.
-    ui::showPrefixed(*labelQtx, *calculator, kCharge, "Q (tx) = %g", c * v * cp);
+    ui::showPrefixed(*labelQtx, *calculator, kCharge, "Q (tx) = %g", circuits::rc_charging::chargeAt(c, v, cp));
 }
 
 void QRTXChargingCapacitor::keyboardClose(uikit::Responder* sender) {
@@ -208,27 +180,27 @@ void QRTXChargingCapacitor::interfaceCC(int64_t code) {
         case 1:
         case 2:
         case 4:
-            t = r * c;
+            t = circuits::rc_charging::timeConstant(r, c);
             setT();
-            cp = 1 - std::exp(-tx / t);
+            cp = circuits::rc_charging::chargedFraction(tx, t);
             setCp();
             break;
         case 5:
-            t = r * c;
+            t = circuits::rc_charging::timeConstant(r, c);
             setT();
-            tx = -t * std::log(1 - cp);
+            tx = circuits::rc_charging::timeToCharge(cp, t);
             setTx();
             break;
         case 10:
-            c = t / r;
+            c = circuits::rc_charging::capacitance(t, r);
             setC();
-            cp = 1 - std::exp(-tx / t);
+            cp = circuits::rc_charging::chargedFraction(tx, t);
             setCp();
             break;
         case 11:
-            r = t / c;
+            r = circuits::rc_charging::resistance(t, c);
             setR();
-            cp = 1 - std::exp(-tx / t);
+            cp = circuits::rc_charging::chargedFraction(tx, t);
             setCp();
             break;
         default: break;

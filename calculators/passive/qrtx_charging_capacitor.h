@@ -19,9 +19,10 @@ class QRTXChargingCapacitor : public uikit::ViewController, public uikit::AlertV
 public:
     QRTXChargingCapacitor();
 
+    // The five quantities as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kR, kC, kV, kT, kTx;
+
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     // Computation codes: 0, 1, 2, 4 τ and cp; 5 τ and tx; 10 C and cp; 11 R and cp; others none.
     void interfaceCC(int64_t code);
@@ -47,11 +48,27 @@ public:
     void setQx();
 
     // Outlets.
-    std::shared_ptr<uikit::TextField> textEditR, textEditC, textEditV, textEditT, textEditTx, textEditCp;
-    std::shared_ptr<uikit::Slider> sliderCp;
-    std::shared_ptr<uikit::SegmentedControl> segmentR, segmentC, segmentV, segmentT, segmentTx;
-    std::shared_ptr<uikit::Label> labelRm, labelCm, labelVm, labelTm, labelTxm;
-    std::shared_ptr<uikit::Label> labelImax, labelQmax, labelItx, labelQtx;
+    SCREEN_OUTLET(uikit::TextField, textEditR);
+    SCREEN_OUTLET(uikit::TextField, textEditC);
+    SCREEN_OUTLET(uikit::TextField, textEditV);
+    SCREEN_OUTLET(uikit::TextField, textEditT);
+    SCREEN_OUTLET(uikit::TextField, textEditTx);
+    SCREEN_OUTLET(uikit::TextField, textEditCp);
+    SCREEN_OUTLET(uikit::Slider, sliderCp);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentC);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentV);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentT);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentTx);
+    SCREEN_OUTLET(uikit::Label, labelRm);
+    SCREEN_OUTLET(uikit::Label, labelCm);
+    SCREEN_OUTLET(uikit::Label, labelVm);
+    SCREEN_OUTLET(uikit::Label, labelTm);
+    SCREEN_OUTLET(uikit::Label, labelTxm);
+    SCREEN_OUTLET(uikit::Label, labelImax);
+    SCREEN_OUTLET(uikit::Label, labelQmax);
+    SCREEN_OUTLET(uikit::Label, labelItx);
+    SCREEN_OUTLET(uikit::Label, labelQtx);
 
     double r = 0;   // Ω
     double c = 0;   // F

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "circuits/decibels.h"
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/pad.h"
 
 namespace {
@@ -17,10 +17,12 @@ struct Quantity {
     std::vector<const char*> units;
 };
 
+constexpr double kPower = circuits::decibels::kPowerPerDecade;
+constexpr double kAmplitude = circuits::decibels::kAmplitudePerDecade;
 const Quantity kQuantities[] = {
-    {"Power", 10, {"dB", "dBW", "dBm"}},     {"Voltage", 20, {"dB", "dBV", "dBmV", "dBuV", "dBu"}},
-    {"Current", 20, {"dB", "dBuA"}},         {"Frequrency", 20, {"dB", "dBHz"}},
-    {"Sound Pressure", 20, {"dB", "dBSPL"}},
+    {"Power", kPower, {"dB", "dBW", "dBm"}},         {"Voltage", kAmplitude, {"dB", "dBV", "dBmV", "dBuV", "dBu"}},
+    {"Current", kAmplitude, {"dB", "dBuA"}},         {"Frequrency", kAmplitude, {"dB", "dBHz"}},
+    {"Sound Pressure", kAmplitude, {"dB", "dBSPL"}},
 };
 
 using Titles = std::array<const char*, 3>;
@@ -76,7 +78,7 @@ const ui::ScaledFieldDescription& levelFor(int16_t kp) {
     return kLevels[index];
 }
 
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
+// The level fields' unit label is the selected segment's title, set apart.
 const std::shared_ptr<uikit::Label> kNoUnit;
 
 void showSelectedTitle(const uikit::SegmentedControl& segments, uikit::Label& label) {
@@ -87,16 +89,6 @@ void showSelectedTitle(const uikit::SegmentedControl& segments, uikit::Label& la
 }  // namespace
 
 QRTXDecibelConverter::QRTXDecibelConverter() {
-    outlet("pickerMain", pickerMain);
-    outlet("textEditDecibels", textEditDecibels);
-    outlet("textEditGain", textEditGain);
-    outlet("textEditRefLevel", textEditRefLevel);
-    outlet("textEditOutLevel", textEditOutLevel);
-    outlet("labelDecibels", labelDecibels);
-    outlet("labelRefLevelm", labelRefLevelm);
-    outlet("labelOutLevelm", labelOutLevelm);
-    outlet("segmentRefLevel", segmentRefLevel);
-    outlet("segmentOutLevel", segmentOutLevel);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -117,27 +109,22 @@ void QRTXDecibelConverter::viewDidLoad() {
     pickerReload(0);
 }
 
-void QRTXDecibelConverter::viewDidUnload() {
-    ui::clearOutlets(pickerMain, textEditDecibels, textEditGain, textEditRefLevel, textEditOutLevel, labelDecibels,
-                     labelRefLevelm, labelOutLevelm, segmentRefLevel, segmentOutLevel);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXDecibelConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
-ui::ScaledField QRTXDecibelConverter::fieldDecibels() {
-    return {kDecibels, textEditDecibels, kNoMultiplier, kNoUnit, plainExponent};
-}
-ui::ScaledField QRTXDecibelConverter::fieldGain() {
-    return {kGain, textEditGain, kNoMultiplier, kNoUnit, plainExponent};
-}
+ui::ScaledField QRTXDecibelConverter::fieldDecibels() { return {kDecibels, textEditDecibels, plainExponent}; }
+ui::ScaledField QRTXDecibelConverter::fieldGain() { return {kGain, textEditGain, plainExponent}; }
 ui::ScaledField QRTXDecibelConverter::fieldRefLevel() {
     return {levelFor(kp), textEditRefLevel, segmentRefLevel, kNoUnit, reflevm};
 }
 ui::ScaledField QRTXDecibelConverter::fieldOutLevel() {
     return {levelFor(kp), textEditOutLevel, segmentOutLevel, kNoUnit, outlevm};
+}
+
+std::vector<std::string> QRTXDecibelConverter::levelTitles(int16_t quantity, int16_t unit) {
+    for (const LevelSetting& setting : kLevelSettings) {
+        if (setting.part == quantity && setting.goal == unit) {
+            return {setting.referenceTitles.begin(), setting.referenceTitles.end()};
+        }
+    }
+    return {};
 }
 
 double QRTXDecibelConverter::law() const {
@@ -250,13 +237,13 @@ void QRTXDecibelConverter::interfaceCalc(int64_t tag) {
     switch (tag) {
         case 0:
         case 2:
-            gain = std::pow(10.0, decibels / perDecade);
+            gain = circuits::decibels::ratio(decibels, perDecade);
             outlevel = reflevel * gain;
             break;
-        case 1: decibels = perDecade * std::log10(gain); break;
+        case 1: decibels = circuits::decibels::level(gain, perDecade); break;
         case 3:
             gain = outlevel / reflevel;
-            decibels = perDecade * std::log10(gain);
+            decibels = circuits::decibels::level(gain, perDecade);
             break;
         default: break;
     }

@@ -26,9 +26,11 @@ public:
 
     QRTXDecibelConverter();
 
+    // The multiplier titles of the level fields for a quantity (picker row) and a unit (0 is the
+    // plain "dB"); the scene starts with those of power in dB.
+    static std::vector<std::string> levelTitles(int16_t quantity, int16_t unit);
+
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
     int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
@@ -52,10 +54,16 @@ public:
     void setOutLevel();
 
     // Outlets.
-    std::shared_ptr<uikit::PickerView> pickerMain;
-    std::shared_ptr<uikit::TextField> textEditDecibels, textEditGain, textEditRefLevel, textEditOutLevel;
-    std::shared_ptr<uikit::Label> labelDecibels, labelRefLevelm, labelOutLevelm;
-    std::shared_ptr<uikit::SegmentedControl> segmentRefLevel, segmentOutLevel;
+    SCREEN_OUTLET(uikit::PickerView, pickerMain);
+    SCREEN_OUTLET(uikit::TextField, textEditDecibels);
+    SCREEN_OUTLET(uikit::TextField, textEditGain);
+    SCREEN_OUTLET(uikit::TextField, textEditRefLevel);
+    SCREEN_OUTLET(uikit::TextField, textEditOutLevel);
+    SCREEN_OUTLET(uikit::Label, labelDecibels);
+    SCREEN_OUTLET(uikit::Label, labelRefLevelm);
+    SCREEN_OUTLET(uikit::Label, labelOutLevelm);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRefLevel);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentOutLevel);
 
     std::vector<Row> items;  // unit rows of the current quantity
     std::vector<Row> parts;  // the quantities

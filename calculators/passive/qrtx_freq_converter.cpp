@@ -1,36 +1,36 @@
 #include "calculators/passive/qrtx_freq_converter.h"
 
+#include "circuits/wave.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
-namespace {
-
 // Values below a lower limit are reported; values above an upper limit are clamped silently.
-const ui::ScaledFieldDescription kF{.segmentZeroExponent = 0,
-                                    .minExponent = 0,
-                                    .maxExponent = 9,
-                                    .normalizer = ui::FieldNormalizer::UpToGiga,
-                                    .subUnits = false,
-                                    .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
-                                    .minimum = 0.001,
-                                    .minimumMessage = "f (frequerency) can't be ZERO",
-                                    .maximum = 1e12};
-const ui::ScaledFieldDescription kT{.segmentZeroExponent = -9,
-                                    .minExponent = -9,
-                                    .maxExponent = 0,
-                                    .unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}},
-                                    .minimum = 1e-12,
-                                    .minimumMessage = "T (period) can't be ZERO",
-                                    .maximum = 1000};
-const ui::ScaledFieldDescription kL{.segmentZeroExponent = -3,
-                                    .minExponent = -3,
-                                    .maxExponent = 6,
-                                    .unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}},
-                                    .minimum = 1e-6,
-                                    .minimumMessage = "λ (lenght of wave) can't be ZERO",
-                                    .maximum = 1e9};
+const ui::ScaledFieldDescription QRTXFreqConverter::kF{.segmentZeroExponent = 0,
+                                                       .minExponent = 0,
+                                                       .maxExponent = 9,
+                                                       .normalizer = ui::FieldNormalizer::UpToGiga,
+                                                       .subUnits = false,
+                                                       .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
+                                                       .minimum = 0.001,
+                                                       .minimumMessage = "f (frequerency) can't be ZERO",
+                                                       .maximum = 1e12};
+const ui::ScaledFieldDescription QRTXFreqConverter::kT{.segmentZeroExponent = -9,
+                                                       .minExponent = -9,
+                                                       .maxExponent = 0,
+                                                       .unitTexts = {{-9, "ns"}, {-6, "µs"}, {-3, "ms"}, {0, "s"}},
+                                                       .minimum = 1e-12,
+                                                       .minimumMessage = "T (period) can't be ZERO",
+                                                       .maximum = 1000};
+const ui::ScaledFieldDescription QRTXFreqConverter::kL{.segmentZeroExponent = -3,
+                                                       .minExponent = -3,
+                                                       .maxExponent = 6,
+                                                       .unitTexts = {{-3, "mm"}, {0, "m"}, {3, "km"}, {6, "Mm"}},
+                                                       .minimum = 1e-6,
+                                                       .minimumMessage = "λ (lenght of wave) can't be ZERO",
+                                                       .maximum = 1e9};
+
+namespace {
 
 // The fraction labels: the prefixes of λ, with a blank before the unit.
 const ui::ScaledFieldDescription kFraction{
@@ -39,19 +39,6 @@ const ui::ScaledFieldDescription kFraction{
 }  // namespace
 
 QRTXFreqConverter::QRTXFreqConverter() {
-    outlet("textEditF", textEditF);
-    outlet("textEditT", textEditT);
-    outlet("textEditL", textEditL);
-    outlet("segmentF", segmentF);
-    outlet("segmentT", segmentT);
-    outlet("segmentL", segmentL);
-    outlet("labelFm", labelFm);
-    outlet("labelTm", labelTm);
-    outlet("labelLm", labelLm);
-    outlet("labelL2", labelL2);
-    outlet("labelL4", labelL4);
-    outlet("labelL8", labelL8);
-    outlet("labelL16", labelL16);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -59,16 +46,6 @@ void QRTXFreqConverter::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceF(0);
-}
-
-void QRTXFreqConverter::viewDidUnload() {
-    ui::clearOutlets(textEditF, textEditT, textEditL, segmentF, segmentT, segmentL, labelFm, labelTm, labelLm, labelL2,
-                     labelL4, labelL8, labelL16);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXFreqConverter::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXFreqConverter::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
@@ -118,19 +95,15 @@ void QRTXFreqConverter::interfaceF(int64_t tag) {
     readL();
     readF();
     readT();
+    const auto take = [this](const circuits::wave::Wave& wave) {
+        f = wave.frequency;
+        t = wave.period;
+        l = wave.wavelength;
+    };
     switch (tag) {
-        case 0:
-            t = 1 / f;
-            l = kSpeedOfLight / f;
-            break;
-        case 1:
-            f = 1 / t;
-            l = t * kSpeedOfLight;
-            break;
-        case 2:
-            f = kSpeedOfLight / l;
-            t = l / kSpeedOfLight;
-            break;
+        case 0: take(circuits::wave::fromFrequency(f)); break;
+        case 1: take(circuits::wave::fromPeriod(t)); break;
+        case 2: take(circuits::wave::fromWavelength(l)); break;
         default: break;
     }
     setL();

@@ -9,6 +9,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Frequency, period and free-space wavelength: the edited quantity (told by the tag) sets the
 // other two; λ/2 to λ/16 are shown beneath.
@@ -16,14 +17,24 @@ class QRTXFreqConverter : public uikit::ViewController, public uikit::AlertViewD
 public:
     QRTXFreqConverter();
 
-    std::shared_ptr<uikit::TextField> textEditF, textEditT, textEditL;
-    std::shared_ptr<uikit::SegmentedControl> segmentF, segmentT, segmentL;
-    std::shared_ptr<uikit::Label> labelFm, labelTm, labelLm;
-    std::shared_ptr<uikit::Label> labelL2, labelL4, labelL8, labelL16;
+    // Frequency, period and wavelength as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kF, kT, kL;
+
+    SCREEN_OUTLET(uikit::TextField, textEditF);
+    SCREEN_OUTLET(uikit::TextField, textEditT);
+    SCREEN_OUTLET(uikit::TextField, textEditL);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentF);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentT);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentL);
+    SCREEN_OUTLET(uikit::Label, labelFm);
+    SCREEN_OUTLET(uikit::Label, labelTm);
+    SCREEN_OUTLET(uikit::Label, labelLm);
+    SCREEN_OUTLET(uikit::Label, labelL2);
+    SCREEN_OUTLET(uikit::Label, labelL4);
+    SCREEN_OUTLET(uikit::Label, labelL8);
+    SCREEN_OUTLET(uikit::Label, labelL16);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     void keyboardClose(uikit::Responder* sender);
@@ -39,8 +50,6 @@ public:
 
     double f = 0, t = 0, l = 0;  // Hz, s, m
     int64_t fm = 0, tm = 0, lm = 0;
-
-    static constexpr double kSpeedOfLight = 299792458;  // m/s
 
 private:
     std::unique_ptr<Calculator> calculator;  // made in viewDidLoad

@@ -1,52 +1,33 @@
 #include "calculators/passive/qrtx_lc.h"
 
-#include <cmath>
-
+#include "circuits/lc_resonance.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
-namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kFourPiSquared = 39.47841760435743;
-
 // Silent clamps that keep every formula finite.
-const ui::ScaledFieldDescription kF{.segmentZeroExponent = 0,
-                                    .minExponent = 0,
-                                    .maxExponent = 9,
-                                    .normalizer = ui::FieldNormalizer::UpToGiga,
-                                    .subUnits = false,
-                                    .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
-                                    .minimum = 0.001,
-                                    .maximum = 1e12};
-const ui::ScaledFieldDescription kC{.segmentZeroExponent = -12,
-                                    .minExponent = -12,
-                                    .maxExponent = -3,
-                                    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
-                                    .minimum = 1e-15,
-                                    .maximum = 1};
-const ui::ScaledFieldDescription kL{.segmentZeroExponent = -9,
-                                    .minExponent = -9,
-                                    .maxExponent = 0,
-                                    .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}},
-                                    .minimum = 1e-12,
-                                    .maximum = 1000};
-
-}  // namespace
+const ui::ScaledFieldDescription QRTXLC::kF{.segmentZeroExponent = 0,
+                                            .minExponent = 0,
+                                            .maxExponent = 9,
+                                            .normalizer = ui::FieldNormalizer::UpToGiga,
+                                            .subUnits = false,
+                                            .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
+                                            .minimum = 0.001,
+                                            .maximum = 1e12};
+const ui::ScaledFieldDescription QRTXLC::kC{.segmentZeroExponent = -12,
+                                            .minExponent = -12,
+                                            .maxExponent = -3,
+                                            .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
+                                            .minimum = 1e-15,
+                                            .maximum = 1};
+const ui::ScaledFieldDescription QRTXLC::kL{.segmentZeroExponent = -9,
+                                            .minExponent = -9,
+                                            .maxExponent = 0,
+                                            .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}},
+                                            .minimum = 1e-12,
+                                            .maximum = 1000};
 
 QRTXLC::QRTXLC() {
-    outlet("textEditF", textEditF);
-    outlet("textEditC", textEditC);
-    outlet("textEditL", textEditL);
-    outlet("segmentF", segmentF);
-    outlet("segmentC", segmentC);
-    outlet("segmentL", segmentL);
-    outlet("segmentGoal", segmentGoal);
-    outlet("labelFm", labelFm);
-    outlet("labelCm", labelCm);
-    outlet("labelLm", labelLm);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
 }
@@ -55,16 +36,6 @@ void QRTXLC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceCalc();
-}
-
-void QRTXLC::viewDidUnload() {
-    ui::clearOutlets(textEditF, textEditC, textEditL, segmentF, segmentC, segmentL, segmentGoal, labelFm, labelCm,
-                     labelLm);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXLC::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXLC::keyboardDown() { ui::resignAll({textEditC, textEditF, textEditL}); }
@@ -94,9 +65,9 @@ void QRTXLC::interfaceCalc() {
     readF();
     readL();
     switch (ui::selectedGoal(segmentGoal)) {
-        case 0: f = 1 / (std::sqrt(l * c) * kTwoPi); break;
-        case 1: c = 1 / ((f * (f * kFourPiSquared)) * l); break;
-        case 2: l = 1 / ((f * (f * kFourPiSquared)) * c); break;
+        case 0: f = circuits::lc_resonance::frequency(l, c); break;
+        case 1: c = circuits::lc_resonance::capacitance(f, l); break;
+        case 2: l = circuits::lc_resonance::inductance(f, c); break;
         default: break;
     }
     setL();

@@ -8,20 +8,28 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // LC resonance f = 1 / (2π √(LC)): frequency, capacitance or inductance from the other two.
 class QRTXLC : public uikit::ViewController {
 public:
     QRTXLC();
 
-    std::shared_ptr<uikit::TextField> textEditF, textEditC, textEditL;
-    std::shared_ptr<uikit::SegmentedControl> segmentF, segmentC, segmentL;
-    std::shared_ptr<uikit::SegmentedControl> segmentGoal;
-    std::shared_ptr<uikit::Label> labelFm, labelCm, labelLm;
+    // The three quantities as read and shown, with silent clamps; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kF, kC, kL;
+
+    SCREEN_OUTLET(uikit::TextField, textEditF);
+    SCREEN_OUTLET(uikit::TextField, textEditC);
+    SCREEN_OUTLET(uikit::TextField, textEditL);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentF);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentC);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentL);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentGoal);
+    SCREEN_OUTLET(uikit::Label, labelFm);
+    SCREEN_OUTLET(uikit::Label, labelCm);
+    SCREEN_OUTLET(uikit::Label, labelLm);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void keyboardClose(uikit::Responder* sender);
     void goalSelect(uikit::Responder* sender);

@@ -1,8 +1,8 @@
 #include "calculators/passive/qrtx_parallel_resistors.h"
 
+#include "circuits/parallel_resistors.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -21,23 +21,13 @@ ui::ScaledFieldDescription resistor(const char* zeroMessage) {
     return description;
 }
 
-const ui::ScaledFieldDescription kR1 = resistor("R1 can't be ZERO");
-const ui::ScaledFieldDescription kR2 = resistor("R2 can't be ZERO");
-const ui::ScaledFieldDescription kRr = resistor("Rr can't be ZERO");
-
 }  // namespace
 
+const ui::ScaledFieldDescription QRTXParallelResistors::kR1 = resistor("R1 can't be ZERO");
+const ui::ScaledFieldDescription QRTXParallelResistors::kR2 = resistor("R2 can't be ZERO");
+const ui::ScaledFieldDescription QRTXParallelResistors::kRr = resistor("Rr can't be ZERO");
+
 QRTXParallelResistors::QRTXParallelResistors() {
-    outlet("textEditR1", textEditR1);
-    outlet("textEditR2", textEditR2);
-    outlet("textEditRr", textEditRr);
-    outlet("segmentR1", segmentR1);
-    outlet("segmentR2", segmentR2);
-    outlet("segmentRr", segmentRr);
-    outlet("labelR1Mult", labelR1Mult);
-    outlet("labelR2Mult", labelR2Mult);
-    outlet("labelRrMult", labelRrMult);
-    outlet("selectorGoal", selectorGoal);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("selectGoal:", [this](uikit::Responder* s) { selectGoal(s); });
     registerAction("nominazeE24:", [this](uikit::Responder* s) { nominazeE24(s); });
@@ -47,16 +37,6 @@ void QRTXParallelResistors::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfacePR();
-}
-
-void QRTXParallelResistors::viewDidUnload() {
-    ui::clearOutlets(textEditR1, textEditR2, textEditRr, segmentR1, segmentR2, segmentRr, labelR1Mult, labelR2Mult,
-                     labelRrMult, selectorGoal);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXParallelResistors::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXParallelResistors::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
@@ -96,7 +76,7 @@ void QRTXParallelResistors::interfacePR() {
             alerts.show(tooLarge);
             fieldRr.show(calc, rr);
         }
-        computed = rr * fixed / (fixed - rr);
+        computed = circuits::parallel_resistors::partner(rr, fixed);
         computedField.show(calc, computed);
     };
 
@@ -106,7 +86,7 @@ void QRTXParallelResistors::interfacePR() {
             fieldR1.show(calc, r1);
             r2 = fieldR2.read(calc, &alerts);
             fieldR2.show(calc, r2);
-            rr = r1 * r2 / (r1 + r2);
+            rr = circuits::parallel_resistors::combined(r1, r2);
             fieldRr.show(calc, rr);
             break;
         case 1: fromCombined(fieldR2, r2, fieldR1, r1, "Rr can't be more or equal R2"); break;

@@ -9,20 +9,28 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Two resistors in parallel: R1, R2 and the combined Rr, one of them computed from the other two.
 class QRTXParallelResistors : public uikit::ViewController, public uikit::AlertViewDelegate {
 public:
     QRTXParallelResistors();
 
-    std::shared_ptr<uikit::TextField> textEditR1, textEditR2, textEditRr;
-    std::shared_ptr<uikit::SegmentedControl> segmentR1, segmentR2, segmentRr;
-    std::shared_ptr<uikit::Label> labelR1Mult, labelR2Mult, labelRrMult;
-    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
+    // The three resistors as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kR1, kR2, kRr;
+
+    SCREEN_OUTLET(uikit::TextField, textEditR1);
+    SCREEN_OUTLET(uikit::TextField, textEditR2);
+    SCREEN_OUTLET(uikit::TextField, textEditRr);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR1);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR2);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRr);
+    SCREEN_OUTLET(uikit::Label, labelR1Mult);
+    SCREEN_OUTLET(uikit::Label, labelR2Mult);
+    SCREEN_OUTLET(uikit::Label, labelRrMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     void keyboardClose(uikit::Responder* sender);

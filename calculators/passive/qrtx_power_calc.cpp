@@ -1,8 +1,9 @@
 #include "calculators/passive/qrtx_power_calc.h"
 
+#include "circuits/ohms_law.h"
+#include "circuits/power.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -20,31 +21,20 @@ ui::ScaledFieldDescription field(int64_t segmentZero, int64_t maxExponent, ui::F
     return description;
 }
 
-// Silent clamps: no message, so no alert.
-const ui::ScaledFieldDescription kP =
-    field(-3, 6, ui::FieldParser::SevenDigits, 1e-6, 1e9, {{-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}});
-const ui::ScaledFieldDescription kV =
-    field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
-const ui::ScaledFieldDescription kI =
-    field(-6, 3, ui::FieldParser::FourDigits, 1e-9, 1e6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
-
 const ui::ScaledFieldDescription kZ{
     .minExponent = -6, .maxExponent = 6, .unitTexts = {{-6, " µΩ"}, {-3, " mΩ"}, {0, " Ω"}, {3, " kΩ"}, {6, " MΩ"}}};
 
 }  // namespace
 
+// Silent clamps: no message, so no alert.
+const ui::ScaledFieldDescription QRTXPowerCalc::kP =
+    field(-3, 6, ui::FieldParser::SevenDigits, 1e-6, 1e9, {{-3, "mW"}, {0, "W"}, {3, "kW"}, {6, "MW"}});
+const ui::ScaledFieldDescription QRTXPowerCalc::kV =
+    field(-3, 3, ui::FieldParser::FourDigits, 1e-6, 1e6, {{-3, "mV"}, {0, "V"}, {3, "kV"}});
+const ui::ScaledFieldDescription QRTXPowerCalc::kI =
+    field(-6, 3, ui::FieldParser::FourDigits, 1e-9, 1e6, {{-6, "µA"}, {-3, "mA"}, {0, "A"}, {3, "kA"}});
+
 QRTXPowerCalc::QRTXPowerCalc() {
-    outlet("textEditP", textEditP);
-    outlet("textEditV", textEditV);
-    outlet("textEditI", textEditI);
-    outlet("segmentsP", segmentsP);
-    outlet("segmentsV", segmentsV);
-    outlet("segmentsI", segmentsI);
-    outlet("segmentsMain", segmentsMain);
-    outlet("labelP", labelP);
-    outlet("labelV", labelV);
-    outlet("labelI", labelI);
-    outlet("labelZ", labelZ);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("goalChange:", [this](uikit::Responder* s) { goalChange(s); });
 }
@@ -53,16 +43,6 @@ void QRTXPowerCalc::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     calc();
-}
-
-void QRTXPowerCalc::viewDidUnload() {
-    ui::clearOutlets(textEditP, textEditV, textEditI, segmentsP, segmentsV, segmentsI, segmentsMain, labelP, labelV,
-                     labelI, labelZ);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXPowerCalc::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXPowerCalc::resignFields() { ui::resignAll({textEditI, textEditP, textEditV}); }
@@ -97,12 +77,12 @@ void QRTXPowerCalc::calc() {
     getI();
     // The lower clamps keep every divisor above zero.
     switch (ui::selectedGoal(segmentsMain)) {
-        case 0: p = v * i; break;
-        case 1: v = p / i; break;
-        case 2: i = p / v; break;
+        case 0: p = circuits::power::power(v, i); break;
+        case 1: v = circuits::power::voltage(p, i); break;
+        case 2: i = circuits::power::current(p, v); break;
         default: break;
     }
-    z = v / i;
+    z = circuits::ohms_law::resistance(v, i);
     setP();
     setV();
     setI();

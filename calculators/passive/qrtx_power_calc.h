@@ -8,20 +8,29 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Power, voltage and current, P = V × I, one computed from the other two, and the load's Z.
 class QRTXPowerCalc : public uikit::ViewController {
 public:
     QRTXPowerCalc();
 
-    std::shared_ptr<uikit::TextField> textEditP, textEditV, textEditI;
-    std::shared_ptr<uikit::SegmentedControl> segmentsP, segmentsV, segmentsI;
-    std::shared_ptr<uikit::SegmentedControl> segmentsMain;
-    std::shared_ptr<uikit::Label> labelP, labelV, labelI, labelZ;
+    // Power, voltage and current as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kP, kV, kI;
+
+    SCREEN_OUTLET(uikit::TextField, textEditP);
+    SCREEN_OUTLET(uikit::TextField, textEditV);
+    SCREEN_OUTLET(uikit::TextField, textEditI);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentsP);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentsV);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentsI);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentsMain);
+    SCREEN_OUTLET(uikit::Label, labelP);
+    SCREEN_OUTLET(uikit::Label, labelV);
+    SCREEN_OUTLET(uikit::Label, labelI);
+    SCREEN_OUTLET(uikit::Label, labelZ);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void keyboardClose(uikit::Responder* sender);
     void goalChange(uikit::Responder* sender);

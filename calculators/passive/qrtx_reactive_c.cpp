@@ -1,54 +1,37 @@
 #include "calculators/passive/qrtx_reactive_c.h"
 
+#include "circuits/reactance.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
 // The checks are those of the inputs: a computed field is never read.
-const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0,
-                                            .minExponent = 0,
-                                            .maxExponent = 9,
-                                            .normalizer = ui::FieldNormalizer::UpToGiga,
-                                            .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
-                                            .minimum = 0.001,
-                                            .minimumMessage = "The frequerency can't be ZERO! It's DC!"};
-const ui::ScaledFieldDescription kCapacity{.segmentZeroExponent = -12,
-                                           .minExponent = -12,
-                                           .maxExponent = -3,
-                                           .decimals = std::nullopt,
-                                           .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
-                                           .minimum = 1e-15,
-                                           .minimumMessage = "The capacity can't be ZERO! It's break circuit!"};
-const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3,
-                                            .minExponent = -3,
-                                            .maxExponent = 6,
-                                            .decimals = std::nullopt,
-                                            .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
-                                            .minimum = 1e-6,
-                                            .minimumMessage = "The current can't be ZERO! It's shortcut!"};
-
-// Each quantity is 1 / (2π × the other two).
-double inverseOfProduct(double a, double b) { return 1 / (((a * b) * 2) * kPi); }
-
-}  // namespace
+const ui::ScaledFieldDescription QRTXReactiveC::kFrequency{.segmentZeroExponent = 0,
+                                                           .minExponent = 0,
+                                                           .maxExponent = 9,
+                                                           .normalizer = ui::FieldNormalizer::UpToGiga,
+                                                           .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}},
+                                                           .minimum = 0.001,
+                                                           .minimumMessage = "The frequerency can't be ZERO! It's DC!"};
+const ui::ScaledFieldDescription QRTXReactiveC::kCapacity{
+    .segmentZeroExponent = -12,
+    .minExponent = -12,
+    .maxExponent = -3,
+    .decimals = std::nullopt,
+    .unitTexts = {{-12, "pF"}, {-9, "nF"}, {-6, "µF"}, {-3, "mF"}},
+    .minimum = 1e-15,
+    .minimumMessage = "The capacity can't be ZERO! It's break circuit!"};
+const ui::ScaledFieldDescription QRTXReactiveC::kReactance{
+    .segmentZeroExponent = -3,
+    .minExponent = -3,
+    .maxExponent = 6,
+    .decimals = std::nullopt,
+    .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
+    .minimum = 1e-6,
+    .minimumMessage = "The current can't be ZERO! It's shortcut!"};
 
 QRTXReactiveC::QRTXReactiveC() {
-    outlet("textEditFreq", textEditFreq);
-    outlet("textEditCapacity", textEditCapacity);
-    outlet("texEditXC", texEditXC);
-    outlet("selectorFreq", selectorFreq);
-    outlet("selectorCapacity", selectorCapacity);
-    outlet("selectorXC", selectorXC);
-    outlet("selectorGoal", selectorGoal);
-    outlet("labelFreqMult", labelFreqMult);
-    outlet("labelCapacMult", labelCapacMult);
-    outlet("labelXcMult", labelXcMult);
     registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
     registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
@@ -58,16 +41,6 @@ void QRTXReactiveC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     calculateXc(goalPlusOne());
-}
-
-void QRTXReactiveC::viewDidUnload() {
-    ui::clearOutlets(textEditFreq, textEditCapacity, texEditXC, selectorFreq, selectorCapacity, selectorXC,
-                     selectorGoal, labelFreqMult, labelCapacMult, labelXcMult);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXReactiveC::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXReactiveC::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
@@ -108,9 +81,18 @@ void QRTXReactiveC::calculateXc(int64_t goal) {
     exponentsFromControls();
     // The inputs are read in the order of their checks.
     switch (goal) {
-        case 1: ui::computeGoal(*calculator, &alerts, fieldCapacity(), fieldXc(), fieldFreq(), inverseOfProduct); break;
-        case 2: ui::computeGoal(*calculator, &alerts, fieldXc(), fieldFreq(), fieldCapacity(), inverseOfProduct); break;
-        case 3: ui::computeGoal(*calculator, &alerts, fieldCapacity(), fieldFreq(), fieldXc(), inverseOfProduct); break;
+        case 1:
+            ui::computeGoal(*calculator, &alerts, fieldCapacity(), fieldXc(), fieldFreq(),
+                            circuits::reactance::capacitiveFrequency);
+            break;
+        case 2:
+            ui::computeGoal(*calculator, &alerts, fieldXc(), fieldFreq(), fieldCapacity(),
+                            [](double xc, double f) { return circuits::reactance::capacitance(f, xc); });
+            break;
+        case 3:
+            ui::computeGoal(*calculator, &alerts, fieldCapacity(), fieldFreq(), fieldXc(),
+                            [](double c, double f) { return circuits::reactance::capacitive(f, c); });
+            break;
         default: break;
     }
     fieldFreq().showUnit();

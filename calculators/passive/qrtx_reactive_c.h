@@ -16,14 +16,21 @@ class QRTXReactiveC : public uikit::ViewController, public uikit::AlertViewDeleg
 public:
     QRTXReactiveC();
 
-    std::shared_ptr<uikit::TextField> textEditFreq, textEditCapacity, texEditXC;
-    std::shared_ptr<uikit::SegmentedControl> selectorFreq, selectorCapacity, selectorXC;
-    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
-    std::shared_ptr<uikit::Label> labelFreqMult, labelCapacMult, labelXcMult;
+    // The three quantities as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kFrequency, kCapacity, kReactance;
+
+    SCREEN_OUTLET(uikit::TextField, textEditFreq);
+    SCREEN_OUTLET(uikit::TextField, textEditCapacity);
+    SCREEN_OUTLET(uikit::TextField, texEditXC);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorFreq);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorCapacity);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorXC);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
+    SCREEN_OUTLET(uikit::Label, labelFreqMult);
+    SCREEN_OUTLET(uikit::Label, labelCapacMult);
+    SCREEN_OUTLET(uikit::Label, labelXcMult);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     // 1 computes f, 2 C, 3 Xc; any other number only sets the unit labels.

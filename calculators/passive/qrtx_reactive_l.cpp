@@ -1,30 +1,30 @@
 #include "calculators/passive/qrtx_reactive_l.h"
 
+#include "circuits/reactance.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
+const ui::ScaledFieldDescription QRTXReactiveL::kFrequency{
+    .segmentZeroExponent = 0,
+    .minExponent = 0,
+    .maxExponent = 9,
+    .normalizer = ui::FieldNormalizer::UpToGiga,
+    .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}};
+const ui::ScaledFieldDescription QRTXReactiveL::kInductivity{
+    .segmentZeroExponent = -9,
+    .minExponent = -9,
+    .maxExponent = 0,
+    .decimals = std::nullopt,
+    .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}};
+const ui::ScaledFieldDescription QRTXReactiveL::kReactance{.segmentZeroExponent = -3,
+                                                           .minExponent = -3,
+                                                           .maxExponent = 6,
+                                                           .decimals = std::nullopt,
+                                                           .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-const ui::ScaledFieldDescription kFrequency{.segmentZeroExponent = 0,
-                                            .minExponent = 0,
-                                            .maxExponent = 9,
-                                            .normalizer = ui::FieldNormalizer::UpToGiga,
-                                            .unitTexts = {{0, "Hz"}, {3, "kHz"}, {6, "MHz"}, {9, "GHz"}}};
-const ui::ScaledFieldDescription kInductivity{.segmentZeroExponent = -9,
-                                              .minExponent = -9,
-                                              .maxExponent = 0,
-                                              .decimals = std::nullopt,
-                                              .unitTexts = {{-9, "nH"}, {-6, "µH"}, {-3, "mH"}, {0, "H"}}};
-const ui::ScaledFieldDescription kReactance{.segmentZeroExponent = -3,
-                                            .minExponent = -3,
-                                            .maxExponent = 6,
-                                            .decimals = std::nullopt,
-                                            .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
 
 ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description, double minimum, const char* message) {
     description.minimum = minimum;
@@ -34,27 +34,13 @@ ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description,
 
 // The frequency is checked only when L is computed, L only when f is computed.
 const ui::ScaledFieldDescription kFrequencyChecked =
-    withZeroCheck(kFrequency, 0.001, "The frequerency can't be ZERO! It's DC!");
+    withZeroCheck(QRTXReactiveL::kFrequency, 0.001, "The frequerency can't be ZERO! It's DC!");
 const ui::ScaledFieldDescription kInductivityChecked =
-    withZeroCheck(kInductivity, 1e-12, "The inductivity can't be ZERO! It's shortcut!");
-
-// f or L from the other one (first) and XL (second): XL / 2π·first.
-double fromReactance(double first, double xl) { return xl / ((first + first) * kPi); }
-double reactance(double f, double l) { return ((f * l) * 2) * kPi; }
+    withZeroCheck(QRTXReactiveL::kInductivity, 1e-12, "The inductivity can't be ZERO! It's shortcut!");
 
 }  // namespace
 
 QRTXReactiveL::QRTXReactiveL() {
-    outlet("textEditFreq", textEditFreq);
-    outlet("textEditInductiv", textEditInductiv);
-    outlet("textEditXL", textEditXL);
-    outlet("selectorFreq", selectorFreq);
-    outlet("selectorIductiv", selectorIductiv);
-    outlet("selectorXL", selectorXL);
-    outlet("selectorGoal", selectorGoal);
-    outlet("labelFreqMult", labelFreqMult);
-    outlet("labelInductivMult", labelInductivMult);
-    outlet("labelXlMult", labelXlMult);
     registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
     registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
     registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
@@ -64,16 +50,6 @@ void QRTXReactiveL::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     calculateXl(goalPlusOne());
-}
-
-void QRTXReactiveL::viewDidUnload() {
-    ui::clearOutlets(textEditFreq, textEditInductiv, textEditXL, selectorFreq, selectorIductiv, selectorXL,
-                     selectorGoal, labelFreqMult, labelInductivMult, labelXlMult);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXReactiveL::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXReactiveL::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
@@ -118,15 +94,15 @@ void QRTXReactiveL::calculateXl(int64_t goal) {
     switch (goal) {
         case 1:
             ui::computeGoal(*calculator, &alerts, fieldInductivity(kInductivityChecked), fieldXl(),
-                            fieldFreq(kFrequency), fromReactance);
+                            fieldFreq(kFrequency), circuits::reactance::inductiveFrequency);
             break;
         case 2:
             ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequencyChecked), fieldXl(),
-                            fieldInductivity(kInductivity), fromReactance);
+                            fieldInductivity(kInductivity), circuits::reactance::inductance);
             break;
         case 3:
             ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequency), fieldInductivity(kInductivity), fieldXl(),
-                            reactance);
+                            circuits::reactance::inductive);
             break;
         default: break;
     }

@@ -16,14 +16,21 @@ class QRTXReactiveL : public uikit::ViewController, public uikit::AlertViewDeleg
 public:
     QRTXReactiveL();
 
-    std::shared_ptr<uikit::TextField> textEditFreq, textEditInductiv, textEditXL;
-    std::shared_ptr<uikit::SegmentedControl> selectorFreq, selectorIductiv, selectorXL;
-    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
-    std::shared_ptr<uikit::Label> labelFreqMult, labelInductivMult, labelXlMult;
+    // The three quantities as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kFrequency, kInductivity, kReactance;
+
+    SCREEN_OUTLET(uikit::TextField, textEditFreq);
+    SCREEN_OUTLET(uikit::TextField, textEditInductiv);
+    SCREEN_OUTLET(uikit::TextField, textEditXL);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorFreq);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorIductiv);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorXL);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
+    SCREEN_OUTLET(uikit::Label, labelFreqMult);
+    SCREEN_OUTLET(uikit::Label, labelInductivMult);
+    SCREEN_OUTLET(uikit::Label, labelXlMult);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     // 1 computes f, 2 L, 3 XL; any other number only sets the unit labels.

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "calculators/passive/led_types.h"
+#include "circuits/led_resistor.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/outlets.h"
 #include "ui/parameter_alert.h"
 #include "ui/qrtx_alert_view.h"
 #include "ui/scaled_field.h"
@@ -18,18 +18,19 @@ namespace {
 
 using foundation::localizedString;
 
+}  // namespace
+
 // Field table.
-const ui::ScaledFieldDescription kV{
+const ui::ScaledFieldDescription QRTXResistorForLed::kV{
     .segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 3, .unitTexts = {{0, "V"}, {3, "kV"}}};
-const ui::ScaledFieldDescription kR{.segmentZeroExponent = -3,
-                                    .minExponent = -3,
-                                    .maxExponent = 6,
-                                    .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+const ui::ScaledFieldDescription QRTXResistorForLed::kR{.segmentZeroExponent = -3,
+                                                        .minExponent = -3,
+                                                        .maxExponent = 6,
+                                                        .unitTexts = {{-3, "mΩ"}, {0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}};
+namespace {
+
 const ui::ScaledFieldDescription kVD{.segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 0};
 const ui::ScaledFieldDescription kID{.segmentZeroExponent = -3, .minExponent = -3, .maxExponent = -3};
-
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
-const std::shared_ptr<uikit::Label> kNoUnit;
 
 const ui::ScaledFieldDescription kPower{.minExponent = 0,
                                         .maxExponent = 6,
@@ -69,23 +70,6 @@ void applyRole(Role role, bool custom, uikit::TextField& field, uikit::Segmented
 }  // namespace
 
 QRTXResistorForLed::QRTXResistorForLed() {
-    outlet("selectorGoal", selectorGoal);
-    outlet("modeSelector", modeSelector);
-    outlet("stepperOut", stepperOut);
-    outlet("labelNumberOfLEDs", labelNumberOfLEDs);
-    outlet("textEditVDOut", textEditVDOut);
-    outlet("textEditIDOut", textEditIDOut);
-    outlet("textEditVOut", textEditVOut);
-    outlet("textEditROut", textEditROut);
-    outlet("segmentVOut", segmentVOut);
-    outlet("segmentROut", segmentROut);
-    outlet("labelVMult", labelVMult);
-    outlet("labelRMult", labelRMult);
-    outlet("labelPowerResistor", labelPowerResistor);
-    outlet("buttonOut", buttonOut);
-    outlet("pickerView", pickerView);
-    outlet("testView", testView);
-
     registerAction("keyboardEnd:", [this](uikit::Responder* s) { keyboardEnd(s); });
     registerAction("selectGoal:", [this](uikit::Responder* s) { selectGoal(s); });
     registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
@@ -110,25 +94,20 @@ void QRTXResistorForLed::viewDidLoad() {
     interfaceResistorForLED();
 }
 
-void QRTXResistorForLed::viewDidUnload() {
-    ui::clearOutlets(selectorGoal, modeSelector, stepperOut, labelNumberOfLEDs, textEditVDOut, textEditIDOut,
-                     textEditVOut, textEditROut, segmentVOut, segmentROut, labelVMult, labelRMult, labelPowerResistor,
-                     buttonOut, pickerView, testView);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXResistorForLed::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
 ui::ScaledField QRTXResistorForLed::fieldV() { return {kV, textEditVOut, segmentVOut, labelVMult, v_mult}; }
 ui::ScaledField QRTXResistorForLed::fieldR() { return {kR, textEditROut, segmentROut, labelRMult, r_mult}; }
-ui::ScaledField QRTXResistorForLed::fieldVD() { return {kVD, textEditVDOut, kNoMultiplier, kNoUnit, vd_mult}; }
-ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, kNoMultiplier, kNoUnit, id_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldVD() { return {kVD, textEditVDOut, vd_mult}; }
+ui::ScaledField QRTXResistorForLed::fieldID() { return {kID, textEditIDOut, id_mult}; }
 
 bool QRTXResistorForLed::series() const { return modeSelector->selectedSegmentIndex() == 0; }
 
-double QRTXResistorForLed::ledDrop() const { return series() ? static_cast<double>(number_of_leds) * vd : vd; }
+circuits::led_resistor::Wiring QRTXResistorForLed::wiring() const {
+    return series() ? circuits::led_resistor::Wiring::Series : circuits::led_resistor::Wiring::SideBySide;
+}
+
+double QRTXResistorForLed::ledDrop() const {
+    return circuits::led_resistor::ledsDrop(static_cast<double>(number_of_leds), vd, wiring());
+}
 
 void QRTXResistorForLed::readNumberOfLeds() {
     const double value = std::trunc(stepperOut->value());
@@ -218,7 +197,7 @@ void QRTXResistorForLed::applyLedType(int64_t row) {
     if (const double drop = ledDrop(); v < drop) forceSourceToDrop(drop);
 
     if (row != kCustomRow) {
-        for (const auto& field : {textEditVDOut, textEditIDOut}) {
+        for (uikit::TextField* field : {textEditVDOut.get(), textEditIDOut.get()}) {
             field->setEnabled(false);
             field->setBorderStyle(uikit::TextBorderStyle::None);
         }
@@ -232,7 +211,7 @@ void QRTXResistorForLed::applyLedType(int64_t row) {
             selectGoalC();
         }
     } else {
-        for (const auto& field : {textEditVDOut, textEditIDOut}) {
+        for (uikit::TextField* field : {textEditVDOut.get(), textEditIDOut.get()}) {
             field->setEnabled(true);
             field->setBorderStyle(uikit::TextBorderStyle::RoundedRect);
         }
@@ -256,7 +235,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
             id_ = fieldID().read(*calculator);
             r = fieldR().read(*calculator);
             fieldR().show(*calculator, r);
-            v = inSeries ? id_ * r + n * vd : n * id_ * r + vd;
+            v = circuits::led_resistor::sourceVoltage(n, vd, id_, r, wiring());
             fieldV().show(*calculator, v);
             break;
         case kGoalR: {
@@ -273,9 +252,9 @@ void QRTXResistorForLed::interfaceResistorForLED() {
                 alerts.showWithPlainOk(kBelowDrop);
             }
             // The resistor carries N·ID side by side; id_ stays the current of one LED.
-            const double current = inSeries ? id_ : n * id_;
+            const double current = circuits::led_resistor::resistorCurrent(n, id_, wiring());
             if (current > 0) {
-                r = (v - drop) / current;
+                r = circuits::led_resistor::resistance(v, drop, current);
                 fieldR().show(*calculator, r);
             } else {
                 textEditROut->setText({});  // no current: no resistor value
@@ -288,7 +267,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
             id_ = fieldID().read(*calculator);
             fieldR().show(*calculator, r);
             fieldV().show(*calculator, v);
-            vd = inSeries ? (v - id_ * r) / n : v - n * id_ * r;
+            vd = circuits::led_resistor::ledVoltage(v, n, id_, r, wiring());
             if (vd < kMinimumDrop) {
                 vd = kMinimumDrop;
                 alerts.show("Drop voltage on LED can't be ZERO!");
@@ -312,7 +291,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
                 id_ = 0;
                 alerts.showWithPlainOk(kBelowDrop);
             } else {
-                id_ = inSeries ? (v - n * vd) / r : (v - vd) / (n * r);
+                id_ = circuits::led_resistor::ledCurrent(v, n, vd, r, wiring());
             }
             fieldID().show(*calculator, id_);
             break;
@@ -327,7 +306,7 @@ void QRTXResistorForLed::interfaceResistorForLED() {
 
 void QRTXResistorForLed::showPower() {
     const auto n = static_cast<double>(number_of_leds);
-    const double power = series() ? id_ * (v - n * vd) : n * id_ * (v - vd);
+    const double power = circuits::led_resistor::resistorPower(v, n, vd, id_, wiring());
     ui::showPrefixed(*labelPowerResistor, *calculator, kPower, "%g", power);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "circuits/led_resistor.h"
 #include "engine/calculator.h"
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/button.h"
@@ -26,9 +27,10 @@ class QRTXResistorForLed : public uikit::ViewController,
 public:
     QRTXResistorForLed();
 
+    // The source voltage and the resistor as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kV, kR;
+
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void interfaceResistorForLED();
     // Actions.
@@ -51,17 +53,23 @@ public:
     void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
 
     // Outlets.
-    std::shared_ptr<uikit::SegmentedControl> selectorGoal;
-    std::shared_ptr<uikit::SegmentedControl> modeSelector;  // 0 series, any other parallel
-    std::shared_ptr<uikit::Stepper> stepperOut;
-    std::shared_ptr<uikit::Label> labelNumberOfLEDs;
-    std::shared_ptr<uikit::TextField> textEditVDOut, textEditIDOut, textEditVOut, textEditROut;
-    std::shared_ptr<uikit::SegmentedControl> segmentVOut, segmentROut;
-    std::shared_ptr<uikit::Label> labelVMult, labelRMult;
-    std::shared_ptr<uikit::Label> labelPowerResistor;
-    std::shared_ptr<uikit::Button> buttonOut;
-    std::shared_ptr<uikit::PickerView> pickerView;
-    std::shared_ptr<uikit::View> testView;
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
+    // 0 series, any other parallel
+    SCREEN_OUTLET(uikit::SegmentedControl, modeSelector);
+    SCREEN_OUTLET(uikit::Stepper, stepperOut);
+    SCREEN_OUTLET(uikit::Label, labelNumberOfLEDs);
+    SCREEN_OUTLET(uikit::TextField, textEditVDOut);
+    SCREEN_OUTLET(uikit::TextField, textEditIDOut);
+    SCREEN_OUTLET(uikit::TextField, textEditVOut);
+    SCREEN_OUTLET(uikit::TextField, textEditROut);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentVOut);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentROut);
+    SCREEN_OUTLET(uikit::Label, labelVMult);
+    SCREEN_OUTLET(uikit::Label, labelRMult);
+    SCREEN_OUTLET(uikit::Label, labelPowerResistor);
+    SCREEN_OUTLET(uikit::Button, buttonOut);
+    SCREEN_OUTLET(uikit::PickerView, pickerView);
+    SCREEN_OUTLET(uikit::View, testView);
 
     double v = 0;    // V
     double r = 0;    // Ω
@@ -79,6 +87,7 @@ private:
     ui::ScaledField fieldID();
 
     bool series() const;
+    circuits::led_resistor::Wiring wiring() const;
     // The lowest source voltage the LEDs accept: N·VD in series, VD side by side.
     double ledDrop() const;
     void readNumberOfLeds();

@@ -3,42 +3,33 @@
 #include <cmath>
 #include <optional>
 
+#include "circuits/solenoid.h"
 #include "platform/foundation/format.h"
 #include "platform/uikit/image.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
 #include "ui/pad.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-// A field of this screen: its reading (exponent, limit, fixed replacement, message) and how the
-// value is written back: scaled (m to mm) and rounded, or plain.
-struct SolenoidField {
-    ui::ScaledFieldDescription reading;
-    double shownScale;
-    std::optional<int64_t> decimals;
-};
-
-SolenoidField field(int64_t exponent, double limit, double replacement, const char* message, double shownScale,
-                    std::optional<int64_t> decimals) {
-    ui::ScaledFieldDescription description;
-    description.segmentZeroExponent = exponent;
-    description.minExponent = exponent;
-    description.maxExponent = exponent;
+// A field of this screen: one fixed unit, a lower limit with a fixed replacement and a message,
+// and the value written back scaled (m to mm) and rounded, or plain.
+ui::ScaledFieldDescription field(int64_t exponent, double limit, double replacement, const char* message,
+                                 double shownScale, std::optional<int64_t> decimals) {
+    ui::ScaledFieldDescription description = ui::fixedUnitField(exponent);
+    description.decimals = decimals;
     description.minimum = limit;
     description.minimumReplacement = replacement;
     description.minimumMessage = message;
-    return {description, shownScale, decimals};
+    description.shownScale = shownScale;
+    return description;
 }
 
-const SolenoidField kTurns = field(0, 0.1, 1, "Turns can't be zero!", 1, std::nullopt);
-const SolenoidField kLength = field(-3, 1e-5, 0.001, "Length can't be zero!", 1000, 3);
-const SolenoidField kDiameter = field(-3, 1e-5, 0.001, "Diameter can't be zero!", 1000, 3);
-const SolenoidField kPermeability = field(0, 0.1, 1, "Permeability can't be zero!", 1, std::nullopt);
+const ui::ScaledFieldDescription kTurns = field(0, 0.1, 1, "Turns can't be zero!", 1, std::nullopt);
+const ui::ScaledFieldDescription kLength = field(-3, 1e-5, 0.001, "Length can't be zero!", 1000, 3);
+const ui::ScaledFieldDescription kDiameter = field(-3, 1e-5, 0.001, "Diameter can't be zero!", 1000, 3);
+const ui::ScaledFieldDescription kPermeability = field(0, 0.1, 1, "Permeability can't be zero!", 1, std::nullopt);
 
 const std::map<int32_t, const char*> kHenryUnits{{-12, " pH"}, {-9, " nH"}, {-6, " µH"}, {-3, " mH"},
                                                  {0, " H"},    {3, " kH"},  {6, " MH"}};
@@ -46,14 +37,6 @@ const std::map<int32_t, const char*> kHenryUnits{{-12, " pH"}, {-9, " nH"}, {-6,
 }  // namespace
 
 QRTXSolenoid::QRTXSolenoid() {
-    outlet("labelLres", labelLres);
-    outlet("textFieldl", textFieldl);
-    outlet("textFieldD", textFieldD);
-    outlet("textFieldN", textFieldN);
-    outlet("textFieldMu", textFieldMu);
-    outlet("imageMain", imageMain);
-    outlet("switchCore", switchCore);
-    outlet("labelMu", labelMu);
     registerAction("coreSelect:", [this](uikit::Responder* s) { coreSelect(s); });
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
@@ -62,15 +45,6 @@ void QRTXSolenoid::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
     interfaceRefresh();
-}
-
-void QRTXSolenoid::viewDidUnload() {
-    ui::clearOutlets(labelLres, textFieldl, textFieldD, textFieldN, textFieldMu, imageMain, switchCore, labelMu);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXSolenoid::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXSolenoid::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
@@ -96,17 +70,10 @@ void QRTXSolenoid::interfaceRefresh() {
     const Calculator& calc = *calculator;
     ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
     // Reads a field with its limit and alert, and writes the value used back into it.
-    const auto readAndShow = [&](const SolenoidField& description, const std::shared_ptr<uikit::TextField>& text) {
-        int64_t exponent = 0;
-        static const std::shared_ptr<uikit::SegmentedControl> noMultiplier;
-        static const std::shared_ptr<uikit::Label> noUnit;
-        const double value =
-            ui::ScaledField(description.reading, text, noMultiplier, noUnit, exponent).read(calc, &alerts);
-        if (text) {
-            const double shown = value * description.shownScale;
-            text->setText(foundation::format(
-                "%g", description.decimals ? calc.qrtx_round3_float(shown, *description.decimals) : shown));
-        }
+    const auto readAndShow = [&](const ui::ScaledFieldDescription& description,
+                                 const std::shared_ptr<uikit::TextField>& text) {
+        const double value = ui::readFixedUnit(calc, description, text, &alerts);
+        if (text) text->setText(ui::fixedUnitText(calc, description, value));
         return value;
     };
 
@@ -116,9 +83,7 @@ void QRTXSolenoid::interfaceRefresh() {
     const bool core = coreOn();
     if (core) myu = readAndShow(kPermeability, textFieldMu);
 
-    // µ0 N² (π D² / 4) / l with µ0 = 4π × 10⁻⁷ H/m.
-    L = N * N * kPi * 1e-7 * (D * (D * kPi)) / l;
-    if (core) L *= myu;
+    L = circuits::solenoid::inductance(N, D, l, core ? myu : 1);
 
     if (labelLres) {
         const _QRTXNormalize split = calc.normalizeValue(L, true);

@@ -17,15 +17,16 @@ class QRTXSolenoid : public uikit::ViewController, public uikit::AlertViewDelega
 public:
     QRTXSolenoid();
 
-    std::shared_ptr<uikit::Label> labelLres;
-    std::shared_ptr<uikit::TextField> textFieldl, textFieldD, textFieldN, textFieldMu;
-    std::shared_ptr<uikit::ImageView> imageMain;
-    std::shared_ptr<uikit::Switch> switchCore;
-    std::shared_ptr<uikit::Label> labelMu;
+    SCREEN_OUTLET(uikit::Label, labelLres);
+    SCREEN_OUTLET(uikit::TextField, textFieldl);
+    SCREEN_OUTLET(uikit::TextField, textFieldD);
+    SCREEN_OUTLET(uikit::TextField, textFieldN);
+    SCREEN_OUTLET(uikit::TextField, textFieldMu);
+    SCREEN_OUTLET(uikit::ImageView, imageMain);
+    SCREEN_OUTLET(uikit::Switch, switchCore);
+    SCREEN_OUTLET(uikit::Label, labelMu);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
 
     void coreSelect(uikit::Responder* sender);

@@ -1,7 +1,6 @@
 #include "calculators/passive/qrtx_test.h"
 
 #include "calculators/passive/led_types.h"
-#include "ui/outlets.h"
 
 namespace {
 
@@ -11,9 +10,6 @@ constexpr int64_t kOkIndex = 0;  // the alert's cancel button is its OK
 }  // namespace
 
 QRTXTest::QRTXTest() {
-    outlet("testView", testView);
-    outlet("pickerView", pickerView);
-    outlet("buttonOut", buttonOut);
     registerAction("alertSelect:", [this](uikit::Responder* s) { alertSelect(s); });
 }
 
@@ -23,15 +19,6 @@ void QRTXTest::viewDidLoad() {
     for (const passive::LedType& type : passive::kLedTypes) items.emplace_back(type.title);
     pickerView->reloadAllComponents();
     pickerView->selectRow(kInitialRow, 0, false);
-}
-
-void QRTXTest::viewDidUnload() {
-    ui::clearOutlets(testView, pickerView, buttonOut);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXTest::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
 }
 
 void QRTXTest::alertSelect(uikit::Responder*) {

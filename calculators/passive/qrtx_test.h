@@ -20,8 +20,6 @@ public:
     QRTXTest();
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void alertSelect(uikit::Responder* sender);
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
@@ -31,9 +29,9 @@ public:
     std::string titleForRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
     void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
 
-    std::shared_ptr<uikit::View> testView;
-    std::shared_ptr<uikit::PickerView> pickerView;
-    std::shared_ptr<uikit::Button> buttonOut;
+    SCREEN_OUTLET(uikit::View, testView);
+    SCREEN_OUTLET(uikit::PickerView, pickerView);
+    SCREEN_OUTLET(uikit::Button, buttonOut);
 
     std::shared_ptr<uikit::AlertView> alert;  // the last alert shown
     std::vector<std::string> items;           // the LED-type titles as they stand

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
+#include "circuits/voltage_divider.h"
 #include "platform/foundation/bundle.h"
 #include "ui/actions.h"
 #include "ui/goal_choice_alert.h"
-#include "ui/outlets.h"
 #include "ui/scaled_field.h"
 
 namespace {
@@ -17,38 +17,42 @@ using foundation::localizedString;
 std::map<int64_t, std::string> voltUnits() { return {{-3, "mV"}, {0, "V"}, {3, "kV"}}; }
 std::map<int64_t, std::string> ohmUnits() { return {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}}; }
 
+}  // namespace
+
 // Field table.
-const ui::ScaledFieldDescription kVi{.segmentZeroExponent = -3,
-                                     .minExponent = -3,
-                                     .maxExponent = 3,
-                                     .unitTexts = voltUnits(),
-                                     .minimum = 1e-6,
-                                     .minimumMessage = "Vi (input) can't be ZERO"};
-const ui::ScaledFieldDescription kVo{.segmentZeroExponent = -3,
-                                     .minExponent = -3,
-                                     .maxExponent = 3,
-                                     .unitTexts = voltUnits(),
-                                     .minimum = 1e-6,
-                                     .minimumMessage = "Vo (output) can't be ZERO"};
-const ui::ScaledFieldDescription kR1{.segmentZeroExponent = 0,
-                                     .minExponent = 0,
-                                     .maxExponent = 6,
-                                     .subUnits = false,
-                                     .unitTexts = ohmUnits(),
-                                     .minimum = 0.001,
-                                     .minimumMessage = "R1 can't be ZERO",
-                                     .maximum = 1e9};
-const ui::ScaledFieldDescription kR2{.segmentZeroExponent = 0,
-                                     .minExponent = 0,
-                                     .maxExponent = 6,
-                                     .subUnits = false,
-                                     .unitTexts = ohmUnits(),
-                                     .minimum = 0.001,
-                                     .minimumMessage = "R2 can't be ZERO",
-                                     .maximum = 1e9};
+const ui::ScaledFieldDescription QRTXVoltageDivider::kVi{.segmentZeroExponent = -3,
+                                                         .minExponent = -3,
+                                                         .maxExponent = 3,
+                                                         .unitTexts = voltUnits(),
+                                                         .minimum = 1e-6,
+                                                         .minimumMessage = "Vi (input) can't be ZERO"};
+const ui::ScaledFieldDescription QRTXVoltageDivider::kVo{.segmentZeroExponent = -3,
+                                                         .minExponent = -3,
+                                                         .maxExponent = 3,
+                                                         .unitTexts = voltUnits(),
+                                                         .minimum = 1e-6,
+                                                         .minimumMessage = "Vo (output) can't be ZERO"};
+const ui::ScaledFieldDescription QRTXVoltageDivider::kR1{.segmentZeroExponent = 0,
+                                                         .minExponent = 0,
+                                                         .maxExponent = 6,
+                                                         .subUnits = false,
+                                                         .unitTexts = ohmUnits(),
+                                                         .minimum = 0.001,
+                                                         .minimumMessage = "R1 can't be ZERO",
+                                                         .maximum = 1e9};
+const ui::ScaledFieldDescription QRTXVoltageDivider::kR2{.segmentZeroExponent = 0,
+                                                         .minExponent = 0,
+                                                         .maxExponent = 6,
+                                                         .subUnits = false,
+                                                         .unitTexts = ohmUnits(),
+                                                         .minimum = 0.001,
+                                                         .minimumMessage = "R2 can't be ZERO",
+                                                         .maximum = 1e9};
 // RL's limits hold only while the load is on and depend on R2: the screen applies them.
-const ui::ScaledFieldDescription kRL{
+const ui::ScaledFieldDescription QRTXVoltageDivider::kRL{
     .segmentZeroExponent = 0, .minExponent = 0, .maxExponent = 6, .subUnits = false, .unitTexts = ohmUnits()};
+namespace {
+
 const ui::ScaledFieldDescription kRatio{.segmentZeroExponent = 0,
                                         .minExponent = 0,
                                         .maxExponent = 0,
@@ -56,9 +60,6 @@ const ui::ScaledFieldDescription kRatio{.segmentZeroExponent = 0,
                                         .minimumMessage = "Ratio can't be less or equal 0",
                                         .maximum = 0.999,
                                         .maximumMessage = "Ratio can't be more or equal 1"};
-
-const std::shared_ptr<uikit::SegmentedControl> kNoMultiplier;
-const std::shared_ptr<uikit::Label> kNoUnit;
 
 const ui::ScaledFieldDescription kPower{
     .minExponent = -6,
@@ -86,30 +87,6 @@ constexpr int64_t kRatioGoalCodes[] = {15, 16, 17};
 }  // namespace
 
 QRTXVoltageDivider::QRTXVoltageDivider() {
-    outlet("textEditR1", textEditR1);
-    outlet("textEditR2", textEditR2);
-    outlet("textEditVi", textEditVi);
-    outlet("textEditVo", textEditVo);
-    outlet("textEditRL", textEditRL);
-    outlet("textEditRatio", textEditRatio);
-    outlet("segmentR1Mult", segmentR1Mult);
-    outlet("segmentR2Mult", segmentR2Mult);
-    outlet("segmentViMult", segmentViMult);
-    outlet("segmentVoMult", segmentVoMult);
-    outlet("segmentRlMult", segmentRlMult);
-    outlet("labelR1Mult", labelR1Mult);
-    outlet("labelR2Mult", labelR2Mult);
-    outlet("labelViMult", labelViMult);
-    outlet("labelVoMult", labelVoMult);
-    outlet("labelRlMult", labelRlMult);
-    outlet("switchLoad", switchLoad);
-    outlet("labelPd1", labelPd1);
-    outlet("labelPd2", labelPd2);
-    outlet("labelPdsum", labelPdsum);
-    outlet("labelPload", labelPload);
-    outlet("imageRload", imageRload);
-    outlet("sliderRatio", sliderRatio);
-
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
     registerAction("switchRLoad:", [this](uikit::Responder* s) { switchRLoad(s); });
     registerAction("sliderAction:", [this](uikit::Responder* s) { sliderAction(s); });
@@ -122,30 +99,18 @@ void QRTXVoltageDivider::viewDidLoad() {
     interfaceVD(0);
 }
 
-void QRTXVoltageDivider::viewDidUnload() {
-    ui::clearOutlets(textEditR1, textEditR2, textEditVi, textEditVo, textEditRL, textEditRatio, segmentR1Mult,
-                     segmentR2Mult, segmentViMult, segmentVoMult, segmentRlMult, labelR1Mult, labelR2Mult, labelViMult,
-                     labelVoMult, labelRlMult, switchLoad, labelPd1, labelPd2, labelPdsum, labelPload, imageRload,
-                     sliderRatio);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXVoltageDivider::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
 ui::ScaledField QRTXVoltageDivider::fieldVi() { return {kVi, textEditVi, segmentViMult, labelViMult, vi_mult}; }
 ui::ScaledField QRTXVoltageDivider::fieldVo() { return {kVo, textEditVo, segmentVoMult, labelVoMult, vo_mult}; }
 ui::ScaledField QRTXVoltageDivider::fieldR1() { return {kR1, textEditR1, segmentR1Mult, labelR1Mult, r1_mult}; }
 ui::ScaledField QRTXVoltageDivider::fieldR2() { return {kR2, textEditR2, segmentR2Mult, labelR2Mult, r2_mult}; }
 ui::ScaledField QRTXVoltageDivider::fieldRL() { return {kRL, textEditRL, segmentRlMult, labelRlMult, rl_mult}; }
-ui::ScaledField QRTXVoltageDivider::fieldRatio() { return {kRatio, textEditRatio, kNoMultiplier, kNoUnit, ratio_mult}; }
+ui::ScaledField QRTXVoltageDivider::fieldRatio() { return {kRatio, textEditRatio, ratio_mult}; }
 
 ui::ParameterAlert QRTXVoltageDivider::alerts() { return ui::ParameterAlert(sharedAs<uikit::AlertViewDelegate>()); }
 
 bool QRTXVoltageDivider::loadOn() const { return switchLoad && switchLoad->isOn(); }
 
-double QRTXVoltageDivider::lowerLeg() const { return loadOn() ? r2 * rl / (r2 + rl) : r2; }
+double QRTXVoltageDivider::lowerLeg() const { return circuits::voltage_divider::lowerLeg(r2, rl, loadOn()); }
 
 // Actions
 
@@ -272,25 +237,19 @@ void QRTXVoltageDivider::showRatio() {
 
 // Formulas
 
-void QRTXVoltageDivider::ratioFromResistors() {
-    const double low = lowerLeg();
-    ratio = low / (low + r1);
-}
+void QRTXVoltageDivider::ratioFromResistors() { ratio = circuits::voltage_divider::ratio(r1, lowerLeg()); }
 
-void QRTXVoltageDivider::r1FromRatio() {
-    const double low = lowerLeg();
-    r1 = low / ratio - low;
-}
+void QRTXVoltageDivider::r1FromRatio() { r1 = circuits::voltage_divider::upperFor(ratio, lowerLeg()); }
 
 void QRTXVoltageDivider::r2FromRatio() {
-    const double unloaded = r1 * ratio / (1 - ratio);
+    const double unloaded = circuits::voltage_divider::lowerLegFor(r1, ratio);
     if (!loadOn()) {
         r2 = unloaded;
         return;
     }
     if (unloaded < rl) {
         // The R2 whose parallel combination with RL gives the unloaded value.
-        r2 = unloaded * rl / (rl - unloaded);
+        r2 = circuits::voltage_divider::lowerBesideLoad(unloaded, rl);
         return;
     }
     r2 = unloaded;
@@ -300,17 +259,11 @@ void QRTXVoltageDivider::r2FromRatio() {
 }
 
 void QRTXVoltageDivider::resistorsAtConstantSum() {
-    if (!loadOn()) {
-        r2 = rs * ratio;
-        r1 = rs * (1 - ratio);
-        return;
-    }
-    // R2 is the positive root of R2² + (RL/k − Rs)·R2 − Rs·RL = 0; with a large RL/k the
-    // textbook form loses R2 to cancellation, so the root is taken from the product of the roots.
-    const double b = rl / ratio - rs;
-    const double root = std::sqrt(4 * rs * rl + b * b);
-    r2 = b > 0 ? 2 * rs * rl / (b + root) : (root - b) / 2;
-    r1 = (1 - ratio) / ratio * (r2 * rl / (r2 + rl));
+    const circuits::voltage_divider::Pair pair = loadOn()
+                                                     ? circuits::voltage_divider::atConstantSumLoaded(rs, ratio, rl)
+                                                     : circuits::voltage_divider::atConstantSum(rs, ratio);
+    r1 = pair.r1;
+    r2 = pair.r2;
 }
 
 void QRTXVoltageDivider::interfaceVD(int64_t code) {
@@ -328,7 +281,7 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             readRL(true);
             ratioFromResistors();
             showRatio();
-            vo = vi * ratio;
+            vo = circuits::voltage_divider::output(vi, ratio);
             showVo();
             break;
         case 10:  // Vi from Vo
@@ -338,14 +291,14 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             readRL(true);
             ratioFromResistors();
             showRatio();
-            vi = vo / ratio;
+            vi = circuits::voltage_divider::input(vo, ratio);
             fieldVi().show(*calculator, vi);
             break;
         case 11:  // R1 from Vo
             readVo(true);
             readR2();
             readRL(true);
-            ratio = vo / vi;
+            ratio = circuits::voltage_divider::ratioOf(vo, vi);
             showRatio();
             r1FromRatio();
             showR1();
@@ -354,7 +307,7 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             readVo(true);
             readR1();
             readRL(true);
-            ratio = vo / vi;
+            ratio = circuits::voltage_divider::ratioOf(vo, vi);
             showRatio();
             r2FromRatio();
             showR2();
@@ -365,7 +318,7 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             readR2();
             readRL(true);
             rs = r1 + r2;
-            ratio = vo / vi;
+            ratio = circuits::voltage_divider::ratioOf(vo, vi);
             showRatio();
             resistorsAtConstantSum();
             showR1();
@@ -381,7 +334,7 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             resistorsAtConstantSum();
             showR1();
             showR2();
-            vo = vi * ratio;
+            vo = circuits::voltage_divider::output(vi, ratio);
             showVo();
             break;
         case 16:  // R1 from k
@@ -389,7 +342,7 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             showRatio();
             readR2();
             readRL(true);
-            vo = vi * ratio;
+            vo = circuits::voltage_divider::output(vi, ratio);
             showVo();
             r1FromRatio();
             showR1();
@@ -401,12 +354,12 @@ void QRTXVoltageDivider::interfaceVD(int64_t code) {
             readRL(true);
             r2FromRatio();
             showR2();
-            vo = vi * ratio;
+            vo = circuits::voltage_divider::output(vi, ratio);
             showVo();
             break;
         case kSliderCode:  // k from the slider, the sum of R1 and R2 kept
             ratio = static_cast<float>(sliderRatio->value());
-            vo = vi * ratio;
+            vo = circuits::voltage_divider::output(vi, ratio);
             showVo();
             readR1();
             readR2();
@@ -428,11 +381,11 @@ void QRTXVoltageDivider::showLabelsAndPowers() {
     fieldR2().showUnit();
     fieldRL().showUnit();
 
-    pd2 = vo * vo / r2;
-    pd1 = (vi - vo) * (vi - vo) / r1;
+    pd2 = circuits::voltage_divider::power(vo, r2);
+    pd1 = circuits::voltage_divider::power(vi - vo, r1);
     pdsum = pd1 + pd2;
     // While the load is off RL has no lower limit; a zero RL leaves the hidden label empty.
-    pl = vo * vo / rl;
+    pl = circuits::voltage_divider::power(vo, rl);
     pd2_mult = ui::showPrefixed(*labelPd2, *calculator, kPower, "Pd2 = %g ", pd2);
     pd1_mult = ui::showPrefixed(*labelPd1, *calculator, kPower, "Pd1 = %g ", pd1);
     pdsum_mult = ui::showPrefixed(*labelPdsum, *calculator, kPower, "Pdsum = %g ", pdsum);

@@ -21,9 +21,10 @@ class QRTXVoltageDivider : public uikit::ViewController, public uikit::AlertView
 public:
     QRTXVoltageDivider();
 
+    // The voltages and resistors as read and shown; the scene takes its segment titles from them.
+    static const ui::ScaledFieldDescription kVi, kVo, kR1, kR2, kRL;
+
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     // Actions.
     void keyboardClose(uikit::Responder* sender);
@@ -39,15 +40,30 @@ public:
     void ratioBySliderUpdate();
 
     // Outlets.
-    std::shared_ptr<uikit::TextField> textEditR1, textEditR2, textEditVi, textEditVo, textEditRL, textEditRatio;
-    std::shared_ptr<uikit::SegmentedControl> segmentR1Mult, segmentR2Mult, segmentViMult, segmentVoMult, segmentRlMult;
-    std::shared_ptr<uikit::Label> labelR1Mult, labelR2Mult, labelViMult, labelVoMult, labelRlMult;
-    std::shared_ptr<uikit::Switch> switchLoad;
-    std::shared_ptr<uikit::Label> labelPd1, labelPd2, labelPdsum, labelPload;
-    std::shared_ptr<uikit::ImageView> imageRload;
-    std::shared_ptr<uikit::Slider> sliderRatio;
-
+    SCREEN_OUTLET(uikit::TextField, textEditR1);
+    SCREEN_OUTLET(uikit::TextField, textEditR2);
+    SCREEN_OUTLET(uikit::TextField, textEditVi);
+    SCREEN_OUTLET(uikit::TextField, textEditVo);
+    SCREEN_OUTLET(uikit::TextField, textEditRL);
+    SCREEN_OUTLET(uikit::TextField, textEditRatio);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR1Mult);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR2Mult);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentViMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentVoMult);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRlMult);
+    SCREEN_OUTLET(uikit::Label, labelR1Mult);
+    SCREEN_OUTLET(uikit::Label, labelR2Mult);
+    SCREEN_OUTLET(uikit::Label, labelViMult);
+    SCREEN_OUTLET(uikit::Label, labelVoMult);
+    SCREEN_OUTLET(uikit::Label, labelRlMult);
+    SCREEN_OUTLET(uikit::Switch, switchLoad);
+    SCREEN_OUTLET(uikit::Label, labelPd1);
+    SCREEN_OUTLET(uikit::Label, labelPd2);
+    SCREEN_OUTLET(uikit::Label, labelPdsum);
+    SCREEN_OUTLET(uikit::Label, labelPload);
+    SCREEN_OUTLET(uikit::ImageView, imageRload);
     // Values in V, Ω and W; k has no unit.
+    SCREEN_OUTLET(uikit::Slider, sliderRatio);
     double r1 = 0, r2 = 0, rl = 0;
     double vi = 0, vo = 0;
     double ratio = 0;

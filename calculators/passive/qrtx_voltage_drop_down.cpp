@@ -2,73 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
+#include "circuits/cable_drop.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 #include "ui/actions.h"
-#include "ui/outlets.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kCopperResistivity = 1.724e-8;    // Ω·m, annealed copper
-constexpr double kAluminiumResistivity = 2.82e-8;  // Ω·m
-
-// AWG diameters in mm for the gauges "0000" (−3) to 50 (ASTM B258: 0.127 mm × 92^((36 − n) / 39),
-// to four decimals; "000" is listed as 10.405).
-constexpr double kAwgMillimetres[] = {
-    11.684, 10.405, 9.2658, 8.2515, 7.3481, 6.5437, 5.8273, 5.1894, 4.6213,  // "0000" .. 5
-    4.1154, 3.6649, 3.2636, 2.9064, 2.5882, 2.3048, 2.0525, 1.8278, 1.6277,  // 6 .. 14
-    1.4495, 1.2908, 1.1495, 1.0237, 0.9116, 0.8118, 0.7229, 0.6438, 0.5733,  // 15 .. 23
-    0.5106, 0.4547, 0.4049, 0.3606, 0.3211, 0.2859, 0.2546, 0.2268, 0.2019,  // 24 .. 32
-    0.1798, 0.1601, 0.1426, 0.127,  0.1131, 0.1007, 0.0897, 0.0799, 0.0711,  // 33 .. 41
-    0.0633, 0.0564, 0.0502, 0.0447, 0.0398, 0.0355, 0.0316, 0.0281, 0.0251,  // 42 .. 50
-};
-constexpr int32_t kSmallestGauge = -3;
-
-// A field with a fixed unit: its reader and clamp, how it is shown, and the factor that turns the
-// typed imperial number (read with the metric exponent) into the metric value.
-struct FixedField {
-    int64_t exponent;
-    bool sevenDigits;
-    double low, high;
-    double imperialToMetric;  // 1: the field has no imperial unit
-    double shownScale;        // base unit to the shown metric unit
-    double shownImperial;     // shown metric unit to the shown imperial unit
-    int64_t decimals;
-    const char* format;
-};
-
-const FixedField kDiameter{-3, true, 1e-6, 0.1, 25.4, 1000, 0.039370079, 4, "%g"};
-const FixedField kArea{-6, true, 1e-9, 0.001, 25.4 * 25.4, 1e6, 0.0015500031, 6, "%.6f"};
-const FixedField kLength{0, false, 0.001, 1e6, 0.3048, 1, 3.2808399, 4, "%g"};
-const FixedField kVoltage{0, false, 0.001, 1e5, 1, 1, 1, 4, "%g"};
-const FixedField kCurrent{0, false, 0.001, 1e5, 1, 1, 1, 4, "%g"};
-
-double readField(const Calculator& calc, const FixedField& description, const std::shared_ptr<uikit::TextField>& field,
-                 bool imperial) {
-    const std::string text = field ? field->text() : std::string();
-    double value = description.sevenDigits ? calc.textToDouble6(text, description.exponent)
-                                           : calc.textToDouble(text, description.exponent);
-    if (imperial) value *= description.imperialToMetric;
-    return std::clamp(value, description.low, description.high);
+// Each field has one fixed unit: a metric description and an imperial one (typed in inches or
+// feet, shown so) for the size and the length.
+ui::ScaledFieldDescription fixedField(int64_t exponent, ui::FieldParser parser, double low, double high,
+                                      double shownScale, int64_t decimals, const char* format = "%g") {
+    ui::ScaledFieldDescription description = ui::fixedUnitField(exponent);
+    description.parser = parser;
+    description.decimals = decimals;
+    description.minimum = low;
+    description.maximum = high;
+    description.shownScale = shownScale;
+    description.shownFormat = format;
+    return description;
 }
 
-// "%g" (or the field's format) of the rounded value; empty for a value that is not finite.
-std::string shownText(const Calculator& calc, double value, int64_t decimals, const char* format) {
+// The same field typed and shown in an imperial unit: `toMetric` imperial units make one metric
+// unit of the typed number, `shownImperial` shown imperial units one shown metric unit.
+ui::ScaledFieldDescription imperialField(ui::ScaledFieldDescription metric, double toMetric, double shownImperial) {
+    metric.typedScale = toMetric;
+    metric.shownScale *= shownImperial;
+    return metric;
+}
+
+}  // namespace
+
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kDiameter =
+    fixedField(-3, ui::FieldParser::SevenDigits, 1e-6, 0.1, 1000, 4);
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kArea =
+    fixedField(-6, ui::FieldParser::SevenDigits, 1e-9, 0.001, 1e6, 6, "%.6f");
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kLength =
+    fixedField(0, ui::FieldParser::FourDigits, 0.001, 1e6, 1, 4);
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kVoltage =
+    fixedField(0, ui::FieldParser::FourDigits, 0.001, 1e5, 1, 4);
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kCurrent =
+    fixedField(0, ui::FieldParser::FourDigits, 0.001, 1e5, 1, 4);
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kDiameterImperial = imperialField(kDiameter, 25.4, 0.039370079);
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kAreaImperial = imperialField(kArea, 25.4 * 25.4, 0.0015500031);
+const ui::ScaledFieldDescription QRTXVoltageDropDown::kLengthImperial = imperialField(kLength, 0.3048, 3.2808399);
+
+namespace {
+
+// "%g" (or the format given) of the rounded value; empty for a value that is not finite.
+std::string shownText(const Calculator& calc, double value, int64_t decimals, const char* format = "%g") {
     if (!std::isfinite(value)) return {};
     const double rounded = calc.qrtx_round3_float(value, decimals);
     return std::isfinite(rounded) ? foundation::format(format, rounded) : std::string();
 }
 
 // Writes a field in the unit system of `system`: 0 metric, 1 imperial, anything else nothing.
-void showField(const Calculator& calc, const FixedField& description, const std::shared_ptr<uikit::TextField>& field,
-               double value, int64_t system) {
+void showField(const Calculator& calc, const ui::ScaledFieldDescription& metric,
+               const ui::ScaledFieldDescription& imperial, const std::shared_ptr<uikit::TextField>& field, double value,
+               int64_t system) {
     if (!field || (system != 0 && system != 1)) return;
-    double shown = value * description.shownScale;
-    if (system == 1) shown *= description.shownImperial;
-    field->setText(shownText(calc, shown, description.decimals, description.format));
+    field->setText(ui::fixedUnitText(calc, system == 1 ? imperial : metric, value));
 }
 
 void setLabel(const std::shared_ptr<uikit::Label>& label, std::string text) {
@@ -85,23 +80,6 @@ int32_t readCount(const Calculator& calc, const std::shared_ptr<uikit::TextField
 }  // namespace
 
 QRTXVoltageDropDown::QRTXVoltageDropDown() {
-    outlet("textDiametr", textDiametr);
-    outlet("textArea", textArea);
-    outlet("textAWG", textAWG);
-    outlet("textDiameterN", textDiameterN);
-    outlet("textLen", textLen);
-    outlet("textVoltage", textVoltage);
-    outlet("textCurrent", textCurrent);
-    outlet("inputSelector", inputSelector);
-    outlet("meterSelector", meterSelector);
-    outlet("materialSelector", materialSelector);
-    outlet("labelLenM", labelLenM);
-    outlet("labelAreaMM", labelAreaMM);
-    outlet("labelAreaOut", labelAreaOut);
-    outlet("labelROut", labelROut);
-    outlet("labelVoltageOut", labelVoltageOut);
-    outlet("labelVout", labelVout);
-    outlet("labelVoltagePercOut", labelVoltagePercOut);
     registerAction("keyboarClose:", [this](uikit::Responder* s) { keyboarClose(s); });
 }
 
@@ -111,26 +89,11 @@ void QRTXVoltageDropDown::viewDidLoad() {
     mainCalc();
 }
 
-void QRTXVoltageDropDown::viewDidUnload() {
-    ui::clearOutlets(textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent, inputSelector,
-                     meterSelector, materialSelector, labelLenM, labelAreaMM, labelAreaOut, labelROut, labelVoltageOut,
-                     labelVout, labelVoltagePercOut);
-    uikit::ViewController::viewDidUnload();
-}
-
-bool QRTXVoltageDropDown::shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) {
-    return orientation == uikit::InterfaceOrientation::Portrait;
-}
-
 int64_t QRTXVoltageDropDown::unitSystem() const { return meterSelector ? meterSelector->selectedSegmentIndex() : 0; }
 
 bool QRTXVoltageDropDown::imperial() const { return unitSystem() != 0; }
 
-double QRTXVoltageDropDown::awgDiameter(int32_t gauge) {
-    const int32_t index = gauge - kSmallestGauge;
-    if (index < 0 || index >= static_cast<int32_t>(std::size(kAwgMillimetres))) return 0;
-    return kAwgMillimetres[index] / 1000;
-}
+double QRTXVoltageDropDown::awgDiameter(int32_t gauge) { return circuits::cable_drop::awgDiameter(gauge); }
 
 void QRTXVoltageDropDown::keyboarClose(uikit::Responder*) {
     ui::resignAll({textArea, textAWG, textDiametr, textDiameterN});
@@ -186,11 +149,17 @@ void QRTXVoltageDropDown::keyboarClose(uikit::Responder*) {
 }
 
 void QRTXVoltageDropDown::readNWires() { n_wires = readCount(*calculator, textDiameterN, 1, 999); }
-void QRTXVoltageDropDown::readDiam() { diam = readField(*calculator, kDiameter, textDiametr, imperial()); }
-void QRTXVoltageDropDown::readArea() { areai = readField(*calculator, kArea, textArea, imperial()); }
-void QRTXVoltageDropDown::readLen() { len = readField(*calculator, kLength, textLen, imperial()); }
-void QRTXVoltageDropDown::readU() { u = readField(*calculator, kVoltage, textVoltage, false); }
-void QRTXVoltageDropDown::readI() { i = readField(*calculator, kCurrent, textCurrent, false); }
+void QRTXVoltageDropDown::readDiam() {
+    diam = ui::readFixedUnit(*calculator, imperial() ? kDiameterImperial : kDiameter, textDiametr);
+}
+void QRTXVoltageDropDown::readArea() {
+    areai = ui::readFixedUnit(*calculator, imperial() ? kAreaImperial : kArea, textArea);
+}
+void QRTXVoltageDropDown::readLen() {
+    len = ui::readFixedUnit(*calculator, imperial() ? kLengthImperial : kLength, textLen);
+}
+void QRTXVoltageDropDown::readU() { u = ui::readFixedUnit(*calculator, kVoltage, textVoltage); }
+void QRTXVoltageDropDown::readI() { i = ui::readFixedUnit(*calculator, kCurrent, textCurrent); }
 
 void QRTXVoltageDropDown::readAWG() {
     awg = readCount(*calculator, textAWG, 0, 50);
@@ -202,14 +171,16 @@ void QRTXVoltageDropDown::readAWG() {
         if (text == "0000") awg = -3;
     }
     diam = awgDiameter(awg);
-    areai = diam * (diam * kPi) * 0.25;
+    areai = circuits::cable_drop::crossSection(diam);
 }
 
-void QRTXVoltageDropDown::setArea() { showField(*calculator, kArea, textArea, areai, unitSystem()); }
-void QRTXVoltageDropDown::setDiam() { showField(*calculator, kDiameter, textDiametr, diam, unitSystem()); }
-void QRTXVoltageDropDown::setLen() { showField(*calculator, kLength, textLen, len, unitSystem()); }
-void QRTXVoltageDropDown::setU() { showField(*calculator, kVoltage, textVoltage, u, 0); }
-void QRTXVoltageDropDown::setI() { showField(*calculator, kCurrent, textCurrent, i, 0); }
+void QRTXVoltageDropDown::setArea() { showField(*calculator, kArea, kAreaImperial, textArea, areai, unitSystem()); }
+void QRTXVoltageDropDown::setDiam() {
+    showField(*calculator, kDiameter, kDiameterImperial, textDiametr, diam, unitSystem());
+}
+void QRTXVoltageDropDown::setLen() { showField(*calculator, kLength, kLengthImperial, textLen, len, unitSystem()); }
+void QRTXVoltageDropDown::setU() { showField(*calculator, kVoltage, kVoltage, textVoltage, u, 0); }
+void QRTXVoltageDropDown::setI() { showField(*calculator, kCurrent, kCurrent, textCurrent, i, 0); }
 
 void QRTXVoltageDropDown::setNWires() {
     if (textDiameterN) textDiameterN->setText(foundation::format("%i", n_wires));
@@ -218,8 +189,9 @@ void QRTXVoltageDropDown::setNWires() {
 void QRTXVoltageDropDown::setAWG() {
     if (!textAWG) return;
     static const char* const kZeroGauges[] = {"0000", "000", "00"};
-    textAWG->setText(awg < 0 && awg >= kSmallestGauge ? kZeroGauges[awg - kSmallestGauge]
-                                                      : foundation::format("%i", awg));
+    textAWG->setText(awg < 0 && awg >= circuits::cable_drop::kThickestGauge
+                         ? kZeroGauges[awg - circuits::cable_drop::kThickestGauge]
+                         : foundation::format("%i", awg));
 }
 
 void QRTXVoltageDropDown::mainCalc() {
@@ -228,7 +200,7 @@ void QRTXVoltageDropDown::mainCalc() {
         case 0:
             readDiam();
             readNWires();
-            areai = diam * (diam * kPi) * 0.25 * n_wires;
+            areai = circuits::cable_drop::crossSection(diam, n_wires);
             areao = areai;
             setArea();
             setDiam();
@@ -240,7 +212,7 @@ void QRTXVoltageDropDown::mainCalc() {
             setArea();
             n_wires = 1;
             setNWires();
-            diam = std::sqrt(areai * 4 / kPi);
+            diam = circuits::cable_drop::diameter(areai);
             setDiam();
             break;
         case 2:
@@ -262,15 +234,15 @@ void QRTXVoltageDropDown::mainCalc() {
     setI();
 
     const Calculator& calc = *calculator;
-    const double shownArea = areao * 1e6 * (imperial() ? 0.0015500031 : 1);
-    setLabel(labelAreaOut, shownText(calc, shownArea, 6, "%.6f"));
+    setLabel(labelAreaOut, ui::fixedUnitText(calc, imperial() ? kAreaImperial : kArea, areao));
     const int64_t material = materialSelector ? materialSelector->selectedSegmentIndex() : 0;
-    const double rho = material == 0 ? kCopperResistivity : kAluminiumResistivity;
+    const double rho =
+        material == 0 ? circuits::cable_drop::kCopperResistivity : circuits::cable_drop::kAluminiumResistivity;
     // Without a cross-section (no input mode chosen yet) there is no resistance to show.
-    const double r = areao > 0 ? rho * len / areao : std::nan("");
-    const double drop = r * i;
-    setLabel(labelROut, shownText(calc, r, 4, "%g"));
-    setLabel(labelVoltageOut, shownText(calc, drop, 5, "%g"));
-    setLabel(labelVout, shownText(calc, std::max(u - drop, 0.0), 3, "%g"));
-    setLabel(labelVoltagePercOut, shownText(calc, drop / u > 1 ? 100 : 100 * drop / u, 2, "%g"));
+    const double r = areao > 0 ? circuits::cable_drop::resistance(rho, len, areao) : std::nan("");
+    const circuits::cable_drop::Drop drop = circuits::cable_drop::drop(r, i, u);
+    setLabel(labelROut, shownText(calc, r, 4));
+    setLabel(labelVoltageOut, shownText(calc, drop.drop, 5));
+    setLabel(labelVout, shownText(calc, drop.loadVoltage, 3));
+    setLabel(labelVoltagePercOut, shownText(calc, drop.percent, 2));
 }

@@ -8,6 +8,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // The resistance of a conductor and the voltage lost on it: the size is given as a wire
 // diameter with a number of parallel wires, a cross-section or an AWG gauge, in metric or
@@ -16,14 +17,29 @@ class QRTXVoltageDropDown : public uikit::ViewController {
 public:
     QRTXVoltageDropDown();
 
-    std::shared_ptr<uikit::TextField> textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent;
-    std::shared_ptr<uikit::SegmentedControl> inputSelector, meterSelector, materialSelector;
-    std::shared_ptr<uikit::Label> labelLenM, labelAreaMM;
-    std::shared_ptr<uikit::Label> labelAreaOut, labelROut, labelVoltageOut, labelVout, labelVoltagePercOut;
+    // The fields, each of one fixed unit, as read and written back (metric, and imperial for the size and the length).
+    static const ui::ScaledFieldDescription kDiameter, kArea, kLength, kVoltage, kCurrent, kDiameterImperial,
+        kAreaImperial, kLengthImperial;
+
+    SCREEN_OUTLET(uikit::TextField, textDiametr);
+    SCREEN_OUTLET(uikit::TextField, textArea);
+    SCREEN_OUTLET(uikit::TextField, textAWG);
+    SCREEN_OUTLET(uikit::TextField, textDiameterN);
+    SCREEN_OUTLET(uikit::TextField, textLen);
+    SCREEN_OUTLET(uikit::TextField, textVoltage);
+    SCREEN_OUTLET(uikit::TextField, textCurrent);
+    SCREEN_OUTLET(uikit::SegmentedControl, inputSelector);
+    SCREEN_OUTLET(uikit::SegmentedControl, meterSelector);
+    SCREEN_OUTLET(uikit::SegmentedControl, materialSelector);
+    SCREEN_OUTLET(uikit::Label, labelLenM);
+    SCREEN_OUTLET(uikit::Label, labelAreaMM);
+    SCREEN_OUTLET(uikit::Label, labelAreaOut);
+    SCREEN_OUTLET(uikit::Label, labelROut);
+    SCREEN_OUTLET(uikit::Label, labelVoltageOut);
+    SCREEN_OUTLET(uikit::Label, labelVout);
+    SCREEN_OUTLET(uikit::Label, labelVoltagePercOut);
 
     void viewDidLoad() override;
-    void viewDidUnload() override;
-    bool shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation orientation) override;
 
     void keyboarClose(uikit::Responder* sender);
 

@@ -1,40 +1,19 @@
 #include "calculators/passive/qrtx_y_delta.h"
 
+#include "circuits/star_delta.h"
 #include "ui/actions.h"
 #include "ui/scaled_field.h"
 
-namespace {
-
 // All six resistors alike, clamped silently.
-const ui::ScaledFieldDescription kResistor{.segmentZeroExponent = 0,
-                                           .minExponent = 0,
-                                           .maxExponent = 6,
-                                           .parser = ui::FieldParser::SevenDigits,
-                                           .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
-                                           .minimum = 0.001,
-                                           .maximum = 1e7};
-
-}  // namespace
+const ui::ScaledFieldDescription QRTXYDelta::kResistor{.segmentZeroExponent = 0,
+                                                       .minExponent = 0,
+                                                       .maxExponent = 6,
+                                                       .parser = ui::FieldParser::SevenDigits,
+                                                       .unitTexts = {{0, "Ω"}, {3, "kΩ"}, {6, "MΩ"}},
+                                                       .minimum = 0.001,
+                                                       .maximum = 1e7};
 
 QRTXYDelta::QRTXYDelta() {
-    outlet("textEditR1", textEditR1);
-    outlet("textEditR2", textEditR2);
-    outlet("textEditR3", textEditR3);
-    outlet("textEditRa", textEditRa);
-    outlet("textEditRb", textEditRb);
-    outlet("textEditRc", textEditRc);
-    outlet("segmentR1", segmentR1);
-    outlet("segmentR2", segmentR2);
-    outlet("segmentR3", segmentR3);
-    outlet("segmentRa", segmentRa);
-    outlet("segmentRb", segmentRb);
-    outlet("segmentRc", segmentRc);
-    outlet("labelR1", labelR1);
-    outlet("labelR2", labelR2);
-    outlet("labelR3", labelR3);
-    outlet("labelRa", labelRa);
-    outlet("labelRb", labelRb);
-    outlet("labelRc", labelRc);
     registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
 }
 
@@ -85,18 +64,18 @@ void QRTXYDelta::keyboardClose(uikit::Responder* sender) {
         if (tag == 1) readR1();
         if (tag == 2) readR2();
         if (tag == 3) readR3();
-        const double s = r1 * r2 + r1 * r3 + r2 * r3;
-        ra = s / r1;
-        rb = s / r2;
-        rc = s / r3;
+        const auto delta = circuits::star_delta::deltaFromStar({r1, r2, r3});
+        ra = delta.ra;
+        rb = delta.rb;
+        rc = delta.rc;
     } else if (tag >= 4 && tag <= 6) {
         if (tag == 4) readRa();
         if (tag == 5) readRb();
         if (tag == 6) readRc();
-        const double d = ra + rb + rc;
-        r1 = rb * rc / d;
-        r2 = ra * rc / d;
-        r3 = ra * rb / d;
+        const auto star = circuits::star_delta::starFromDelta({ra, rb, rc});
+        r1 = star.r1;
+        r2 = star.r2;
+        r3 = star.r3;
     }
     setR1();
     setR2();

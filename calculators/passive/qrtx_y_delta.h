@@ -8,6 +8,7 @@
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "ui/scaled_field.h"
 
 // Star (R1, R2, R3 to the star point) to delta (Ra opposite terminal 1, Rb, Rc) and back: the
 // edited side, told by the field's tag, sets the other.
@@ -15,9 +16,27 @@ class QRTXYDelta : public uikit::ViewController {
 public:
     QRTXYDelta();
 
-    std::shared_ptr<uikit::TextField> textEditR1, textEditR2, textEditR3, textEditRa, textEditRb, textEditRc;
-    std::shared_ptr<uikit::SegmentedControl> segmentR1, segmentR2, segmentR3, segmentRa, segmentRb, segmentRc;
-    std::shared_ptr<uikit::Label> labelR1, labelR2, labelR3, labelRa, labelRb, labelRc;
+    // Each of the six resistors as read and shown; the scene takes its segment titles from it.
+    static const ui::ScaledFieldDescription kResistor;
+
+    SCREEN_OUTLET(uikit::TextField, textEditR1);
+    SCREEN_OUTLET(uikit::TextField, textEditR2);
+    SCREEN_OUTLET(uikit::TextField, textEditR3);
+    SCREEN_OUTLET(uikit::TextField, textEditRa);
+    SCREEN_OUTLET(uikit::TextField, textEditRb);
+    SCREEN_OUTLET(uikit::TextField, textEditRc);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR1);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR2);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentR3);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRa);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRb);
+    SCREEN_OUTLET(uikit::SegmentedControl, segmentRc);
+    SCREEN_OUTLET(uikit::Label, labelR1);
+    SCREEN_OUTLET(uikit::Label, labelR2);
+    SCREEN_OUTLET(uikit::Label, labelR3);
+    SCREEN_OUTLET(uikit::Label, labelRa);
+    SCREEN_OUTLET(uikit::Label, labelRb);
+    SCREEN_OUTLET(uikit::Label, labelRc);
 
     void viewDidLoad() override;
 

@@ -432,4 +432,24 @@ bool TextField::keyboardAdmits(KeyboardType type, const std::string& current, st
     return false;
 }
 
+std::string TextField::admittedTyping(KeyboardType type, const std::string& keys) {
+    QString typed;
+    for (const char32_t c : QString::fromStdString(keys).toUcs4()) {
+        if (c == U'\n' || c == U'\r') {
+            break;
+        }
+        if (c == U'\b') {
+            if (!typed.isEmpty()) {
+                typed.chop(typed.size() >= 2 && typed.back().isLowSurrogate() ? 2 : 1);
+            }
+            continue;
+        }
+        const auto position = static_cast<std::size_t>(typed.toUcs4().size());
+        if (keyboardAdmits(type, typed.toStdString(), position, c)) {
+            typed += QString::fromUcs4(&c, 1);
+        }
+    }
+    return typed.toStdString();
+}
+
 }  // namespace uikit

@@ -57,6 +57,10 @@ public:
     // Whether the keyboard type admits a character typed at `position` of `current`.
     // `position` counts characters (code points), not bytes.
     static bool keyboardAdmits(KeyboardType type, const std::string& current, std::size_t position, char32_t character);
+    // What an empty field of that keyboard type holds once `keys` are typed into it, key by key
+    // as typeText takes them ("\b" deletes the last character, "\n" ends the typing), without
+    // a field, a first responder or an event.
+    static std::string admittedTyping(KeyboardType type, const std::string& keys);
     // The first responder among the text fields, or null.
     static TextField* currentFirstResponder();
 

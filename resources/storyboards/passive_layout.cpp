@@ -64,6 +64,13 @@ ValueRow addValueRow(uikit::View& view, double top, const std::string& caption, 
     return row;
 }
 
+ValueRow addValueRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
+                     const ui::ScaledFieldDescription& field, int64_t selected) {
+    const auto unit = field.unitTexts.find(field.segmentZeroExponent + 3 * selected);
+    return addValueRow(view, top, caption, text, ui::segmentTitles(field), selected,
+                       unit != field.unitTexts.end() ? unit->second : std::string());
+}
+
 ValueRow addPlainRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
                      const std::string& unit) {
     const Columns& c = columns();
@@ -140,6 +147,23 @@ std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, doub
     picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
     view.addSubview(picture);
     return picture;
+}
+
+void fillOutlets(const ValueRow& row, std::shared_ptr<uikit::TextField>& field,
+                 std::shared_ptr<uikit::SegmentedControl>& multiplier, std::shared_ptr<uikit::Label>& unit) {
+    field = row.field;
+    multiplier = row.multiplier;
+    unit = row.unit;
+}
+
+void fillOutlets(const SliderRow& row, std::shared_ptr<uikit::TextField>& field,
+                 std::shared_ptr<uikit::Slider>& slider) {
+    field = row.field;
+    slider = row.slider;
+}
+
+FigureLines figureLines(double rowTop) {
+    return {(contentRight() - contentLeft()) / 2, rowTop + (ui::isPad() ? 8 : 2), columns().figureHeight};
 }
 
 void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction,

@@ -13,6 +13,7 @@
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/value_controls.h"
 #include "platform/uikit/view.h"
+#include "ui/scaled_field.h"
 
 // The row layout shared by the scenes of the passive calculators: one line per quantity with
 // caption, value field, multiplier segments and unit label in fixed columns, so that every
@@ -50,6 +51,10 @@ struct ValueRow {
 // Caption, value field, multiplier segments and unit label, all added to `view`.
 ValueRow addValueRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
                      const std::vector<std::string>& segmentTitles, int64_t selected, const std::string& unit);
+// The same for a field of the screen's table: its segment titles, and the unit label of the
+// selected segment's exponent.
+ValueRow addValueRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
+                     const ui::ScaledFieldDescription& field, int64_t selected);
 // A wide caption, a value field and a unit label (fields with a fixed unit).
 ValueRow addPlainRow(uikit::View& view, double top, const std::string& caption, const std::string& text,
                      const std::string& unit);
@@ -75,6 +80,20 @@ std::shared_ptr<uikit::Button> addWideButton(uikit::View& view, double top, cons
 std::shared_ptr<uikit::Label> addFigureLabel(uikit::View& view, const uikit::Rect& frame);
 // A picture across the whole width from `top`, `height` high, scaled to fit.
 std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, double height, const std::string& name);
+
+// Puts a value row's field, multiplier and unit label into the screen's outlets.
+void fillOutlets(const ValueRow& row, std::shared_ptr<uikit::TextField>& field,
+                 std::shared_ptr<uikit::SegmentedControl>& multiplier, std::shared_ptr<uikit::Label>& unit);
+
+// Puts a slider row's field and slider into the screen's outlets.
+void fillOutlets(const SliderRow& row, std::shared_ptr<uikit::TextField>& field,
+                 std::shared_ptr<uikit::Slider>& slider);
+// Result figures two to a line, under the row that starts at `rowTop`: the half of the content
+// width each takes, the top of the first line and the height of a line.
+struct FigureLines {
+    double half = 0, top = 0, lineHeight = 0;
+};
+FigureLines figureLines(double rowTop);
 
 // Sends the end of a value row's edit and a change of its multiplier to the screen's actions;
 // the multiplier goes to the editing action too unless it has its own.

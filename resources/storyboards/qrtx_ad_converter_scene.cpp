@@ -10,6 +10,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(subscript);
 
     const double analogTop = layout::rowTop(3) + 2 * c.rowHeight + (ui::isPad() ? 24 : 10);
-    auto vio = layout::addValueRow(*view, analogTop, localizedString("Vin/out"), "2.5", {"mV", "V"}, 1, "V");
+    auto vio = layout::addValueRow(*view, analogTop, localizedString("Vin/out"), "2.5", QRTXADConverter::kVio, 1);
     vio.field->setKeyboardType(uikit::KeyboardType::SignedDecimalPad);
     vio.caption->setAdjustsFontSizeToFitWidth(true);
     auto code = layout::addPlainRow(*view, analogTop + c.pitch, localizedString("Digital code D"), "512", "");
@@ -53,9 +54,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->textEditVref0 = vref0.field;
     screen->textEditVref1 = vref1.field;
     screen->textEditDigits = bits.field;
-    screen->textEditVio = vio.field;
-    screen->segmentVio = vio.multiplier;
-    screen->labelViom = vio.unit;
+    layout::fillOutlets(vio, screen->textEditVio, screen->segmentVio, screen->labelViom);
     screen->textEditDValue = code.field;
 
     const std::pair<uikit::TextField*, int64_t> tagged[] = {{vref0.field.get(), kTagVref0},

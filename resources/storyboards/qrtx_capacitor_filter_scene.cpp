@@ -9,6 +9,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -31,33 +32,25 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->imageScheme = layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("full-wave_rect.png"));
 
     double top = pictureTop + pictureHeight + 8;
-    const auto row = [&](const char* caption, const char* text, std::vector<std::string> titles, int64_t selected,
-                         const char* unit) {
-        auto r = layout::addValueRow(*view, top, caption, text, titles, selected, unit);
+    const auto row = [&](const char* caption, const char* text, const ui::ScaledFieldDescription& field,
+                         int64_t selected) {
+        auto r = layout::addValueRow(*view, top, caption, text, field, selected);
         top += columns.pitch;
         return r;
     };
-    auto f = row("f", "50", {"Hz", "kHz"}, 0, "Hz");
-    auto c = row("C", "", {"nF", "µF", "mF", "F"}, 2, "mF");
-    auto i = row("I", "1", {"µA", "mA", "A"}, 2, "A");
-    auto u = row("U", "12", {"mV", "V"}, 1, "V");
-    auto du = row("ΔU", "1", {"µV", "mV", "V", "%"}, 2, "V");
+    auto f = row("f", "50", QRTXCapacitorFilter::kF, 0);
+    auto c = row("C", "", QRTXCapacitorFilter::kC, 2);
+    auto i = row("I", "1", QRTXCapacitorFilter::kI, 2);
+    auto u = row("U", "12", QRTXCapacitorFilter::kU, 1);
+    std::vector<std::string> ripple = ui::segmentTitles(QRTXCapacitorFilter::kdU);
+    ripple.push_back("%");  // QRTXCapacitorFilter::kPercentSegment
+    auto du = layout::addValueRow(*view, top, "ΔU", "1", ripple, 2, "V");
 
-    screen->textF = f.field;
-    screen->segmentF = f.multiplier;
-    screen->labelF = f.unit;
-    screen->textC = c.field;
-    screen->segmentC = c.multiplier;
-    screen->labelC = c.unit;
-    screen->textI = i.field;
-    screen->segmentI = i.multiplier;
-    screen->labelI = i.unit;
-    screen->textU = u.field;
-    screen->segmentU = u.multiplier;
-    screen->labelU = u.unit;
-    screen->textdU = du.field;
-    screen->segmentdU = du.multiplier;
-    screen->labeldU = du.unit;
+    layout::fillOutlets(f, screen->textF, screen->segmentF, screen->labelF);
+    layout::fillOutlets(c, screen->textC, screen->segmentC, screen->labelC);
+    layout::fillOutlets(i, screen->textI, screen->segmentI, screen->labelI);
+    layout::fillOutlets(u, screen->textU, screen->segmentU, screen->labelU);
+    layout::fillOutlets(du, screen->textdU, screen->segmentdU, screen->labeldU);
 
     // Tag 2 marks the capacitance: editing it, or its multiplier, computes the ripple.
     layout::tagRow(c, 2);

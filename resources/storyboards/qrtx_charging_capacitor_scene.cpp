@@ -11,6 +11,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -27,29 +28,24 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const layout::Columns& c = layout::columns();
     const bool pad = ui::isPad();
     const double left = layout::contentLeft();
-    const double right = layout::contentRight();
 
     const double pictureTop = c.top - 4;
     const double pictureHeight = pad ? 200 : 80;
     layout::addPicture(*view, pictureTop, pictureHeight, ui::padSuffixed("capacitor_charging") + "@2x");
 
-    const std::vector<std::string> times{"ns", "µs", "ms", "s"};
     const double rowsTop = pictureTop + pictureHeight + (pad ? 24 : 8);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
-    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", {"Ω", "kΩ", "MΩ"}, 1, "kΩ");
-    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
-    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", {"mV", "V", "kV"}, 1, "V");
-    auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", times, 2, "ms");
-    auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", times, 2, "ms");
+    auto r = layout::addValueRow(*view, rowAt(0), "R", "1", QRTXChargingCapacitor::kR, 1);
+    auto cap = layout::addValueRow(*view, rowAt(1), "C", "1", QRTXChargingCapacitor::kC, 2);
+    auto v = layout::addValueRow(*view, rowAt(2), "V", "10", QRTXChargingCapacitor::kV, 1);
+    auto tau = layout::addValueRow(*view, rowAt(3), "τ", "1", QRTXChargingCapacitor::kT, 2);
+    auto tx = layout::addValueRow(*view, rowAt(4), "tx", "1", QRTXChargingCapacitor::kTx, 2);
 
     auto cp = layout::addSliderRow(*view, rowAt(5), "cp %", "63.21", 0, 1, 0.6321);
-    screen->textEditCp = cp.field;
-    screen->sliderCp = cp.slider;
+    layout::fillOutlets(cp, screen->textEditCp, screen->sliderCp);
 
     // The figures, two to a line: peak current and full charge, then their values at tx.
-    const double half = (right - left) / 2;
-    const double figuresTop = rowAt(6) + (pad ? 8 : 2);
-    const double lineHeight = c.figureHeight;
+    const auto [half, figuresTop, lineHeight] = layout::figureLines(rowAt(6));
     const double captionWidth = pad ? 76 : 62;
     auto figure = [&](double x, double y, double width) {
         return layout::addFigureLabel(*view, {x, y, width, lineHeight});
@@ -66,21 +62,11 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->labelItx = figure(left, figuresTop + lineHeight, half - 4);
     screen->labelQtx = figure(left + half, figuresTop + lineHeight, half);
 
-    screen->textEditR = r.field;
-    screen->segmentR = r.multiplier;
-    screen->labelRm = r.unit;
-    screen->textEditC = cap.field;
-    screen->segmentC = cap.multiplier;
-    screen->labelCm = cap.unit;
-    screen->textEditV = v.field;
-    screen->segmentV = v.multiplier;
-    screen->labelVm = v.unit;
-    screen->textEditT = tau.field;
-    screen->segmentT = tau.multiplier;
-    screen->labelTm = tau.unit;
-    screen->textEditTx = tx.field;
-    screen->segmentTx = tx.multiplier;
-    screen->labelTxm = tx.unit;
+    layout::fillOutlets(r, screen->textEditR, screen->segmentR, screen->labelRm);
+    layout::fillOutlets(cap, screen->textEditC, screen->segmentC, screen->labelCm);
+    layout::fillOutlets(v, screen->textEditV, screen->segmentV, screen->labelVm);
+    layout::fillOutlets(tau, screen->textEditT, screen->segmentT, screen->labelTm);
+    layout::fillOutlets(tx, screen->textEditTx, screen->segmentTx, screen->labelTxm);
 
     // A multiplier carries its field's tag, so changing it recomputes as editing would.
     const std::pair<layout::ValueRow*, int64_t> tagged[] = {

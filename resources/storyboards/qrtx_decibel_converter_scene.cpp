@@ -25,7 +25,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXDecibelConverter>();
     auto view = kit::makeScreenView();
     const layout::Columns& c = layout::columns();
-    const std::vector<std::string> watts{"mW", "W", "kW"};
+    const std::vector<std::string> watts = QRTXDecibelConverter::levelTitles(0, 0);
 
     // The level in dB and the ratio have no prefix; the label beside the level names its unit.
     auto plain = [&](double top, const std::string& caption, const std::string& text, bool signedValue) {
@@ -41,12 +41,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     auto reference = layout::addValueRow(*view, layout::rowTop(2), localizedString("Ref."), "1", watts, 1, "W");
     auto output = layout::addValueRow(*view, layout::rowTop(3), localizedString("Out"), "10", watts, 1, "W");
-    screen->textEditRefLevel = reference.field;
-    screen->segmentRefLevel = reference.multiplier;
-    screen->labelRefLevelm = reference.unit;
-    screen->textEditOutLevel = output.field;
-    screen->segmentOutLevel = output.multiplier;
-    screen->labelOutLevelm = output.unit;
+    layout::fillOutlets(reference, screen->textEditRefLevel, screen->segmentRefLevel, screen->labelRefLevelm);
+    layout::fillOutlets(output, screen->textEditOutLevel, screen->segmentOutLevel, screen->labelOutLevelm);
 
     // On a phone the screen moves the picker to the bottom; on a pad it stays under the rows.
     const double pickerWidth = ui::isPad() ? 450 : kit::contentWidth();
@@ -61,7 +57,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->textEditGain->setTag(kTagGain);
     layout::tagRow(reference, kTagRefLevel);
     layout::tagRow(output, kTagOutLevel);
-    for (const auto& field : {screen->textEditDecibels, screen->textEditGain}) {
+    for (uikit::TextField* field : {screen->textEditDecibels.get(), screen->textEditGain.get()}) {
         kit::connectEditing(*field, screen, "keyboardClose:");
     }
     layout::connectRow(reference, screen, "keyboardClose:");

@@ -9,6 +9,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -19,18 +20,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXFreqConverter>();
     auto view = kit::makeScreenView();
 
-    auto f = layout::addValueRow(*view, layout::rowTop(0), "f", "50", {"Hz", "kHz", "MHz", "GHz"}, 0, "Hz");
-    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "", {"ns", "µs", "ms", "s"}, 2, "ms");
-    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "", {"mm", "m", "km", "Mm"}, 3, "Mm");
-    screen->textEditF = f.field;
-    screen->segmentF = f.multiplier;
-    screen->labelFm = f.unit;
-    screen->textEditT = t.field;
-    screen->segmentT = t.multiplier;
-    screen->labelTm = t.unit;
-    screen->textEditL = l.field;
-    screen->segmentL = l.multiplier;
-    screen->labelLm = l.unit;
+    auto f = layout::addValueRow(*view, layout::rowTop(0), "f", "50", QRTXFreqConverter::kF, 0);
+    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "", QRTXFreqConverter::kT, 2);
+    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "", QRTXFreqConverter::kL, 3);
+    layout::fillOutlets(f, screen->textEditF, screen->segmentF, screen->labelFm);
+    layout::fillOutlets(t, screen->textEditT, screen->segmentT, screen->labelTm);
+    layout::fillOutlets(l, screen->textEditL, screen->segmentL, screen->labelLm);
 
     double top = layout::rowTop(3) + 4;
     for (auto* label : {&screen->labelL2, &screen->labelL4, &screen->labelL8, &screen->labelL16}) {

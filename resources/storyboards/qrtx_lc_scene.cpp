@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,18 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->segmentGoal =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "L"}, 0);
-    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "", {"Hz", "kHz", "MHz", "GHz"}, 1, "kHz");
-    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
-    auto inductance = layout::addValueRow(*view, layout::rowTop(3), "L", "1", {"nH", "µH", "mH", "H"}, 2, "mH");
-    screen->textEditF = freq.field;
-    screen->segmentF = freq.multiplier;
-    screen->labelFm = freq.unit;
-    screen->textEditC = capacity.field;
-    screen->segmentC = capacity.multiplier;
-    screen->labelCm = capacity.unit;
-    screen->textEditL = inductance.field;
-    screen->segmentL = inductance.multiplier;
-    screen->labelLm = inductance.unit;
+    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "", QRTXLC::kF, 1);
+    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", QRTXLC::kC, 2);
+    auto inductance = layout::addValueRow(*view, layout::rowTop(3), "L", "1", QRTXLC::kL, 2);
+    layout::fillOutlets(freq, screen->textEditF, screen->segmentF, screen->labelFm);
+    layout::fillOutlets(capacity, screen->textEditC, screen->segmentC, screen->labelCm);
+    layout::fillOutlets(inductance, screen->textEditL, screen->segmentL, screen->labelLm);
     ui::styleAsComputed(*freq.field, freq.multiplier.get());
     layout::addWideCaption(*view, layout::rowTop(4), "f = 1 / (2π √(L C))");
 

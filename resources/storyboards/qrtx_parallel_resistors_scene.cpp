@@ -9,6 +9,7 @@
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
+#include "ui/scaled_field.h"
 
 namespace {
 
@@ -18,22 +19,15 @@ namespace layout = storyboards::passive_layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXParallelResistors>();
     auto view = kit::makeScreenView();
-    const std::vector<std::string> ohms{"mΩ", "Ω", "kΩ", "MΩ"};
 
     screen->selectorGoal = layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"),
                                                   {"Rr", "R1", "R2"}, 0);
-    auto r1 = layout::addValueRow(*view, layout::rowTop(1), "R1", "1", ohms, 2, "kΩ");
-    auto r2 = layout::addValueRow(*view, layout::rowTop(2), "R2", "1", ohms, 2, "kΩ");
-    auto rr = layout::addValueRow(*view, layout::rowTop(3), "Rr", "", ohms, 2, "kΩ");
-    screen->textEditR1 = r1.field;
-    screen->segmentR1 = r1.multiplier;
-    screen->labelR1Mult = r1.unit;
-    screen->textEditR2 = r2.field;
-    screen->segmentR2 = r2.multiplier;
-    screen->labelR2Mult = r2.unit;
-    screen->textEditRr = rr.field;
-    screen->segmentRr = rr.multiplier;
-    screen->labelRrMult = rr.unit;
+    auto r1 = layout::addValueRow(*view, layout::rowTop(1), "R1", "1", QRTXParallelResistors::kR1, 2);
+    auto r2 = layout::addValueRow(*view, layout::rowTop(2), "R2", "1", QRTXParallelResistors::kR2, 2);
+    auto rr = layout::addValueRow(*view, layout::rowTop(3), "Rr", "", QRTXParallelResistors::kRr, 2);
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1, screen->labelR1Mult);
+    layout::fillOutlets(r2, screen->textEditR2, screen->segmentR2, screen->labelR2Mult);
+    layout::fillOutlets(rr, screen->textEditRr, screen->segmentRr, screen->labelRrMult);
     ui::styleAsComputed(*rr.field, rr.multiplier.get());
 
     auto e24 =

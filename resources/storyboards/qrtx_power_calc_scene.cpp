@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,18 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->segmentsMain =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"P", "V", "I"}, 0);
-    auto power = layout::addValueRow(*view, layout::rowTop(1), "P", "", {"mW", "W", "kW", "MW"}, 1, "W");
-    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", {"mV", "V", "kV"}, 1, "V");
-    auto current = layout::addValueRow(*view, layout::rowTop(3), "I", "2", {"µA", "mA", "A", "kA"}, 2, "A");
-    screen->textEditP = power.field;
-    screen->segmentsP = power.multiplier;
-    screen->labelP = power.unit;
-    screen->textEditV = voltage.field;
-    screen->segmentsV = voltage.multiplier;
-    screen->labelV = voltage.unit;
-    screen->textEditI = current.field;
-    screen->segmentsI = current.multiplier;
-    screen->labelI = current.unit;
+    auto power = layout::addValueRow(*view, layout::rowTop(1), "P", "", QRTXPowerCalc::kP, 1);
+    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", QRTXPowerCalc::kV, 1);
+    auto current = layout::addValueRow(*view, layout::rowTop(3), "I", "2", QRTXPowerCalc::kI, 2);
+    layout::fillOutlets(power, screen->textEditP, screen->segmentsP, screen->labelP);
+    layout::fillOutlets(voltage, screen->textEditV, screen->segmentsV, screen->labelV);
+    layout::fillOutlets(current, screen->textEditI, screen->segmentsI, screen->labelI);
     ui::styleAsComputed(*power.field, power.multiplier.get());
     screen->labelZ = layout::addWideLabel(*view, layout::rowTop(4), "");
 

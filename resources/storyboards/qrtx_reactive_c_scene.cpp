@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,18 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->selectorGoal =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "Xc"}, 2);
-    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", {"Hz", "kHz", "MHz", "GHz"}, 1, "kHz");
-    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", {"pF", "nF", "µF", "mF"}, 2, "µF");
-    auto reactance = layout::addValueRow(*view, layout::rowTop(3), "Xc", "", {"mΩ", "Ω", "kΩ", "MΩ"}, 1, "Ω");
-    screen->textEditFreq = freq.field;
-    screen->selectorFreq = freq.multiplier;
-    screen->labelFreqMult = freq.unit;
-    screen->textEditCapacity = capacity.field;
-    screen->selectorCapacity = capacity.multiplier;
-    screen->labelCapacMult = capacity.unit;
-    screen->texEditXC = reactance.field;
-    screen->selectorXC = reactance.multiplier;
-    screen->labelXcMult = reactance.unit;
+    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", QRTXReactiveC::kFrequency, 1);
+    auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", QRTXReactiveC::kCapacity, 2);
+    auto reactance = layout::addValueRow(*view, layout::rowTop(3), "Xc", "", QRTXReactiveC::kReactance, 1);
+    layout::fillOutlets(freq, screen->textEditFreq, screen->selectorFreq, screen->labelFreqMult);
+    layout::fillOutlets(capacity, screen->textEditCapacity, screen->selectorCapacity, screen->labelCapacMult);
+    layout::fillOutlets(reactance, screen->texEditXC, screen->selectorXC, screen->labelXcMult);
     ui::styleAsComputed(*reactance.field, reactance.multiplier.get());
     layout::addWideCaption(*view, layout::rowTop(4), "Xc = 1 / (2π f C)");
 

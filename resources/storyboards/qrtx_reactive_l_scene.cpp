@@ -8,6 +8,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 
 namespace {
@@ -21,18 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->selectorGoal =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "L", "XL"}, 2);
-    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", {"Hz", "kHz", "MHz", "GHz"}, 1, "kHz");
-    auto inductance = layout::addValueRow(*view, layout::rowTop(2), "L", "1", {"nH", "µH", "mH", "H"}, 2, "mH");
-    auto reactance = layout::addValueRow(*view, layout::rowTop(3), "XL", "", {"mΩ", "Ω", "kΩ", "MΩ"}, 1, "Ω");
-    screen->textEditFreq = freq.field;
-    screen->selectorFreq = freq.multiplier;
-    screen->labelFreqMult = freq.unit;
-    screen->textEditInductiv = inductance.field;
-    screen->selectorIductiv = inductance.multiplier;
-    screen->labelInductivMult = inductance.unit;
-    screen->textEditXL = reactance.field;
-    screen->selectorXL = reactance.multiplier;
-    screen->labelXlMult = reactance.unit;
+    auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", QRTXReactiveL::kFrequency, 1);
+    auto inductance = layout::addValueRow(*view, layout::rowTop(2), "L", "1", QRTXReactiveL::kInductivity, 2);
+    auto reactance = layout::addValueRow(*view, layout::rowTop(3), "XL", "", QRTXReactiveL::kReactance, 1);
+    layout::fillOutlets(freq, screen->textEditFreq, screen->selectorFreq, screen->labelFreqMult);
+    layout::fillOutlets(inductance, screen->textEditInductiv, screen->selectorIductiv, screen->labelInductivMult);
+    layout::fillOutlets(reactance, screen->textEditXL, screen->selectorXL, screen->labelXlMult);
     ui::styleAsComputed(*reactance.field, reactance.multiplier.get());
     layout::addWideCaption(*view, layout::rowTop(4), "XL = 2π f L");
 

@@ -12,6 +12,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/goal_selector.h"
 #include "ui/pad.h"
 
@@ -56,8 +57,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     const double rowsTop = pictureTop + pictureHeight + (pad ? 16 : 6);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
-    auto v = layout::addValueRow(*view, rowAt(0), "V", "5", {"V", "kV"}, 0, "V");
-    auto r = layout::addValueRow(*view, rowAt(1), "R", "330", {"mΩ", "Ω", "kΩ", "MΩ"}, 1, "Ω");
+    auto v = layout::addValueRow(*view, rowAt(0), "V", "5", QRTXResistorForLed::kV, 0);
+    auto r = layout::addValueRow(*view, rowAt(1), "R", "330", QRTXResistorForLed::kR, 1);
     auto vd = layout::addPlainRow(*view, rowAt(2), localizedString("LED drop VD"), "1.7", "V");
     auto id = layout::addPlainRow(*view, rowAt(3), localizedString("LED current ID"), "10", "mA");
     view->addSubview(
@@ -66,12 +67,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
         kit::makeUnitLabel({c.plainField.x, rowAt(4), right - c.plainField.x, c.rowHeight}, "");
     view->addSubview(screen->labelPowerResistor);
 
-    screen->textEditVOut = v.field;
-    screen->segmentVOut = v.multiplier;
-    screen->labelVMult = v.unit;
-    screen->textEditROut = r.field;
-    screen->segmentROut = r.multiplier;
-    screen->labelRMult = r.unit;
+    layout::fillOutlets(v, screen->textEditVOut, screen->segmentVOut, screen->labelVMult);
+    layout::fillOutlets(r, screen->textEditROut, screen->segmentROut, screen->labelRMult);
     screen->textEditVDOut = vd.field;
     screen->textEditIDOut = id.field;
 

@@ -12,6 +12,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -37,8 +38,6 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const bool pad = ui::isPad();
     const double left = layout::contentLeft();
     const double right = layout::contentRight();
-    const std::vector<std::string> volts{"mV", "V", "kV"};
-    const std::vector<std::string> ohms{"Ω", "kΩ", "MΩ"};
 
     // The scheme, with the load drawn on a picture of its own that follows the switch.
     const double top = c.top - 4;
@@ -64,41 +63,28 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     // Value rows below the scheme.
     const double rowsTop = schemeFrame.y + schemeFrame.height + (pad ? 24 : 8);
     auto rowAt = [&](int index) { return rowsTop + index * c.pitch; };
-    auto vi = layout::addValueRow(*view, rowAt(0), "Vi", "10", volts, 1, "V");
-    auto r1 = layout::addValueRow(*view, rowAt(1), "R1", "1", ohms, 1, "kΩ");
-    auto r2 = layout::addValueRow(*view, rowAt(2), "R2", "1", ohms, 1, "kΩ");
-    auto rl = layout::addValueRow(*view, rowAt(3), "RL", "100", ohms, 1, "kΩ");
-    auto vo = layout::addValueRow(*view, rowAt(4), "Vo", "5", volts, 1, "V");
+    auto vi = layout::addValueRow(*view, rowAt(0), "Vi", "10", QRTXVoltageDivider::kVi, 1);
+    auto r1 = layout::addValueRow(*view, rowAt(1), "R1", "1", QRTXVoltageDivider::kR1, 1);
+    auto r2 = layout::addValueRow(*view, rowAt(2), "R2", "1", QRTXVoltageDivider::kR2, 1);
+    auto rl = layout::addValueRow(*view, rowAt(3), "RL", "100", QRTXVoltageDivider::kRL, 1);
+    auto vo = layout::addValueRow(*view, rowAt(4), "Vo", "5", QRTXVoltageDivider::kVo, 1);
 
     auto ratio = layout::addSliderRow(*view, rowAt(5), "k", "0.5", 0.001, 0.999, 0.5);
-    screen->textEditRatio = ratio.field;
-    screen->sliderRatio = ratio.slider;
+    layout::fillOutlets(ratio, screen->textEditRatio, screen->sliderRatio);
 
     // The four power figures, two to a line.
-    const double half = (right - left) / 2;
-    const double powersTop = rowAt(6) + (pad ? 8 : 2);
-    const double lineHeight = c.figureHeight;
+    const auto [half, powersTop, lineHeight] = layout::figureLines(rowAt(6));
     auto powerLabel = [&](double x, double y) { return layout::addFigureLabel(*view, {x, y, half - 4, lineHeight}); };
     screen->labelPd1 = powerLabel(left, powersTop);
     screen->labelPd2 = powerLabel(left + half, powersTop);
     screen->labelPdsum = powerLabel(left, powersTop + lineHeight);
     screen->labelPload = powerLabel(left + half, powersTop + lineHeight);
 
-    screen->textEditVi = vi.field;
-    screen->segmentViMult = vi.multiplier;
-    screen->labelViMult = vi.unit;
-    screen->textEditR1 = r1.field;
-    screen->segmentR1Mult = r1.multiplier;
-    screen->labelR1Mult = r1.unit;
-    screen->textEditR2 = r2.field;
-    screen->segmentR2Mult = r2.multiplier;
-    screen->labelR2Mult = r2.unit;
-    screen->textEditRL = rl.field;
-    screen->segmentRlMult = rl.multiplier;
-    screen->labelRlMult = rl.unit;
-    screen->textEditVo = vo.field;
-    screen->segmentVoMult = vo.multiplier;
-    screen->labelVoMult = vo.unit;
+    layout::fillOutlets(vi, screen->textEditVi, screen->segmentViMult, screen->labelViMult);
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1Mult, screen->labelR1Mult);
+    layout::fillOutlets(r2, screen->textEditR2, screen->segmentR2Mult, screen->labelR2Mult);
+    layout::fillOutlets(rl, screen->textEditRL, screen->segmentRlMult, screen->labelRlMult);
+    layout::fillOutlets(vo, screen->textEditVo, screen->segmentVoMult, screen->labelVoMult);
 
     // The load starts off: its controls grey and disabled, its picture and power hidden.
     screen->switchLoad->setOn(false);

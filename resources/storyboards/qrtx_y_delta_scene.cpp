@@ -9,6 +9,7 @@
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
+#include "ui/scaled_field.h"
 #include "ui/pad.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace layout = storyboards::passive_layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXYDelta>();
     auto view = kit::makeScreenView();
-    const std::vector<std::string> ohms{"Ω", "kΩ", "MΩ"};
     const layout::Columns& columns = layout::columns();
     const double pictureHeight = ui::isPad() ? 260 : 96;
 
@@ -39,7 +39,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
                              foundation::localizedString(side.title)));
         top += 24;
         for (const char* name : side.names) {
-            rows.push_back(layout::addValueRow(*view, top, name, side.text, ohms, 1, "kΩ"));
+            rows.push_back(layout::addValueRow(*view, top, name, side.text, QRTXYDelta::kResistor, 1));
             top += columns.pitch;
         }
     }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ protected:
 // label and the alerts raised.
 struct ReadShowCase {
     const char* name;
+    friend void PrintTo(const ReadShowCase& c, std::ostream* out) { *out << c.name; }
     const ui::ScaledFieldDescription* description;
     const char* typed;
     int64_t segment;
@@ -279,5 +281,40 @@ INSTANTIATE_TEST_SUITE_P(Values, PrefixedLabelNonFinite,
                                            -std::numeric_limits<double>::infinity(),
                                            std::numeric_limits<double>::quiet_NaN(),
                                            std::numeric_limits<double>::max()));
+
+// A diameter of one fixed unit, typed and written back in mm; its imperial twin is typed in
+// inches (25.4 mm each) and clamped in metres after the conversion.
+TEST(FixedUnitField, ReadsWithTheTypedScaleBeforeTheClampsAndWritesBackScaled) {
+    Calculator calculator;
+    ui::ScaledFieldDescription millimetres = ui::fixedUnitField(-3);
+    millimetres.parser = ui::FieldParser::SevenDigits;
+    millimetres.decimals = 4;
+    millimetres.minimum = 1e-6;
+    millimetres.maximum = 0.1;
+    millimetres.shownScale = 1000;
+    ui::ScaledFieldDescription inches = millimetres;
+    inches.typedScale = 25.4;
+    inches.shownScale = 1000 / 25.4;
+
+    auto field = std::make_shared<uikit::TextField>();
+    field->setText("2");
+    // The reader lifts its value by a hair above what is typed.
+    EXPECT_NEAR(ui::readFixedUnit(calculator, millimetres, field), 0.002, 1e-11);
+    EXPECT_NEAR(ui::readFixedUnit(calculator, inches, field), 0.0508, 1e-10);
+    field->setText("5");  // 127 mm: above the 100 mm limit only in inches
+    EXPECT_NEAR(ui::readFixedUnit(calculator, millimetres, field), 0.005, 1e-11);
+    EXPECT_DOUBLE_EQ(ui::readFixedUnit(calculator, inches, field), 0.1);
+
+    EXPECT_EQ(ui::fixedUnitText(calculator, millimetres, 0.0508), "50.8");
+    EXPECT_EQ(ui::fixedUnitText(calculator, inches, 0.0508), "2");
+    EXPECT_EQ(ui::fixedUnitText(calculator, inches, std::numeric_limits<double>::infinity()), "");
+    ui::ScaledFieldDescription area = ui::fixedUnitField(-6);
+    area.decimals = 6;
+    area.shownScale = 1e6;
+    area.shownFormat = "%.6f";
+    EXPECT_EQ(ui::fixedUnitText(calculator, area, 1.5e-6), "1.500000");
+    area.decimals.reset();  // plain: the scaled value unrounded
+    EXPECT_EQ(ui::fixedUnitText(calculator, area, 1.2345678e-6), "1.234568");
+}
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <string>
-#include <tuple>
+#include <ostream>
 #include <vector>
 
 #include "platform/uikit/device.h"
@@ -23,7 +23,26 @@ bool overlaps(const uikit::Rect& a, const uikit::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class PassiveOneScenes : public ::testing::TestWithParam<std::tuple<const char*, uikit::UserInterfaceIdiom>> {
+struct SceneOnDevice {
+    const char* identifier;
+    uikit::UserInterfaceIdiom idiom;
+    std::string name() const {
+        return std::string(identifier) + (idiom == uikit::UserInterfaceIdiom::Pad ? "Pad" : "Phone");
+    }
+    friend void PrintTo(const SceneOnDevice& c, std::ostream* out) { *out << c.name(); }
+};
+
+std::vector<SceneOnDevice> scenesOnDevices() {
+    std::vector<SceneOnDevice> cases;
+    for (const char* identifier : kScenes) {
+        for (auto idiom : {uikit::UserInterfaceIdiom::Phone, uikit::UserInterfaceIdiom::Pad}) {
+            cases.push_back({identifier, idiom});
+        }
+    }
+    return cases;
+}
+
+class PassiveOneScenes : public ::testing::TestWithParam<SceneOnDevice> {
 protected:
     void TearDown() override { uikit::AlertView::discardAllForTesting(); }
     passive_test::PhoneIdiom restore;
@@ -57,13 +76,7 @@ TEST_P(PassiveOneScenes, FitTheScreenWithoutOverlap) {
     EXPECT_TRUE(view->renderToPng((folder / (name + ".png")).string(), 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PassiveOneScenes,
-                         ::testing::Combine(::testing::ValuesIn(kScenes),
-                                            ::testing::Values(uikit::UserInterfaceIdiom::Phone,
-                                                              uikit::UserInterfaceIdiom::Pad)),
-                         [](const auto& p) {
-                             return std::string(std::get<0>(p.param)) +
-                                    (std::get<1>(p.param) == uikit::UserInterfaceIdiom::Pad ? "Pad" : "Phone");
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, PassiveOneScenes, ::testing::ValuesIn(scenesOnDevices()),
+                         [](const auto& p) { return p.param.name(); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -53,13 +54,35 @@ private:
     std::string identifier_;
 };
 
-// Sets a text without ending the edit (the next edit or action reads it).
-inline void put(uikit::TextField& field, const std::string& text) { field.setText(text); }
+// Leaves in the field what typing the text there would leave, through the field's keyboard
+// filter, without taking the focus or ending an edit (the next edit or action reads it).
+inline void put(uikit::TextField& field, const std::string& text) {
+    field.setText(uikit::TextField::admittedTyping(field.keyboardType(), text));
+}
 
-// The user types a text and ends the edit.
+// The user clears the field, types the text key by key through the keyboard's filter and ends
+// the edit (the field's editing action runs). A disabled field takes no typing, so a test that
+// types there is mistaken.
 inline void enter(uikit::TextField& field, const std::string& text) {
-    field.setText(text);
-    field.sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    if (!field.isEnabled()) {
+        ADD_FAILURE() << "typing into a disabled field";
+        return;
+    }
+    field.setText({});
+    field.typeText(text);
+    field.resignFirstResponder();
+}
+
+// Ends the editing as a person does once the inputs are filled: the first of the fields that
+// takes typing (the goal's computed field does not) is typed again with its own text.
+inline void retypeFirstInput(std::initializer_list<uikit::TextField*> fields) {
+    for (uikit::TextField* field : fields) {
+        if (field->isEnabled()) {
+            enter(*field, field->text());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no field takes typing";
 }
 
 // Picks a segment from code, without an action (the next computation reads it).

@@ -59,6 +59,7 @@ TEST_F(ADConverterTest, OpensWithTheVoltageOfItsInitialCode) {
 
 struct ConversionCase {
     const char* name;
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
     std::string vref0, vref1, bits, vio;
     int64_t vioSegment;
     std::string code;
@@ -379,6 +380,7 @@ TEST_F(ADConverterTest, BothReferencesCanBeReplacedInOneComputation) {
 // replacement steps to the right side of it instead, so the step stays positive.
 struct ReferenceCase {
     const char* name;
+    friend void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.name; }
     std::string firstVref0, firstVref1;  // a computation that sets the previous Vref1
     std::string vref0, vref1;
     double expectedVref0, expectedVref1;

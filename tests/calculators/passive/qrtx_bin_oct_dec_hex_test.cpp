@@ -23,7 +23,14 @@ TEST_P(BinOctDecHexTest, RewritesAllFourFields) {
     const BaseCase& c = GetParam();
     uikit::TextField* fields[] = {screen->textEditBin.get(), screen->textEditOct.get(), screen->textEditDec.get(),
                                   screen->textEditHex.get()};
-    passive_test::enter(*fields[c.edited], c.typed);
+    if (c.typed.find(' ') != std::string::npos) {
+        // The number pad has no blank key: a grouped text comes from the screen's own binary
+        // output (or its grouping), so it is set as the screen sets it and the edit ended.
+        fields[c.edited]->setText(c.typed);
+        fields[c.edited]->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
+    } else {
+        passive_test::enter(*fields[c.edited], c.typed);
+    }
     EXPECT_EQ(screen->textEditBin->text(), c.bin);
     EXPECT_EQ(screen->textEditOct->text(), c.oct);
     EXPECT_EQ(screen->textEditDec->text(), c.dec);
@@ -71,7 +78,8 @@ TEST_P(BinaryRoundTrip, GroupedTextReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Values, BinaryRoundTrip,
                          ::testing::Values(0u, 1u, 255u, 256u, 65535u, 65536u, 1u << 29, (1u << 29) + 12345u,
-                                           0x80000000u, 0xFFFFFFFFu));
+                                           0x80000000u, 0xFFFFFFFFu),
+                         [](const auto& p) { return "Decimal" + std::to_string(p.param); });
 
 TEST(BinOctDecHex, GroupedBinaryHasFourGroups) {
     EXPECT_EQ(QRTXBinOctDecHex::groupedBinary(0x12345678u), "00010010 00110100 01010110 01111000");

@@ -23,6 +23,7 @@ enum class Step { EditR, EditC, EditV, EditTx, EditCp, Slide, TauThenC, TauThenR
 
 struct ChargeCase {
     const char* name;
+    friend void PrintTo(const ChargeCase& c, std::ostream* out) { *out << c.name; }
     Step step;
     std::string text;  // typed into the field of the step (τ for the goal choice)
     double slider;     // for Slide

@@ -86,6 +86,7 @@ TEST_F(DecibelConverterTest, PadPickerIsWiderAndMovedDown) {
 // the four fields then show.
 struct DecibelCase {
     const char* name;
+    friend void PrintTo(const DecibelCase& c, std::ostream* out) { *out << c.name; }
     int64_t quantity, unit;
     int64_t tag;
     std::string typed;

@@ -30,7 +30,7 @@ TEST_P(LCTest, ComputesAndClampsSilently) {
     passive_test::type(*screen->textEditF, *screen->segmentF, c.f);
     passive_test::type(*screen->textEditC, *screen->segmentC, c.c);
     passive_test::type(*screen->textEditL, *screen->segmentL, c.l);
-    passive_test::enter(*screen->textEditL, c.l.text);
+    passive_test::retypeFirstInput({screen->textEditL.get(), screen->textEditC.get(), screen->textEditF.get()});
 
     EXPECT_EQ(passive_test::shown(*screen->textEditF, *screen->segmentF, *screen->labelFm), c.shownF);
     EXPECT_EQ(passive_test::shown(*screen->textEditC, *screen->segmentC, *screen->labelCm), c.shownC);

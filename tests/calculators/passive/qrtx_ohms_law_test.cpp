@@ -33,7 +33,8 @@ TEST_P(OhmsLawTest, ComputesShowsAndReports) {
     passive_test::type(*screen->textEditCurrent, *screen->selectorCurrentMult, c.current);
     passive_test::type(*screen->textEditVoltage, *screen->selectorVoltageMult, c.voltage);
     passive_test::type(*screen->textEditResist, *screen->selectorResistMult, c.resist);
-    passive_test::enter(*screen->textEditVoltage, c.voltage.text);
+    passive_test::retypeFirstInput(
+        {screen->textEditVoltage.get(), screen->textEditCurrent.get(), screen->textEditResist.get()});
 
     EXPECT_EQ(passive_test::shown(*screen->textEditCurrent, *screen->selectorCurrentMult, *screen->labelCurrentMult),
               c.shownCurrent);

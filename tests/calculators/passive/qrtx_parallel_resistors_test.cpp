@@ -33,7 +33,7 @@ TEST_P(ParallelResistorsTest, ComputesShowsAndReports) {
     passive_test::type(*screen->textEditR2, *screen->segmentR2, c.r2);
     passive_test::type(*screen->textEditRr, *screen->segmentRr, c.rr);
     // The edit of any field recomputes the goal; here the computed one's is ended.
-    passive_test::enter(*screen->textEditR1, c.r1.text);
+    passive_test::retypeFirstInput({screen->textEditR1.get(), screen->textEditR2.get(), screen->textEditRr.get()});
     EXPECT_EQ(passive_test::shown(*screen->textEditR1, *screen->segmentR1, *screen->labelR1Mult), c.shownR1);
     EXPECT_EQ(passive_test::shown(*screen->textEditR2, *screen->segmentR2, *screen->labelR2Mult), c.shownR2);
     EXPECT_EQ(passive_test::shown(*screen->textEditRr, *screen->segmentRr, *screen->labelRrMult), c.shownRr);

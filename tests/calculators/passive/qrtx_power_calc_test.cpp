@@ -31,7 +31,7 @@ TEST_P(PowerCalcTest, ComputesAndShowsSilently) {
     passive_test::type(*screen->textEditP, *screen->segmentsP, c.power);
     passive_test::type(*screen->textEditV, *screen->segmentsV, c.voltage);
     passive_test::type(*screen->textEditI, *screen->segmentsI, c.current);
-    passive_test::enter(*screen->textEditI, c.current.text);
+    passive_test::retypeFirstInput({screen->textEditI.get(), screen->textEditV.get(), screen->textEditP.get()});
     EXPECT_EQ(passive_test::shown(*screen->textEditP, *screen->segmentsP, *screen->labelP), c.shownPower);
     EXPECT_EQ(passive_test::shown(*screen->textEditV, *screen->segmentsV, *screen->labelV), c.shownVoltage);
     EXPECT_EQ(passive_test::shown(*screen->textEditI, *screen->segmentsI, *screen->labelI), c.shownCurrent);

@@ -32,7 +32,8 @@ TEST_P(ReactiveCTest, ComputesShowsAndReports) {
     passive_test::type(*screen->textEditFreq, *screen->selectorFreq, c.freq);
     passive_test::type(*screen->textEditCapacity, *screen->selectorCapacity, c.capacity);
     passive_test::type(*screen->texEditXC, *screen->selectorXC, c.reactance);
-    passive_test::enter(*screen->textEditCapacity, c.capacity.text);
+    passive_test::retypeFirstInput(
+        {screen->textEditCapacity.get(), screen->textEditFreq.get(), screen->texEditXC.get()});
 
     EXPECT_EQ(passive_test::shown(*screen->textEditFreq, *screen->selectorFreq, *screen->labelFreqMult), c.shownFreq);
     EXPECT_EQ(passive_test::shown(*screen->textEditCapacity, *screen->selectorCapacity, *screen->labelCapacMult),

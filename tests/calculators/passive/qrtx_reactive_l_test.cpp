@@ -32,7 +32,8 @@ TEST_P(ReactiveLTest, ComputesShowsAndReports) {
     passive_test::type(*screen->textEditFreq, *screen->selectorFreq, c.freq);
     passive_test::type(*screen->textEditInductiv, *screen->selectorIductiv, c.inductance);
     passive_test::type(*screen->textEditXL, *screen->selectorXL, c.reactance);
-    passive_test::enter(*screen->textEditFreq, c.freq.text);
+    passive_test::retypeFirstInput(
+        {screen->textEditFreq.get(), screen->textEditInductiv.get(), screen->textEditXL.get()});
 
     EXPECT_EQ(passive_test::shown(*screen->textEditFreq, *screen->selectorFreq, *screen->labelFreqMult), c.shownFreq);
     EXPECT_EQ(passive_test::shown(*screen->textEditInductiv, *screen->selectorIductiv, *screen->labelInductivMult),

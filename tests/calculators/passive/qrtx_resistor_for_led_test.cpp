@@ -81,6 +81,7 @@ TEST_F(ResistorForLedTest, OpensOnTheStandardRedWithTheGoalsOfAPreset) {
 // inputs, and the goal, then what the fields, the power label and the alerts show.
 struct LedCase {
     const char* name;
+    friend void PrintTo(const LedCase& c, std::ostream* out) { *out << c.name; }
     int64_t ledType;
     int64_t mode;
     int64_t leds;
@@ -110,7 +111,7 @@ TEST_P(ResistorForLedGoalTest, ComputesTheGoal) {
         passive_test::put(*screen->textEditIDOut, c.id);
     }
     uikit::AlertView::discardAllForTesting();
-    passive_test::enter(*screen->textEditVOut, screen->textEditVOut->text());
+    passive_test::retypeFirstInput({screen->textEditVOut.get(), screen->textEditROut.get()});
 
     EXPECT_EQ(v(), c.shownV);
     EXPECT_EQ(r(), c.shownR);

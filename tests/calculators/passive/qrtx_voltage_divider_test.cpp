@@ -117,7 +117,11 @@ TEST_F(VoltageDividerTest, ZeroLoadBecomesTenTimesR2WithoutAdvice) {
 TEST_F(VoltageDividerTest, ZeroLoadWhileSwitchedOffIsAcceptedAndItsPowerNotShown) {
     circuit("10", "1", kKiloOhm, "1", kKiloOhm);
     load(false);
-    edit(*screen->textEditRL, "0");
+    // The RL field is disabled while the load is off, so no one can type there; the zero is
+    // set as the storyboard or an earlier state would leave it, and the edit's end sent.
+    uikit::AlertView::discardAllForTesting();
+    screen->textEditRL->setText("0");
+    screen->textEditRL->sendActionsForControlEvents(uikit::ControlEvent::EditingDidEnd);
     EXPECT_EQ(rl(), (Shown{"0", kOhm, "Ω"}));
     EXPECT_TRUE(passive_test::parameterAlerts().empty());
     EXPECT_EQ(vo(), (Shown{"5", kVolt, "V"}));
@@ -306,9 +310,11 @@ TEST_F(VoltageDividerTest, OutputAtTheInputIsLoweredOnlyWhenResistorsAreComputed
 }
 
 struct RatioCase {
+    const char* name;
     const char* typed;
     std::string shown;
     std::vector<std::string> alerts;
+    friend void PrintTo(const RatioCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class VoltageDividerRatioLimitTest : public VoltageDividerTest, public ::testing::WithParamInterface<RatioCase> {};
@@ -322,9 +328,12 @@ TEST_P(VoltageDividerRatioLimitTest, TypedRatioIsKeptBetweenItsLimits) {
 
 // A ratio typed exactly at 0.999 reads just above it and is lowered with the alert.
 INSTANTIATE_TEST_SUITE_P(Limits, VoltageDividerRatioLimitTest,
-                         ::testing::Values(RatioCase{"1", "0.999", {kRatioHigh}}, RatioCase{"0", "0.001", {kRatioLow}},
-                                           RatioCase{"0.999", "0.999", {kRatioHigh}}, RatioCase{"0.001", "0.001", {}},
-                                           RatioCase{"0.25", "0.25", {}}));
+                         ::testing::Values(RatioCase{"One", "1", "0.999", {kRatioHigh}},
+                                           RatioCase{"Zero", "0", "0.001", {kRatioLow}},
+                                           RatioCase{"ExactlyTheUpperLimit", "0.999", "0.999", {kRatioHigh}},
+                                           RatioCase{"ExactlyTheLowerLimit", "0.001", "0.001", {}},
+                                           RatioCase{"AQuarter", "0.25", "0.25", {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(VoltageDividerTest, SliderKeepsTheSumAndNeverAdvises) {
     circuit("10", "1", kKiloOhm, "1", kKiloOhm);

@@ -29,16 +29,19 @@ protected:
     YDelta() : ScreenTest("QRTXYDelta") {}
 
     uikit::TextField& field(int i) const {
-        return *std::array{screen->textEditR1, screen->textEditR2, screen->textEditR3,
-                           screen->textEditRa, screen->textEditRb, screen->textEditRc}[static_cast<std::size_t>(i)];
+        return *std::array<std::shared_ptr<uikit::TextField>, 6>{
+            screen->textEditR1, screen->textEditR2, screen->textEditR3,
+            screen->textEditRa, screen->textEditRb, screen->textEditRc}[static_cast<std::size_t>(i)];
     }
     uikit::SegmentedControl& segments(int i) const {
-        return *std::array{screen->segmentR1, screen->segmentR2, screen->segmentR3,
-                           screen->segmentRa, screen->segmentRb, screen->segmentRc}[static_cast<std::size_t>(i)];
+        return *std::array<std::shared_ptr<uikit::SegmentedControl>, 6>{
+            screen->segmentR1, screen->segmentR2, screen->segmentR3,
+            screen->segmentRa, screen->segmentRb, screen->segmentRc}[static_cast<std::size_t>(i)];
     }
     uikit::Label& unit(int i) const {
-        return *std::array{screen->labelR1, screen->labelR2, screen->labelR3,
-                           screen->labelRa, screen->labelRb, screen->labelRc}[static_cast<std::size_t>(i)];
+        return *std::array<std::shared_ptr<uikit::Label>,
+                           6>{screen->labelR1, screen->labelR2, screen->labelR3,
+                              screen->labelRa, screen->labelRb, screen->labelRc}[static_cast<std::size_t>(i)];
     }
     Shown shown(int i) const { return passive_test::shown(field(i), segments(i), unit(i)); }
 
@@ -105,8 +108,9 @@ TEST_F(YDelta, ChangingAMultiplierConvertsItsSide) {
 // Alternating edits with extreme values drive the unclamped results out of the range of a
 // double; a field then stays empty instead of showing "inf" or "nan".
 TEST_F(YDelta, ResultsOutOfRangeAreLeftEmpty) {
-    const std::array fields{screen->textEditR1, screen->textEditR2, screen->textEditR3,
-                            screen->textEditRa, screen->textEditRb, screen->textEditRc};
+    const std::array<std::shared_ptr<uikit::TextField>, 6> fields{screen->textEditR1, screen->textEditR2,
+                                                                  screen->textEditR3, screen->textEditRa,
+                                                                  screen->textEditRb, screen->textEditRc};
     bool empty = false;
     for (int round = 0; round < 60 && !empty; ++round) {
         passive_test::pick(*screen->segmentR1, 2);

@@ -39,6 +39,20 @@ TEST_P(KeyboardFilter, TypeTextAdmitsWhatTheKeyboardHas) {
     EXPECT_EQ(field->text(), c.expected);
 }
 
+TEST_P(KeyboardFilter, AdmittedTypingIsWhatTypingLeaves) {
+    const auto& c = GetParam();
+    EXPECT_EQ(TextField::admittedTyping(c.type, c.typed), c.expected);
+}
+
+TEST(AdmittedTyping, BackspaceAndReturnAsTheFieldTakesThem) {
+    auto field = std::make_shared<TextField>(uikit::Rect{0, 0, 100, 31});
+    field->setKeyboardType(KeyboardType::DecimalPad);
+    field->typeText("12\bx3\n4");
+    EXPECT_EQ(field->text(), "13");
+    EXPECT_EQ(TextField::admittedTyping(KeyboardType::DecimalPad, "12\bx3\n4"), "13");
+    EXPECT_EQ(TextField::admittedTyping(KeyboardType::ASCII, "\b\bok"), "ok");
+}
+
 TEST_P(KeyboardFilter, TheRealLineEditFiltersTheSame) {
     const auto& c = GetParam();
     auto field = std::make_shared<TextField>(uikit::Rect{0, 0, 100, 31});
