@@ -114,34 +114,9 @@ public:
     // Between viewWillAppear and viewWillDisappear.
     bool isAppearing() const;
 
-protected:
-    // An outlet held in a plain shared pointer member; SCREEN_OUTLET is the usual way.
-    template <class T>
-    void outlet(std::string name, std::shared_ptr<T>& member) {
-        auto slot = std::make_unique<MemberSlot<T>>(member);
-        registerOutlet(std::move(name), *slot);
-        memberSlots_.push_back(std::move(slot));
-    }
-
 private:
     friend class NavigationController;
     friend class TabBarController;
-    template <class T>
-    class MemberSlot : public OutletSlot {
-    public:
-        explicit MemberSlot(std::shared_ptr<T>& member) : member_(member) {}
-        bool connected() const override { return member_ != nullptr; }
-        void reset() override { member_.reset(); }
-        bool assign(const std::shared_ptr<Responder>& object) override {
-            auto typed = std::dynamic_pointer_cast<T>(object);
-            if (!typed && object) return false;
-            member_ = std::move(typed);
-            return true;
-        }
-
-    private:
-        std::shared_ptr<T>& member_;
-    };
     struct NamedOutlet {
         std::string name;
         OutletSlot* slot;
@@ -152,7 +127,6 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     std::vector<NamedOutlet> outlets_;
-    std::vector<std::unique_ptr<OutletSlot>> memberSlots_;
 };
 
 }  // namespace uikit

@@ -10,7 +10,6 @@
 #include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/goal_selector.h"
-#include "ui/scaled_field.h"
 
 namespace {
 
@@ -23,21 +22,12 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->selectorCalc =
         layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"I", "V", "R"}, 0);
-    auto current =
-        layout::addValueRow(*view, layout::rowTop(1), "I", "12", ui::segmentTitles(QRTXOhmsLaw::kCurrent), 1, "mA");
-    auto voltage =
-        layout::addValueRow(*view, layout::rowTop(2), "V", "12", ui::segmentTitles(QRTXOhmsLaw::kVoltage), 2, "V");
-    auto resist =
-        layout::addValueRow(*view, layout::rowTop(3), "R", "1", ui::segmentTitles(QRTXOhmsLaw::kResist), 2, "kΩ");
-    screen->textEditCurrent = current.field;
-    screen->selectorCurrentMult = current.multiplier;
-    screen->labelCurrentMult = current.unit;
-    screen->textEditVoltage = voltage.field;
-    screen->selectorVoltageMult = voltage.multiplier;
-    screen->labelVoltageMult = voltage.unit;
-    screen->textEditResist = resist.field;
-    screen->selectorResistMult = resist.multiplier;
-    screen->labelResistMult = resist.unit;
+    auto current = layout::addValueRow(*view, layout::rowTop(1), "I", "12", QRTXOhmsLaw::kCurrent, 1);
+    auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", QRTXOhmsLaw::kVoltage, 2);
+    auto resist = layout::addValueRow(*view, layout::rowTop(3), "R", "1", QRTXOhmsLaw::kResist, 2);
+    layout::fillOutlets(current, screen->textEditCurrent, screen->selectorCurrentMult, screen->labelCurrentMult);
+    layout::fillOutlets(voltage, screen->textEditVoltage, screen->selectorVoltageMult, screen->labelVoltageMult);
+    layout::fillOutlets(resist, screen->textEditResist, screen->selectorResistMult, screen->labelResistMult);
     ui::styleAsComputed(*current.field, current.multiplier.get());
     screen->labelPower = layout::addWideLabel(*view, layout::rowTop(4), "P= 144mWatt");
 

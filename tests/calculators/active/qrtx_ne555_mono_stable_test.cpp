@@ -36,7 +36,8 @@ TEST_P(MonostableCases, ComputesAndShows) {
     passive_test::type(*screen->textEditR1, *screen->segmentR1, c.r1);
     passive_test::type(*screen->textEditC1, *screen->segmentC1, c.c1);
     passive_test::type(*screen->textEditT, *screen->segmentT, c.t);
-    passive_test::enter(*screen->textEditC1, c.c1.text);
+    // The edit ends in the first field that takes typing (the goal's field does not).
+    passive_test::retypeFirstInput({screen->textEditR1.get(), screen->textEditC1.get(), screen->textEditT.get()});
     EXPECT_EQ(shownR1(), c.shownR1);
     EXPECT_EQ(shownC1(), c.shownC1);
     EXPECT_EQ(shownT(), c.shownT);

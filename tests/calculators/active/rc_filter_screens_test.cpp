@@ -62,11 +62,14 @@ void run(const ScreenCase& c, const std::string& gain, const Shown& fx) {
     passive_test::type(*screen->textEditR, *screen->segmentR, {c.r, c.rSegment});
     passive_test::type(*screen->textEditC, *screen->segmentC, {c.c, c.cSegment});
     passive_test::type(*screen->textEditFx, *screen->segmentFx, {c.fx, c.fxSegment});
-    passive_test::put(*screen->textEditN, c.n);
+    // The stage count is set as text, not typed: its cases hold texts no number pad types (a
+    // negative count), which the screen must still clamp when they arrive.
+    screen->textEditN->setText(c.n);
     if (c.gainEdited) {
         passive_test::enter(*screen->textEditK, c.gain);
     } else {
-        passive_test::enter(*screen->textEditN, c.n);
+        screen->textEditN->becomeFirstResponder();
+        screen->textEditN->resignFirstResponder();
     }
     EXPECT_EQ(screen->textEditK->text(), gain);
     EXPECT_EQ(shownFx(*screen), fx);

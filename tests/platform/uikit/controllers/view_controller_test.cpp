@@ -150,12 +150,8 @@ TEST_F(ViewControllerTest, ParentGoneLeavesNoDanglingLink) {
 
 class OutletScreen : public uikit::ViewController {
 public:
-    OutletScreen() {
-        outlet("labelResult", labelResult);
-        outlet("labelUnit", labelUnit);
-    }
-    std::shared_ptr<uikit::Label> labelResult;
-    std::shared_ptr<uikit::Label> labelUnit;
+    SCREEN_OUTLET(uikit::Label, labelResult);
+    SCREEN_OUTLET(uikit::Label, labelUnit);
 };
 
 TEST_F(ViewControllerTest, UnconnectedOutletsAreNamed) {
@@ -200,8 +196,8 @@ TEST_F(ViewControllerTest, FillingAnUnknownOutletOrOneOfAnotherTypeFails) {
 
 class NibScreen : public uikit::ViewController {
 public:
-    explicit NibScreen(std::string nib) : ViewController(std::move(nib)) { outlet("labelTitle", labelTitle); }
-    std::shared_ptr<uikit::Label> labelTitle;
+    explicit NibScreen(std::string nib) : ViewController(std::move(nib)) {}
+    SCREEN_OUTLET(uikit::Label, labelTitle);
     int loaded = 0;
     void viewDidLoad() override { ++loaded; }
 };
