@@ -20,7 +20,8 @@ bool PackageRow::matches(const std::string& packageCode, const std::string& pinC
 }
 
 const PinRow* findPinRow(const std::vector<PinRow>& rows, const std::string& code) {
-    const auto found = std::find_if(rows.begin(), rows.end(), [&](const PinRow& row) { return holds(row.codes, code); });
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const PinRow& row) { return holds(row.codes, code); });
     return found == rows.end() ? nullptr : &*found;
 }
 

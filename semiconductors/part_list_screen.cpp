@@ -125,9 +125,9 @@ void PartListScreen::searchBarTextDidBeginEditing(uikit::SearchBar&) {
     searching = true;
     letUserSelectRow = false;
     ttableView->setScrollEnabled(false);
-    barItem()->setRightBarButtonItem(std::make_shared<uikit::BarButtonItem>(
-        foundation::localizedString("Cancel"), uikit::BarButtonItemStyle::Done, weak_from_this(),
-        "doneSearching_Clicked:"));
+    barItem()->setRightBarButtonItem(
+        std::make_shared<uikit::BarButtonItem>(foundation::localizedString("Cancel"), uikit::BarButtonItemStyle::Done,
+                                               weak_from_this(), "doneSearching_Clicked:"));
     if (auto* navigation = navigationController()) navigation->updateNavigationBar();
 }
 

@@ -20,8 +20,8 @@ void QRTXBipolar::viewDidLoad() {
     stopView->setBackgroundColor(uikit::Color::black());
     stopView->setAlpha(0.8);
     const auto screen = uikit::Screen::mainScreen().bounds();
-    auto spinner = std::make_shared<uikit::ImageView>(
-        uikit::Rect{(screen.width - 50) / 2, (screen.height - 100) / 2, 50, 50});
+    auto spinner =
+        std::make_shared<uikit::ImageView>(uikit::Rect{(screen.width - 50) / 2, (screen.height - 100) / 2, 50, 50});
     std::vector<std::shared_ptr<uikit::Image>> frames;
     for (int i = 0; i < 25; ++i) {
         char name[32];

@@ -45,10 +45,15 @@ const std::vector<PackageRow> QRTXBipolarDetails::kPackages{
 };
 
 const std::vector<PinRow> QRTXBipolarDetails::kPins{
-    {"1", "2", "3", {"MP9", "TO1", "TO5", "CAN", "TO18", "TO17", "TO92-2", "TO92-8", "OV9", "TO8", "TO9", "TO57",
-                     "SOT33-5"}},
-    {"3", "1", "2", {"TO3", "TO3-1", "TO220-1", "TO220", "ISO220", "TOP3", "TO126-1", "AXIAL", "SOT23", "SOT33-3",
-                     "SOT33-4", "DPAK", "IPAK"}},
+    {"1",
+     "2",
+     "3",
+     {"MP9", "TO1", "TO5", "CAN", "TO18", "TO17", "TO92-2", "TO92-8", "OV9", "TO8", "TO9", "TO57", "SOT33-5"}},
+    {"3",
+     "1",
+     "2",
+     {"TO3", "TO3-1", "TO220-1", "TO220", "ISO220", "TOP3", "TO126-1", "AXIAL", "SOT23", "SOT33-3", "SOT33-4", "DPAK",
+      "IPAK"}},
     {"2", "3", "1", {"TO220-5", "SOT33-2"}},
     {"1", "3", "2", {"TO92-1", "TO92", "TO126-5", "TO126", "TO126-4", "SOT23AA"}},
     {"3", "2", "1", {"TO92-3", "MM1", "R108", "SOT23AB", "SOT33-1"}},
@@ -99,9 +104,9 @@ void QRTXBipolarDetails::viewDidLoad() {
     realWithUnit(*labelIc, entry(8), " A");
     semiconductors::showRating(*LabelTj, entry(9), " °C");
     const double cob = entryNumber(entry(11));
-    labelCies->setText(cob == 0 ? std::string()
-                                : semiconductors::scaledText(calculator->normalizeValue(cob, true), -12,
-                                                             {" pF", " nF", " µF"}));
+    labelCies->setText(
+        cob == 0 ? std::string()
+                 : semiconductors::scaledText(calculator->normalizeValue(cob, true), -12, {" pF", " nF", " µF"}));
     labelfreq->setText(entryInteger(entry(10)) == 0
                            ? std::string()
                            : semiconductors::scaledText(calculator->normalizeValue9(entryNumber(entry(10)), false), 0,

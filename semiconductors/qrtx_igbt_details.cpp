@@ -90,8 +90,8 @@ void QRTXIGBTDetails::viewDidLoad() {
 
     const double capacitance = entryNumber(entry(14));
     labelCies->setText(capacitance == 0 ? std::string()
-                                        : semiconductors::scaledText(calculator->normalizeValue(capacitance, true),
-                                                                     -12, {" pF", " nF", " µF"}));
+                                        : semiconductors::scaledText(calculator->normalizeValue(capacitance, true), -12,
+                                                                     {" pF", " nF", " µF"}));
     labelManuf->setText(entryText(entry(15)));
     const std::string app = entryText(entry(19));
     labelApp->setText(app.empty() ? std::string() : foundation::localizedString(app));

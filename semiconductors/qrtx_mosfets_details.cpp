@@ -49,9 +49,9 @@ const std::vector<PackageRow> QRTXMOSFETsDetails::kPackages{
 };
 
 const std::vector<PinRow> QRTXMOSFETsDetails::kPins{
-    {"1", "2", "3", {"TO220FE", "ISO220FE", "TO247FE", "ISO218FE", "TO218FE", "DPAKFE", "TO263FE", "TO250FE",
-                     "TO250XFE", "IPAKFE", "SOT23FE", "SOT82FE", "SP0FE", "TO264FE", "TO3FE", "TO3G100", "TO3PBL",
-                     "TO3PFM", "TOP3FE", "TO3PFFE"}},
+    {"1", "2", "3", {"TO220FE", "ISO220FE", "TO247FE", "ISO218FE", "TO218FE", "DPAKFE", "TO263FE",
+                     "TO250FE", "TO250XFE", "IPAKFE",  "SOT23FE",  "SOT82FE", "SP0FE",  "TO264FE",
+                     "TO3FE",   "TO3G100",  "TO3PBL",  "TO3PFM",   "TOP3FE",  "TO3PFFE"}},
     {"3", "2", "1", {"COOLFE", "TO18FE", "TO39FE", "TO3G", "TO259FE"}},
     {"1", "2(4)", "3", {"SOT223FE"}},
     {"2", "3", "1", {"TO17FE", "TO98FE"}},
@@ -96,7 +96,7 @@ void QRTXMOSFETsDetails::viewDidLoad() {
     labelManuf->setText(entryText(entry(17)));
 
     const RatingRow ratings[] = {
-        {labelPd.get(), 3, 0, " W"},  {labelVdss.get(), 5, 4, " V"}, {labelVdg.get(), 7, 6, " V"},
+        {labelPd.get(), 3, 0, " W"},   {labelVdss.get(), 5, 4, " V"}, {labelVdg.get(), 7, 6, " V"},
         {labelVgss.get(), 9, 8, " V"}, {labelId.get(), 11, 10, " A"}, {labelTj.get(), 12, 0, " °C"},
         {labelRds.get(), 16, 0, " Ω"}, {labelTr.get(), 13, 0, " ns"}, {labelTf.get(), 14, 0, " ns"},
     };
@@ -106,9 +106,9 @@ void QRTXMOSFETsDetails::viewDidLoad() {
     }
     labelApp->setText(entryText(entry(21)));
     const double input = entryNumber(entry(15));
-    labelCi->setText(input == 0 ? std::string()
-                                : semiconductors::scaledText(calculator->normalizeValue(input, false), 0,
-                                                             {" pF", " nF", " µF"}));
+    labelCi->setText(
+        input == 0 ? std::string()
+                   : semiconductors::scaledText(calculator->normalizeValue(input, false), 0, {" pF", " nF", " µF"}));
 
     labelGate->setText("");
     labelDrain->setText("");

@@ -29,33 +29,32 @@ constexpr HandOverEntry object(const char* key) { return {HandOverEntry::Kind::O
 
 const std::vector<HandOverEntry>& handOverOrder(Family family) {
     static const std::vector<HandOverEntry> igbt{
-        fixed("0"),          fixed("1"),          object("struct"),    fixed("3"),          numberText("powerc"),
-        numberText("uce"),   numberText("ucesat"), numberText("ucg"),  numberText("ueg"),   numberText("ic"),
-        numberText("tj"),    numberText("tr"),    numberText("tf"),    numberText("freq"),  object("cap"),
-        object("manuf"),     object("caps"),      object("caps_sch"),  object("caps_fig"),  object("app")};
+        fixed("0"),        fixed("1"),           object("struct"),   fixed("3"),         numberText("powerc"),
+        numberText("uce"), numberText("ucesat"), numberText("ucg"),  numberText("ueg"),  numberText("ic"),
+        numberText("tj"),  numberText("tr"),     numberText("tf"),   numberText("freq"), object("cap"),
+        object("manuf"),   object("caps"),       object("caps_sch"), object("caps_fig"), object("app")};
     static const std::vector<HandOverEntry> bipolar{
-        object("material"),  fixed("1"),          object("struct"),    fixed("3"),          numberText("powerd"),
-        numberText("ucb"),   numberText("uce"),   numberText("ueb"),   numberText("ic"),    numberText("tj"),
-        numberText("freq"),  numberText("cob"),   numberText("hfemin"), numberText("hfemax"), object("manuf"),
-        fixed("15"),         object("caps_sch"),  object("caps_fig"),  object("app")};
+        object("material"), fixed("1"),         object("struct"),     fixed("3"),           numberText("powerd"),
+        numberText("ucb"),  numberText("uce"),  numberText("ueb"),    numberText("ic"),     numberText("tj"),
+        numberText("freq"), numberText("cob"),  numberText("hfemin"), numberText("hfemax"), object("manuf"),
+        fixed("15"),        object("caps_sch"), object("caps_fig"),   object("app")};
     static const std::vector<HandOverEntry> mosfet{
-        fixed("0"),          object("type"),      object("struct"),    numberText("powerd"), numberText("fuds"),
-        numberText("uds"),   numberText("fudg"),  numberText("udg"),   numberText("fugs"),  numberText("ugs"),
-        numberText("fid"),   numberText("id"),    numberText("tj"),    numberText("fr1"),   numberText("fr2"),
-        numberText("cd"),    numberText("rds"),   object("manuf"),     object("caps"),      object("caps_sch"),
-        object("caps_fig"),  object("app")};
+        fixed("0"),         object("type"),     object("struct"),  numberText("powerd"), numberText("fuds"),
+        numberText("uds"),  numberText("fudg"), numberText("udg"), numberText("fugs"),   numberText("ugs"),
+        numberText("fid"),  numberText("id"),   numberText("tj"),  numberText("fr1"),    numberText("fr2"),
+        numberText("cd"),   numberText("rds"),  object("manuf"),   object("caps"),       object("caps_sch"),
+        object("caps_fig"), object("app")};
     switch (family) {
-    case Family::IGBT: return igbt;
-    case Family::Bipolar: return bipolar;
-    case Family::MOSFET: return mosfet;
+        case Family::IGBT: return igbt;
+        case Family::Bipolar: return bipolar;
+        case Family::MOSFET: return mosfet;
     }
     return igbt;
 }
 
 const RecordKey* findKey(Family family, std::string_view name) {
     const auto& keys = recordKeys(family);
-    const auto found =
-        std::find_if(keys.begin(), keys.end(), [&](const RecordKey& key) { return name == key.name; });
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const RecordKey& key) { return name == key.name; });
     return found == keys.end() ? nullptr : &*found;
 }
 
@@ -84,31 +83,31 @@ std::optional<Value> checkedRecord(Family family, const Value& element) {
 
 const std::vector<RecordKey>& recordKeys(Family family) {
     static const std::vector<RecordKey> igbt{
-        {"marking", T}, {"struct", T}, {"powerc", N}, {"uce", N},  {"ucesat", N},   {"ucg", N},
-        {"ueg", N},     {"ic", N},     {"tj", N},     {"tr", N},   {"tf", N},       {"freq", N},
+        {"marking", T}, {"struct", T}, {"powerc", N}, {"uce", N},      {"ucesat", N},   {"ucg", N},
+        {"ueg", N},     {"ic", N},     {"tj", N},     {"tr", N},       {"tf", N},       {"freq", N},
         {"cap", N},     {"manuf", T},  {"caps", T},   {"caps_sch", T}, {"caps_fig", T}, {"app", T}};
     static const std::vector<RecordKey> bipolar{
-        {"marking", T}, {"material", T}, {"struct", T}, {"powerd", N}, {"ucb", N},      {"uce", N},
-        {"ueb", N},     {"ic", N},       {"tj", N},     {"freq", N},   {"cob", N},      {"hfemin", N},
+        {"marking", T}, {"material", T}, {"struct", T},   {"powerd", N},   {"ucb", N}, {"uce", N},
+        {"ueb", N},     {"ic", N},       {"tj", N},       {"freq", N},     {"cob", N}, {"hfemin", N},
         {"hfemax", N},  {"manuf", T},    {"caps_sch", T}, {"caps_fig", T}, {"app", T}};
     static const std::vector<RecordKey> mosfet{
-        {"marking", T}, {"type", N},  {"struct", N}, {"powerd", N}, {"fuds", N}, {"uds", N},   {"fudg", N},
-        {"udg", N},     {"fugs", N},  {"ugs", N},    {"fid", N},    {"id", N},   {"tj", N},    {"fr1", N},
-        {"fr2", N},     {"cd", N},    {"rds", N},    {"manuf", T},  {"caps", T}, {"caps_sch", T}, {"caps_fig", T},
-        {"app", T}};
+        {"marking", T}, {"type", N},     {"struct", N},   {"powerd", N}, {"fuds", N}, {"uds", N},
+        {"fudg", N},    {"udg", N},      {"fugs", N},     {"ugs", N},    {"fid", N},  {"id", N},
+        {"tj", N},      {"fr1", N},      {"fr2", N},      {"cd", N},     {"rds", N},  {"manuf", T},
+        {"caps", T},    {"caps_sch", T}, {"caps_fig", T}, {"app", T}};
     switch (family) {
-    case Family::IGBT: return igbt;
-    case Family::Bipolar: return bipolar;
-    case Family::MOSFET: return mosfet;
+        case Family::IGBT: return igbt;
+        case Family::Bipolar: return bipolar;
+        case Family::MOSFET: return mosfet;
     }
     return igbt;
 }
 
 const char* databaseName(Family family) {
     switch (family) {
-    case Family::IGBT: return "IGBT.v2";
-    case Family::Bipolar: return "BI.v2";
-    case Family::MOSFET: return "MOSFET.v2";
+        case Family::IGBT: return "IGBT.v2";
+        case Family::Bipolar: return "BI.v2";
+        case Family::MOSFET: return "MOSFET.v2";
     }
     return "";
 }

@@ -45,9 +45,7 @@ std::vector<std::string> RecordList::resultTitles() const {
 void RecordList::setSearching(bool searching) { searching_ = searching; }
 bool RecordList::isSearching() const { return searching_; }
 
-int64_t RecordList::numberOfRows() const {
-    return static_cast<int64_t>(searching_ ? results_.size() : titles_.size());
-}
+int64_t RecordList::numberOfRows() const { return static_cast<int64_t>(searching_ ? results_.size() : titles_.size()); }
 
 std::optional<std::size_t> RecordList::recordIndexForRow(int64_t row) const {
     if (row < 0 || row >= numberOfRows()) return std::nullopt;

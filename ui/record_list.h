@@ -36,7 +36,7 @@ public:
     void setSearching(bool searching);
     bool isSearching() const;
     int64_t numberOfRows() const;
-    std::string titleForRow(int64_t row) const;          // empty outside the rows
+    std::string titleForRow(int64_t row) const;  // empty outside the rows
     std::optional<std::size_t> recordIndexForRow(int64_t row) const;
 
     // A default-style cell with the identifier "Cell" (reused from the table when it has one),
