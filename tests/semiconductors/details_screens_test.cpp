@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,47 +44,85 @@ struct Case {
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 std::string caseName(const ::testing::TestParamInfo<Case>& param) { return param.param.name; }
 
-#define LABEL(screen, name) \
-    if (outlet == #name) return (screen).name->text();
-#define PICTURE(screen, name) \
-    if (outlet == #name) return pictureName((screen).name);
+// What an outlet shows: a label's text, an image view's picture name.
+template <class Screen>
+struct Outlets {
+    std::map<std::string, uikit::Outlet<uikit::Label> Screen::*> labels;
+    std::map<std::string, uikit::Outlet<uikit::ImageView> Screen::*> pictures;
 
-std::string igbtOutlet(QRTXIGBTDetails& s, const std::string& outlet) {
-    LABEL(s, labelPackage)
-        LABEL(s, labelVces) LABEL(s, labelVges) LABEL(s, labelVcesat) LABEL(s, labelPc) LABEL(s, labelVcgs)
-            LABEL(s, labelIc) LABEL(s, labelTj) LABEL(s, labelton) LABEL(s, labeltoff) LABEL(s, labelfreq)
-                LABEL(s, labelCies) LABEL(s, labelApp) LABEL(s, labelChannel) LABEL(s, labelManuf)
-                    PICTURE(s, imageScheme) PICTURE(s, imagePackage) ADD_FAILURE()
-        << "no outlet " << outlet;
-    return "";
-}
+    std::string shown(Screen& screen, const std::string& outlet) const {
+        if (const auto label = labels.find(outlet); label != labels.end()) return (screen.*(label->second))->text();
+        if (const auto picture = pictures.find(outlet); picture != pictures.end()) {
+            return pictureName(screen.*(picture->second));
+        }
+        ADD_FAILURE() << "no outlet " << outlet;
+        return "";
+    }
+};
 
-std::string bipolarOutlet(QRTXBipolarDetails& s, const std::string& outlet) {
-    LABEL(s, labelPackage)
-        LABEL(s, labelMaterial) LABEL(s, labelManuf) LABEL(s, labelPc) LABEL(s, labelVceo) LABEL(s, labelVcbo)
-            LABEL(s, labelVebo) LABEL(s, labelIc) LABEL(s, LabelTj) LABEL(s, labelCies) LABEL(s, labelfreq)
-                LABEL(s, labelhFEmin) LABEL(s, labelhFEmax) LABEL(s, labelEmitter) LABEL(s, labelBase)
-                    LABEL(s, labelCollector) LABEL(s, labelApp) PICTURE(s, imagePackage) PICTURE(s, imageStruct)
-                        ADD_FAILURE()
-        << "no outlet " << outlet;
-    return "";
-}
+const Outlets<QRTXIGBTDetails> kIgbtOutlets{
+    {{"labelPackage", &QRTXIGBTDetails::labelPackage},
+     {"labelVces", &QRTXIGBTDetails::labelVces},
+     {"labelVges", &QRTXIGBTDetails::labelVges},
+     {"labelVcesat", &QRTXIGBTDetails::labelVcesat},
+     {"labelPc", &QRTXIGBTDetails::labelPc},
+     {"labelVcgs", &QRTXIGBTDetails::labelVcgs},
+     {"labelIc", &QRTXIGBTDetails::labelIc},
+     {"labelTj", &QRTXIGBTDetails::labelTj},
+     {"labelton", &QRTXIGBTDetails::labelton},
+     {"labeltoff", &QRTXIGBTDetails::labeltoff},
+     {"labelfreq", &QRTXIGBTDetails::labelfreq},
+     {"labelCies", &QRTXIGBTDetails::labelCies},
+     {"labelApp", &QRTXIGBTDetails::labelApp},
+     {"labelChannel", &QRTXIGBTDetails::labelChannel},
+     {"labelManuf", &QRTXIGBTDetails::labelManuf}},
+    {{"imageScheme", &QRTXIGBTDetails::imageScheme}, {"imagePackage", &QRTXIGBTDetails::imagePackage}}};
 
-std::string mosfetOutlet(QRTXMOSFETsDetails& s, const std::string& outlet) {
-    LABEL(s, labelStruct)
-        LABEL(s, labelManuf) LABEL(s, labelPd) LABEL(s, labelVdss) LABEL(s, labelVdg) LABEL(s, labelVgss)
-            LABEL(s, labelId) LABEL(s, labelTj) LABEL(s, labelApp) LABEL(s, labelCi) LABEL(s, labelRds)
-                LABEL(s, labelTr) LABEL(s, labelTf) LABEL(s, labelPackage) LABEL(s, labelGate) LABEL(s, labelDrain)
-                    LABEL(s, labelSource) PICTURE(s, imageStruct) PICTURE(s, imagePackage) ADD_FAILURE()
-        << "no outlet " << outlet;
-    return "";
-}
+const Outlets<QRTXBipolarDetails> kBipolarOutlets{
+    {{"labelPackage", &QRTXBipolarDetails::labelPackage},
+     {"labelMaterial", &QRTXBipolarDetails::labelMaterial},
+     {"labelManuf", &QRTXBipolarDetails::labelManuf},
+     {"labelPc", &QRTXBipolarDetails::labelPc},
+     {"labelVceo", &QRTXBipolarDetails::labelVceo},
+     {"labelVcbo", &QRTXBipolarDetails::labelVcbo},
+     {"labelVebo", &QRTXBipolarDetails::labelVebo},
+     {"labelIc", &QRTXBipolarDetails::labelIc},
+     {"LabelTj", &QRTXBipolarDetails::LabelTj},
+     {"labelCies", &QRTXBipolarDetails::labelCies},
+     {"labelfreq", &QRTXBipolarDetails::labelfreq},
+     {"labelhFEmin", &QRTXBipolarDetails::labelhFEmin},
+     {"labelhFEmax", &QRTXBipolarDetails::labelhFEmax},
+     {"labelEmitter", &QRTXBipolarDetails::labelEmitter},
+     {"labelBase", &QRTXBipolarDetails::labelBase},
+     {"labelCollector", &QRTXBipolarDetails::labelCollector},
+     {"labelApp", &QRTXBipolarDetails::labelApp}},
+    {{"imagePackage", &QRTXBipolarDetails::imagePackage}, {"imageStruct", &QRTXBipolarDetails::imageStruct}}};
+
+const Outlets<QRTXMOSFETsDetails> kMosfetOutlets{
+    {{"labelStruct", &QRTXMOSFETsDetails::labelStruct},
+     {"labelManuf", &QRTXMOSFETsDetails::labelManuf},
+     {"labelPd", &QRTXMOSFETsDetails::labelPd},
+     {"labelVdss", &QRTXMOSFETsDetails::labelVdss},
+     {"labelVdg", &QRTXMOSFETsDetails::labelVdg},
+     {"labelVgss", &QRTXMOSFETsDetails::labelVgss},
+     {"labelId", &QRTXMOSFETsDetails::labelId},
+     {"labelTj", &QRTXMOSFETsDetails::labelTj},
+     {"labelApp", &QRTXMOSFETsDetails::labelApp},
+     {"labelCi", &QRTXMOSFETsDetails::labelCi},
+     {"labelRds", &QRTXMOSFETsDetails::labelRds},
+     {"labelTr", &QRTXMOSFETsDetails::labelTr},
+     {"labelTf", &QRTXMOSFETsDetails::labelTf},
+     {"labelPackage", &QRTXMOSFETsDetails::labelPackage},
+     {"labelGate", &QRTXMOSFETsDetails::labelGate},
+     {"labelDrain", &QRTXMOSFETsDetails::labelDrain},
+     {"labelSource", &QRTXMOSFETsDetails::labelSource}},
+    {{"imageStruct", &QRTXMOSFETsDetails::imageStruct}, {"imagePackage", &QRTXMOSFETsDetails::imagePackage}}};
 
 class IGBTDetails : public ::testing::TestWithParam<Case> {};
 
 TEST_P(IGBTDetails, ShowsTheRecord) {
     auto screen = details<QRTXIGBTDetails>("QRTXIGBTDetails", Family::IGBT, GetParam().record);
-    EXPECT_EQ(igbtOutlet(*screen, GetParam().outlet), GetParam().shown);
+    EXPECT_EQ(kIgbtOutlets.shown(*screen, GetParam().outlet), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +175,7 @@ class BipolarDetails : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BipolarDetails, ShowsTheRecord) {
     auto screen = details<QRTXBipolarDetails>("QRTXBipolarDetails", Family::Bipolar, GetParam().record);
-    EXPECT_EQ(bipolarOutlet(*screen, GetParam().outlet), GetParam().shown);
+    EXPECT_EQ(kBipolarOutlets.shown(*screen, GetParam().outlet), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +223,7 @@ class MOSFETDetails : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MOSFETDetails, ShowsTheRecord) {
     auto screen = details<QRTXMOSFETsDetails>("QRTXMOSFETsDetails", Family::MOSFET, GetParam().record);
-    EXPECT_EQ(mosfetOutlet(*screen, GetParam().outlet), GetParam().shown);
+    EXPECT_EQ(kMosfetOutlets.shown(*screen, GetParam().outlet), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

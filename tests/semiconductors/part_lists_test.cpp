@@ -64,15 +64,15 @@ TEST_P(PartList, ShowsEveryRecordInFileOrderWithAChevron) {
 }
 
 TEST_P(PartList, FiltersByPartNumberIgnoringCaseInRecordOrder) {
-    auto shown = show({part("2N3904"), part("BC547B"), part("bc557"), part("A%1"), part("B'2"), part("C*3"),
-                       part("D\\4")});
+    auto shown =
+        show({part("2N3904"), part("BC547B"), part("bc557"), part("A%1"), part("B'2"), part("C*3"), part("D\\4")});
     auto& list = *shown.list;
     type(list, "C5");
     EXPECT_TRUE(list.searching);
     EXPECT_EQ(rowTitles(list), (Strings{"BC547B", "bc557"}));
     EXPECT_EQ(list.titleForHeaderInSection(*list.ttableView, 0), "Search Results");
-    for (const auto& [typed, only] : std::vector<std::pair<std::string, std::string>>{
-             {"%", "A%1"}, {"'", "B'2"}, {"*", "C*3"}, {"\\", "D\\4"}}) {
+    for (const auto& [typed, only] :
+         std::vector<std::pair<std::string, std::string>>{{"%", "A%1"}, {"'", "B'2"}, {"*", "C*3"}, {"\\", "D\\4"}}) {
         list.searchBar->setText("");
         list.searchBarTextDidChange(*list.searchBar, "");
         type(list, typed);
