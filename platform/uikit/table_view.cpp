@@ -513,6 +513,8 @@ void TableView::State::measure() {
         sec.top = y;
         sec.header = dataSource->titleForHeaderInSection(table, s);
         sec.footer = dataSource->titleForFooterInSection(table, s);
+        // A plain table shows no bar for an empty title, as for none.
+        if (!grouped && sec.header && sec.header->empty()) sec.header.reset();
         if (grouped) {
             sec.headerHeight = sec.header ? 45 : (s == 0 ? 30 : 20);
         } else {

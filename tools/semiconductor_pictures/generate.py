@@ -63,7 +63,7 @@ def leads_down(xs, top, length, width=2.2, numbers=None):
 def tab_package(body_w, body_h, tab_h, leads=3, pitch=10.0, hole=True, plastic_tab=False,
                 lead_len=18, tab_w=None):
     """Front view of a package with a mounting tab above its body (TO-220, TO-247, ...)."""
-    scale = min(1.0, 56 / (body_h + tab_h + lead_len))
+    scale = min(58 / (body_h + tab_h + lead_len), 84 / max(body_w, tab_w or 0))
     bw, bh, th, ll, p = body_w * scale, body_h * scale, tab_h * scale, lead_len * scale, pitch * scale
     tw = (tab_w or body_w) * scale
     x0 = (W - bw) / 2
@@ -82,7 +82,7 @@ def tab_package(body_w, body_h, tab_h, leads=3, pitch=10.0, hole=True, plastic_t
 
 def smd_tab(body_w, body_h, tab_w, tab_h, leads, pitch, missing_middle=False, tab_number=None):
     """Top view of a surface-mount package with a tab (DPAK, SOT-223, SOT-89)."""
-    scale = min(1.0, 58 / (body_h + tab_h + 12))
+    scale = min(50 / (body_h + tab_h + 4), 84 / max(body_w, tab_w))
     bw, bh, tw, th, p = body_w * scale, body_h * scale, tab_w * scale, tab_h * scale, pitch * scale
     y0 = 4
     parts = [rect((W - tw) / 2, y0, tw, th + 2, METAL, rx=0.5)]
@@ -92,7 +92,7 @@ def smd_tab(body_w, body_h, tab_w, tab_h, leads, pitch, missing_middle=False, ta
     xs = [W / 2 + (i - (leads - 1) / 2) * p for i in range(leads)]
     for i, x in enumerate(xs):
         short = missing_middle and i == (leads - 1) // 2 and leads % 2 == 1
-        length = 3 if short else 9 * scale + 4
+        length = 3 if short else 10
         parts.append(rect(x - 2, y0 + th + bh, 4, length, LEAD, sw=0.4))
         parts.append(text(x, y0 + th + bh + length + 7, i + 1))
     return parts
@@ -165,9 +165,9 @@ def dip(pins, width=None, labels=None):
     for i in range(per_side):
         x = x0 + 2 + pitch * (i + 0.5)
         parts.append(rect(x - 1.6, y0 + bh, 3.2, 7, LEAD, sw=0.4))
-        parts.append(text(x, y0 + bh + 14, i + 1, size=6))
+        parts.append(text(x, y0 + bh + 14, i + 1, size=5.5))
         parts.append(rect(x - 1.6, y0 - 7, 3.2, 7, LEAD, sw=0.4))
-        parts.append(text(x, y0 - 9, pins - i, size=6))
+        parts.append(text(x, y0 - 9, pins - i, size=5.5))
         if labels:
             parts.append(text(x, y0 + bh - 4, labels[i], size=6, color="#ffffff"))
             parts.append(text(x, y0 + 8, labels[pins - 1 - i], size=6, color="#ffffff"))

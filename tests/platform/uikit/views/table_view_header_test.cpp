@@ -60,6 +60,24 @@ TEST_F(HeaderTable, HeaderViewSitsAboveTheRowsAndScrollsWithThem) {
     EXPECT_DOUBLE_EQ(bar->frame().y, -30);
 }
 
+class TitledRows : public Rows {
+public:
+    std::optional<std::string> title;
+    std::optional<std::string> titleForHeaderInSection(TableView&, int64_t) override { return title; }
+};
+
+TEST(PlainTable, AnEmptyHeaderTitleTakesNoRoom) {
+    TitledRows rows;
+    TableView table({0, 0, 320, 400}, uikit::TableViewStyle::Plain);
+    table.setDataSource(&rows);
+    rows.title = "";
+    table.reloadData();
+    EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0})->y, 0);
+    rows.title = "Search Results";
+    table.reloadData();
+    EXPECT_GT(table.rectForRowAtIndexPath({0, 0})->y, 0);
+}
+
 TEST_F(HeaderTable, ScrollingOffIgnoresTheUserButNotTheCode) {
     table->reloadData();
     table->setScrollEnabled(false);
