@@ -17,6 +17,7 @@ struct Comparison {
     bool numeric = false;
     double number = 0;
     std::string text;
+    bool wildcards = false;  // a "like" pattern with "*" or "?"; without, it is plain equality
 };
 
 struct Node {
@@ -91,37 +92,28 @@ struct Predicate::Program {
 
 namespace {
 
-// The record's values for the program's keys, each looked up once, when first needed.
-class KeyResolver {
-public:
-    explicit KeyResolver(const std::vector<std::string>& keys) : keys_(keys), slots_(keys.size()) {}
+using Cell = PreparedRecords::Cell;
 
-    void reset(const Value& record) {
-        record_ = record.asDictionary();
-        std::fill(slots_.begin(), slots_.end(), unresolved());
+Cell cellOf(const Value* value) {
+    Cell cell;
+    if (!value) return cell;
+    if (const auto* integer = value->asInteger()) {
+        cell.kind = Cell::Number;
+        cell.number = static_cast<double>(*integer);
+    } else if (const auto* real = value->asReal()) {
+        cell.kind = Cell::Number;
+        cell.number = *real;
+    } else if (const auto* boolean = value->asBool()) {
+        cell.kind = Cell::Number;
+        cell.number = *boolean ? 1.0 : 0.0;
+    } else if (const auto* text = value->asString()) {
+        cell.kind = Cell::Text;
+        cell.text = text;
+    } else {
+        cell.kind = Cell::Other;
     }
-
-    const Value* value(std::size_t key) {
-        auto& slot = slots_[key];
-        if (slot == unresolved()) {
-            slot = nullptr;
-            if (record_) {
-                const auto found = record_->find(keys_[key]);
-                if (found != record_->end()) slot = &found->second;
-            }
-        }
-        return slot;
-    }
-
-private:
-    static const Value* unresolved() {
-        static const Value marker;
-        return &marker;
-    }
-    const std::vector<std::string>& keys_;
-    std::vector<const Value*> slots_;
-    const Value::Dictionary* record_ = nullptr;
-};
+    return cell;
+}
 
 template <class T>
 bool compareOrdered(const T& left, Operator op, const T& right) {
@@ -137,45 +129,33 @@ bool compareOrdered(const T& left, Operator op, const T& right) {
     return false;
 }
 
-bool numberOf(const Value& value, double& number) {
-    if (const auto* integer = value.asInteger()) {
-        number = static_cast<double>(*integer);
-    } else if (const auto* real = value.asReal()) {
-        number = *real;
-    } else if (const auto* boolean = value.asBool()) {
-        number = *boolean ? 1.0 : 0.0;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool compare(const Comparison& comparison, const Value* value) {
-    if (!value) return false;
+bool compare(const Comparison& comparison, const Cell& cell) {
     if (comparison.numeric) {
-        double number = 0;
-        if (comparison.op == Operator::Like || !numberOf(*value, number)) return false;
-        return compareOrdered(number, comparison.op, comparison.number);
+        if (cell.kind != Cell::Number || comparison.op == Operator::Like) return false;
+        return compareOrdered(cell.number, comparison.op, comparison.number);
     }
-    const auto* text = value->asString();
-    if (!text) return false;
-    if (comparison.op == Operator::Like) return likeMatches(*text, comparison.text);
-    return compareOrdered(std::string_view(*text), comparison.op, std::string_view(comparison.text));
+    if (cell.kind != Cell::Text) return false;
+    if (comparison.op == Operator::Like) {
+        return comparison.wildcards ? likeMatches(*cell.text, comparison.text) : *cell.text == comparison.text;
+    }
+    return compareOrdered(std::string_view(*cell.text), comparison.op, std::string_view(comparison.text));
 }
 
-bool evaluateNode(const Predicate::Program& program, std::size_t index, KeyResolver& resolver) {
+// `cellFor(key)` answers the record's cell for one of the program's keys.
+template <class CellFor>
+bool evaluateNode(const Predicate::Program& program, std::size_t index, const CellFor& cellFor) {
     const Node& node = program.nodes[index];
     switch (node.kind) {
         case Node::Kind::Compare: {
             const Comparison& comparison = program.comparisons[node.comparison];
-            return compare(comparison, resolver.value(comparison.key));
+            return compare(comparison, cellFor(comparison.key));
         }
         case Node::Kind::All:
             return std::all_of(node.children.begin(), node.children.end(),
-                               [&](std::size_t child) { return evaluateNode(program, child, resolver); });
+                               [&](std::size_t child) { return evaluateNode(program, child, cellFor); });
         case Node::Kind::Any:
             return std::any_of(node.children.begin(), node.children.end(),
-                               [&](std::size_t child) { return evaluateNode(program, child, resolver); });
+                               [&](std::size_t child) { return evaluateNode(program, child, cellFor); });
     }
     return false;
 }
@@ -268,6 +248,7 @@ private:
         const auto known = std::find(program_.keys.begin(), program_.keys.end(), key);
         comparison.key = static_cast<std::size_t>(known - program_.keys.begin());
         if (known == program_.keys.end()) program_.keys.push_back(std::move(key));
+        comparison.wildcards = comparison.text.find_first_of("*?") != std::string::npos;
         program_.comparisons.push_back(std::move(comparison));
         out = addNode({Node::Kind::Compare, program_.comparisons.size() - 1, {}});
         return true;
@@ -430,19 +411,41 @@ Predicate::Parsed Predicate::parse(std::string_view format, const std::vector<Pr
 }
 
 bool Predicate::evaluate(const Value& record) const {
-    KeyResolver resolver(program_->keys);
-    resolver.reset(record);
-    return evaluateNode(*program_, program_->root, resolver);
+    const auto* dictionary = record.asDictionary();
+    return evaluateNode(*program_, program_->root, [&](std::size_t key) {
+        if (!dictionary) return Cell{};
+        const auto found = dictionary->find(program_->keys[key]);
+        return cellOf(found == dictionary->end() ? nullptr : &found->second);
+    });
 }
 
 std::vector<std::size_t> Predicate::matchingIndices(const Value::Array& records) const {
+    return matchingIndices(PreparedRecords(records));
+}
+
+std::vector<std::size_t> Predicate::matchingIndices(const PreparedRecords& records) const {
+    // Each key's column once, then the records in order: no key is looked up per record.
+    std::vector<const std::vector<Cell>*> columns;
+    columns.reserve(program_->keys.size());
+    for (const auto& key : program_->keys) columns.push_back(&records.column(key));
     std::vector<std::size_t> matches;
-    KeyResolver resolver(program_->keys);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        resolver.reset(records[i]);
-        if (evaluateNode(*program_, program_->root, resolver)) matches.push_back(i);
+        if (evaluateNode(*program_, program_->root, [&](std::size_t key) { return (*columns[key])[i]; })) {
+            matches.push_back(i);
+        }
     }
     return matches;
+}
+
+PreparedRecords::PreparedRecords(const Value::Array& records) : records_(records) {}
+
+const std::vector<PreparedRecords::Cell>& PreparedRecords::column(const std::string& key) const {
+    auto found = columns_.find(key);
+    if (found != columns_.end()) return found->second;
+    std::vector<Cell> cells;
+    cells.reserve(records_.size());
+    for (const auto& record : records_) cells.push_back(cellOf(record.find(key)));
+    return columns_.emplace(key, std::move(cells)).first->second;
 }
 
 std::vector<const Value*> Predicate::filter(const Value::Array& records) const {

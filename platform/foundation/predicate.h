@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/foundation/value.h"
@@ -33,6 +34,30 @@ private:
     bool isText_;
 };
 
+// An array of records laid out for repeated filtering: each key a predicate asks for becomes,
+// once, a column of the records' values, so every later search reads columns in record order
+// instead of looking keys up record by record. The array must outlive it unchanged.
+class PreparedRecords {
+public:
+    explicit PreparedRecords(const Value::Array& records);
+    const Value::Array& records() const { return records_; }
+    std::size_t size() const { return records_.size(); }
+
+    // One record's value for a key, as the predicate compares it.
+    struct Cell {
+        enum Kind : unsigned char { Missing, Number, Text, Other };
+        Kind kind = Missing;
+        double number = 0;
+        const std::string* text = nullptr;
+    };
+    // The key's column, built on first use.
+    const std::vector<Cell>& column(const std::string& key) const;
+
+private:
+    const Value::Array& records_;
+    mutable std::unordered_map<std::string, std::vector<Cell>> columns_;
+};
+
 // Why a format could not be read, and where (a byte offset into the format).
 struct PredicateError {
     std::size_t position = 0;
@@ -55,6 +80,8 @@ public:
     bool evaluate(const Value& record) const;
     // The positions of the matching records, in array order.
     std::vector<std::size_t> matchingIndices(const Value::Array& records) const;
+    // The same over records prepared once for many searches.
+    std::vector<std::size_t> matchingIndices(const PreparedRecords& records) const;
     // The matching records themselves (not copies), in array order.
     std::vector<const Value*> filter(const Value::Array& records) const;
 

@@ -70,10 +70,22 @@ TEST_P(PredicateFilter, MatchesTheExpectedRecordsInArrayOrder) {
     ASSERT_TRUE(parsed) << parsed.error.reason << " at " << parsed.error.position;
     const auto found = parsed.predicate->filter(records);
     EXPECT_EQ(idsOf(found), c.expected);
+    std::vector<std::size_t> positions;
     for (const auto* record : found) {  // the records themselves, not copies
         EXPECT_GE(record, records.data());
         EXPECT_LT(record, records.data() + records.size());
+        positions.push_back(static_cast<std::size_t>(record - records.data()));
     }
+    // Records prepared once give the same answer, search after search, and so does each record
+    // evaluated on its own.
+    const PreparedRecords prepared(records);
+    EXPECT_EQ(parsed.predicate->matchingIndices(prepared), positions);
+    EXPECT_EQ(parsed.predicate->matchingIndices(prepared), positions);
+    std::vector<std::size_t> oneByOne;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (parsed.predicate->evaluate(records[i])) oneByOne.push_back(i);
+    }
+    EXPECT_EQ(oneByOne, positions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +188,18 @@ TEST(PredicateEvaluate, AnythingButADictionaryMatchesNothing) {
     EXPECT_FALSE(parsed.predicate->evaluate(Value(5)));
     EXPECT_FALSE(parsed.predicate->evaluate(Value()));
     EXPECT_TRUE(parsed.predicate->evaluate(Value(Dict{{"tj", 2}})));
+}
+
+TEST(PredicateEvaluate, PreparedRecordsBuildEachColumnOnce) {
+    const Value::Array records{Dict{{"tj", 150}}, Dict{{"tj", "hot"}}, Dict{{"x", 1}}, Value(3)};
+    const PreparedRecords prepared(records);
+    const auto& column = prepared.column("tj");
+    EXPECT_EQ(&prepared.column("tj"), &column);
+    ASSERT_EQ(column.size(), 4u);
+    EXPECT_EQ(column[0].kind, PreparedRecords::Cell::Number);
+    EXPECT_EQ(column[1].kind, PreparedRecords::Cell::Text);
+    EXPECT_EQ(column[2].kind, PreparedRecords::Cell::Missing);
+    EXPECT_EQ(column[3].kind, PreparedRecords::Cell::Missing);
 }
 
 TEST(PredicateEvaluate, OneParseServesManyRecordSets) {
