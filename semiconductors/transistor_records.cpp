@@ -134,6 +134,10 @@ TransistorDatabase databaseFromRoot(Family family, const std::optional<Value>& r
             ++database.skipped;
         }
     }
+    if (database.records.empty() && database.skipped > 0) {
+        database.status = DatabaseStatus::Damaged;
+        database.reason = "none of its " + std::to_string(database.skipped) + " elements is a part record";
+    }
     return database;
 }
 

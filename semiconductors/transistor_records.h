@@ -32,7 +32,8 @@ enum class DatabaseStatus { Read, Missing, Damaged };
 // A family's records as the screens use them. Loading is type-checked: an element that is no
 // dictionary or has no text `marking` is skipped (and counted); a numeric key holding anything
 // but a number reads as 0 (not given), a text key holding anything but text as the empty text;
-// a key of no family column is dropped. Keys the record lacks stay absent.
+// a key of no family column is dropped. Keys the record lacks stay absent. An array none of whose
+// elements is a record reads as damaged; an empty one as a family without parts.
 struct TransistorDatabase {
     DatabaseStatus status = DatabaseStatus::Missing;
     foundation::Value::Array records;

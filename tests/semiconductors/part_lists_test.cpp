@@ -173,8 +173,11 @@ TEST_P(PartList, FramesFollowTheDevice) {
 }
 
 TEST_P(PartList, ADatabaseThatCannotBeReadShowsAnEmptyListAndOneAlert) {
-    const std::string damaged[] = {"", "<?xml version=\"1.0\"?><plist><array><dict><key>marking", "not a plist at all",
-                                   "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>"};
+    const std::string damaged[] = {
+        "", "<?xml version=\"1.0\"?><plist><array><dict><key>marking", "not a plist at all",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>2N3904</string><string>BC547</string>"
+        "</array></plist>"};
     for (const auto& bytes : damaged) {
         uikit::AlertView::discardAllForTesting();
         if (!bytes.empty()) bundle_.writeBytes(GetParam().database, bytes);

@@ -124,6 +124,15 @@ TEST(Loading, SkipsWhatCannotBeShownAndNeutralisesWrongKinds) {
     EXPECT_EQ(semiconductors::recordMarking(database.records[1]), "<b>x</b> & y");
 }
 
+TEST(Loading, AnArrayWithoutOneRecordIsDamagedAndAnEmptyOneIsNot) {
+    const auto texts = semiconductors::databaseFromRoot(Family::MOSFET, Value(Value::Array{Value("2N7000"), Value(3)}));
+    EXPECT_EQ(texts.status, semiconductors::DatabaseStatus::Damaged);
+    EXPECT_EQ(texts.skipped, 2u);
+    const auto empty = semiconductors::databaseFromRoot(Family::MOSFET, Value(Value::Array{}));
+    EXPECT_EQ(empty.status, semiconductors::DatabaseStatus::Read);
+    EXPECT_TRUE(empty.records.empty());
+}
+
 TEST(Loading, KeepsRepeatedPartNumbersInFileOrder) {
     const Value::Array elements{Value(Value::Dictionary{{"marking", "2N3055"}, {"manuf", "A"}}),
                                 Value(Value::Dictionary{{"marking", "2N3055"}, {"manuf", "B"}})};
