@@ -40,6 +40,16 @@ public:
         setOpenExternalLinks(false);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Thin bars over the page, as on the phone, instead of the desktop's arrows.
+        const QString bar = QStringLiteral(
+            "QScrollBar { background: transparent; margin: 0; }"
+            "QScrollBar:vertical { width: 7px; } QScrollBar:horizontal { height: 7px; }"
+            "QScrollBar::handle { background: rgba(0, 0, 0, 90); border-radius: 3px; min-height: 24px; min-width: "
+            "24px; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }");
+        verticalScrollBar()->setStyleSheet(bar);
+        horizontalScrollBar()->setStyleSheet(bar);
         viewport()->setAutoFillBackground(false);
         setAutoFillBackground(false);
         QPalette p = palette();
