@@ -42,12 +42,17 @@ def connector(width, height, mini):
 SEGMENT_W, SEGMENT_H, T = 120, 200, 14
 
 
+GAP = 2  # between neighbouring segments
+
+
 def horizontal(x, y, length):
+    x, length = x + GAP, length - 2 * GAP
     return (f"M{x},{y} l{T / 2},{-T / 2} h{length - T} l{T / 2},{T / 2} l{-T / 2},{T / 2} "
             f"h{-(length - T)} z")
 
 
 def vertical(x, y, length):
+    y, length = y + GAP, length - 2 * GAP
     return (f"M{x},{y} l{T / 2},{T / 2} v{length - T} l{-T / 2},{T / 2} l{-T / 2},{-T / 2} "
             f"v{-(length - T)} z")
 
