@@ -11,6 +11,8 @@ import csv
 import pathlib
 import plistlib
 
+import ferrite
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "data" / "reference"
 PLISTS = ROOT / "resources" / "plists"
@@ -56,6 +58,7 @@ def ascii_table():
 def main():
     write_plist("abbreviations.plist", abbreviations())
     write_plist("ascii.plist", ascii_table())
+    ferrite.main()
 
 
 if __name__ == "__main__":
