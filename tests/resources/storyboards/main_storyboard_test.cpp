@@ -58,10 +58,20 @@ TEST_F(MainStoryboard, HasTheFourFixedTabsWithTitlesAndIcons) {
 }
 
 TEST_F(MainStoryboard, LeavesOutTabsWhoseMenusWouldBeEmpty) {
-    // No reference or component screen is built yet.
-    ASSERT_TRUE(QRTXMenu::builtGroups({MenuSection::Reference}).empty());
-    ASSERT_TRUE(QRTXMenu::builtGroups({MenuSection::Semiconductors, MenuSection::Microcontrollers}).empty());
-    EXPECT_EQ(root->tabBarItems().size(), 4u);
+    // The four first tabs always; the library and the components each once a screen of theirs
+    // is built.
+    const bool library = !QRTXMenu::builtGroups({MenuSection::Reference}).empty();
+    const bool components =
+        !QRTXMenu::builtGroups({MenuSection::Semiconductors, MenuSection::Microcontrollers}).empty();
+    EXPECT_EQ(root->tabBarItems().size(), 4u + (library ? 1 : 0) + (components ? 1 : 0));
+}
+
+TEST_F(MainStoryboard, TheLibraryTabFollowsTheOtherApplications) {
+    ASSERT_FALSE(QRTXMenu::builtGroups({MenuSection::Reference}).empty());
+    ASSERT_GE(root->viewControllers().size(), 5u);
+    const auto menu = menuOf(root->viewControllers().at(4));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "Library");
 }
 
 struct MenuTabCase {
@@ -92,7 +102,8 @@ TEST_P(MainStoryboardMenus, TabHoldsItsMenuInANavigationController) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, MainStoryboardMenus,
                          ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators}},
-                                           MenuTabCase{1, "Converters", {MenuSection::Converters}}));
+                                           MenuTabCase{1, "Converters", {MenuSection::Converters}},
+                                           MenuTabCase{4, "Library", {MenuSection::Reference}}));
 
 TEST_F(MainStoryboard, TheDecodersTabIsALinkToItsOwnStoryboard) {
     const auto link = std::dynamic_pointer_cast<QRTXStoryboardLink>(root->viewControllers().at(2));
