@@ -190,6 +190,22 @@ TEST_P(DisplayPortToggle, StartsFullSizeAndEachTapSwitchesTheConnector) {
     expectState(mini);
 }
 
+// The Mini-DisplayPort state of the real bundle's page, beside the gallery's start state.
+TEST(DisplayPortGallery, TheMiniStateIsDrawnOnPhoneAndPad) {
+    reference_test::PhoneAfterwards phone;
+    for (auto [idiom, name] :
+         {std::pair{uikit::UserInterfaceIdiom::Phone, "phone"}, {uikit::UserInterfaceIdiom::Pad, "pad"}}) {
+        uikit::Device::current().setUserInterfaceIdiom(idiom);
+        auto screen = makeScreen<QRTXDisplayPort>("QRTXDisplayPort");
+        ASSERT_NE(screen, nullptr);
+        screen->buttonImage->tap();
+        ASSERT_NE(screen->buttonImage->imageForState(uikit::ControlState::Normal), nullptr);
+        const auto folder = std::filesystem::path(ZELVOR_TEST_OUTPUT_DIR) / "gallery" / name;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(screen->view()->renderToPng((folder / "MainStoryboard-QRTXDisplayPort-mini.png").string(), 2));
+    }
+}
+
 TEST_P(DisplayPortToggle, AMissingPictureStillSwitchesCaptionTitleAndFlag) {
     std::filesystem::remove_all(bundle.root() / "images");
     screen->buttonImage->tap();
