@@ -49,4 +49,13 @@ std::shared_ptr<uikit::Label> addValueRow(uikit::View& view, double top, int row
     return label;
 }
 
+void allowTwoLines(uikit::Label& label) {
+    uikit::Rect frame = label.frame();
+    frame.height = 2 * kRowHeight;
+    label.setFrame(frame);
+    label.setFont(uikit::Font::boldSystemFont(13));
+    label.setNumberOfLines(2);
+    label.setAdjustsFontSizeToFitWidth(false);
+}
+
 }  // namespace storyboards::ferrite_layout

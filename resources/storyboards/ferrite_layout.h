@@ -28,5 +28,7 @@ std::shared_ptr<uikit::TextField> addDimension(uikit::View& view, double y, int 
                                                const std::string& caption);
 // A captioned value row at row `row` below `top`.
 std::shared_ptr<uikit::Label> addValueRow(uikit::View& view, double top, int row, const std::string& caption);
+// Lets the last value row take two lines of a smaller font.
+void allowTwoLines(uikit::Label& label);
 
 }  // namespace storyboards::ferrite_layout

@@ -57,11 +57,12 @@ std::shared_ptr<uikit::ViewController> buildECores(const char* titleKey) {
                                                                            {&screen->labelVe, "Ve"},
                                                                            {&screen->labelAL, "AL"},
                                                                            {&screen->labelMue, "μe"},
-                                                                           {&screen->labelPv, "Pv"},
                                                                            {&screen->labelECode, "Ordering code"},
-                                                                           {&screen->labelWeight, "Weight"}}) {
+                                                                           {&screen->labelWeight, "Weight"},
+                                                                           {&screen->labelPv, "Pv"}}) {
         *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
     }
+    layout::allowTwoLines(*screen->labelPv);  // losses come with their conditions
     finish(screen, view, *screen->buttonPresetSelect, "presetChange:", titleKey);
     return screen;
 }
@@ -113,10 +114,11 @@ std::shared_ptr<uikit::ViewController> buildEICores(uikit::Storyboard&) {
                                                                            {&screen->labelVe, "Ve"},
                                                                            {&screen->labelAL, "AL"},
                                                                            {&screen->labelMue, "μe"},
-                                                                           {&screen->labelPv, "Pv"},
-                                                                           {&screen->labelWeight, "Weight"}}) {
+                                                                           {&screen->labelWeight, "Weight"},
+                                                                           {&screen->labelPv, "Pv"}}) {
         *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
     }
+    layout::allowTwoLines(*screen->labelPv);
     finish(screen, view, *screen->buttonSelector, "selectPreset:", "EI cores");
     return screen;
 }
