@@ -80,6 +80,7 @@ QFont toQFont(const Font& font) {
     const double size = std::isfinite(font.pointSize) ? std::clamp(font.pointSize, 1.0, 500.0) : 17.0;
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     q.setBold(font.bold);
+    q.setItalic(font.italic);
     if (face) {
         if (face->stretch != QFont::AnyStretch) q.setStretch(face->stretch);
         if (!font.bold) q.setWeight(face->weight);

@@ -59,15 +59,21 @@ TEST_F(MainStoryboard, HasTheFourFixedTabsWithTitlesAndIcons) {
 }
 
 TEST_F(MainStoryboard, LeavesOutTabsWhoseMenusWouldBeEmpty) {
-    // The first four tabs are always there; a later one only once a screen of its sections is built.
-    std::vector<std::string> expected{"Calculators", "Converters", "Decoders", "Apps"};
-    if (!QRTXMenu::builtGroups({MenuSection::Reference}).empty()) expected.push_back("Library");
-    // The part databases are built, so the components tab is there.
+    // The four first tabs always; the library and the components each once a screen of theirs
+    // is built. Both are built now.
+    ASSERT_FALSE(QRTXMenu::builtGroups({MenuSection::Reference}).empty());
     ASSERT_FALSE(QRTXMenu::builtGroups({MenuSection::Semiconductors, MenuSection::Microcontrollers}).empty());
-    expected.push_back("Components");
     std::vector<std::string> titles;
     for (const auto& item : root->tabBarItems()) titles.push_back(item->title);
-    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Calculators", "Converters", "Decoders", "Apps", "Library", "Components"}));
+}
+
+TEST_F(MainStoryboard, TheLibraryTabFollowsTheOtherApplications) {
+    ASSERT_GE(root->viewControllers().size(), 5u);
+    const auto menu = menuOf(root->viewControllers().at(4));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "Library");
 }
 
 struct MenuTabCase {
@@ -98,7 +104,8 @@ TEST_P(MainStoryboardMenus, TabHoldsItsMenuInANavigationController) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, MainStoryboardMenus,
                          ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators}},
-                                           MenuTabCase{1, "Converters", {MenuSection::Converters}}),
+                                           MenuTabCase{1, "Converters", {MenuSection::Converters}},
+                                           MenuTabCase{4, "Library", {MenuSection::Reference}}),
                          testsupport::PrintedCaseName());
 
 TEST_F(MainStoryboard, TheDecodersTabIsALinkToItsOwnStoryboard) {
