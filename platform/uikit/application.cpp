@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QUrl>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/foundation/bundle.h"
@@ -37,6 +40,29 @@ int& storedArgc() {
     return argc;
 }
 
+constexpr std::string_view kExitAfterFirstFrame = "--exit-after-first-frame";
+
+// --exit-after-first-frame, or --exit-after-first-frame=SECONDS: the delay, or nothing.
+std::optional<double> exitSwitch(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == kExitAfterFirstFrame) return 0.0;
+        if (argument.starts_with(kExitAfterFirstFrame) && argument.size() > kExitAfterFirstFrame.size() &&
+            argument[kExitAfterFirstFrame.size()] == '=') {
+            const std::string_view given = argument.substr(kExitAfterFirstFrame.size() + 1);
+            double seconds = 0;
+            const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seconds);
+            if (error != std::errc() || end != given.data() + given.size() || !(seconds >= 0) || seconds > 3600) {
+                std::fprintf(stderr, "uikit: %s takes seconds from 0 to 3600, not \"%.*s\"\n",
+                             kExitAfterFirstFrame.data(), static_cast<int>(given.size()), given.data());
+                return 0.0;
+            }
+            return seconds;
+        }
+    }
+    return std::nullopt;
+}
+
 void ensureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
     // Held for the life of the process; Qt's objects may be used until exit.
@@ -57,6 +83,9 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     storedArgc() = argc;
     ensureQtApplication(storedArgc(), argv);
     applyDeviceArguments(argc, argv);
+    if (const auto delay = exitSwitch(argc, argv)) exitAfterFirstFrame(*delay);
+    // The window is drawn first; what can wait waits for its first frame.
+    holdUntilFirstFrame();
     if (!principalClassName.empty() && principalClassName != "UIApplication") {
         std::fprintf(stderr, "uikit: application class \"%s\" is not known; the default one is used\n",
                      principalClassName.c_str());
@@ -107,7 +136,12 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
             d->applicationWillTerminate(Application::sharedApplication());
         }
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The window's views go while Qt is still whole: after main returns, Qt's own statics are
+    // torn down before ours, and a widget destroyed then touches what is gone.
+    application.keyWindow_.reset();
+    delegate->window.reset();
+    return code;
 }
 
 Application& Application::sharedApplication() {
