@@ -39,16 +39,17 @@ void release() {
     if (!state.holding) return;
     state.holding = false;
     if (state.fallback) state.fallback->deleteLater();
-    // Work queued by the work itself runs at once, after what was queued before it.
-    std::vector<std::function<void()>> work = std::move(state.pending);
-    state.pending.clear();
-    for (auto& action : work) action();
+    // The frame is on screen now: said before the held work runs.
     if (state.exitDelay) {
         std::fputs("first-frame\n", stdout);
         std::fflush(stdout);
         const double ms = std::ceil(*state.exitDelay * 1000.0);
         QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, qApp, [] { QCoreApplication::quit(); });
     }
+    // Work queued by the work itself runs at once, after what was queued before it.
+    std::vector<std::function<void()>> work = std::move(state.pending);
+    state.pending.clear();
+    for (auto& action : work) action();
 }
 
 // Sees the window's paint; the flush to the screen follows in the same pass.
