@@ -1,7 +1,8 @@
 // Every registered storyboard scene and nib, made, laid out and painted offscreen on the phone
 // and the pad: first cold (the first time in this process), then warm. Prints the slowest of
 // each pass and whether any took longer than one frame (16 ms).
-//   scene_bench [--top N]
+//   scene_bench [--top N] [--only TEXT] [--warm-passes N]
+// --only keeps the scenes whose name holds TEXT; --warm-passes repeats the warm pass (profiling).
 
 #include <algorithm>
 #include <chrono>
@@ -70,18 +71,24 @@ Timing measure(const std::string& name, const std::function<std::shared_ptr<uiki
     return timing;
 }
 
+std::string onlyScenes;
+
+bool wanted(const std::string& name) { return onlyScenes.empty() || name.find(onlyScenes) != std::string::npos; }
+
 std::vector<Timing> pass(double scale) {
     std::vector<Timing> timings;
     for (const auto& storyboardName : uikit::Storyboard::storyboardNames()) {
         const auto storyboard = uikit::Storyboard::storyboardWithName(storyboardName);
         if (!storyboard) continue;
         for (const auto& identifier : storyboard->sceneIdentifiers()) {
+            if (!wanted(storyboardName + "/" + identifier)) continue;
             timings.push_back(measure(
                 storyboardName + "/" + identifier,
                 [&] { return storyboard->instantiateViewControllerWithIdentifier(identifier); }, scale));
         }
     }
     for (const auto& nib : uikit::Nib::nibNames()) {
+        if (!wanted("nib/" + nib)) continue;
         timings.push_back(measure(
             "nib/" + nib, [&] { return std::make_shared<uikit::ViewController>(nib); }, scale));
     }
@@ -107,6 +114,10 @@ bool report(const char* title, std::vector<Timing> timings, std::size_t top) {
 
 int main(int argc, char** argv) {
     const auto top = static_cast<std::size_t>(bench::intArgument(argc, argv, "--top", 8));
+    const int warmPasses = bench::intArgument(argc, argv, "--warm-passes", 1);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--only") onlyScenes = argv[i + 1];
+    }
     const bench::ScratchHome home;
     uikit::startHeadless(argc, argv);
     struct Idiom {
@@ -121,7 +132,8 @@ int main(int argc, char** argv) {
         const std::string cold = std::string(idiom.name) + ", cold";
         const std::string warm = std::string(idiom.name) + ", warm";
         allWithinAFrame = report(cold.c_str(), pass(idiom.scale), top) && allWithinAFrame;
-        allWithinAFrame = report(warm.c_str(), pass(idiom.scale), top) && allWithinAFrame;
+        for (int i = 0; i < warmPasses; ++i)
+            allWithinAFrame = report(warm.c_str(), pass(idiom.scale), top) && allWithinAFrame;
     }
     std::printf("%s\n", allWithinAFrame ? "every scene within one frame" : "some scenes took longer than one frame");
     return 0;
