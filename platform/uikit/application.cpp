@@ -17,6 +17,8 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/foundation/url_connection.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/storyboard.h"
 
@@ -61,6 +63,18 @@ std::optional<double> exitSwitch(int argc, char** argv) {
         }
     }
     return std::nullopt;
+}
+
+// How long quitting waits for background work that is not a transfer (a parse, a file).
+constexpr int kQuitWaitMilliseconds = 500;
+
+// Work not yet started is dropped, transfers still running are cancelled, and what runs is given
+// a moment: the process ends at once rather than when the last transfer gives up.
+void quitOutstandingWork() {
+    // Queued work first, so that no worker freed by the cancel starts another transfer.
+    foundation::dropPendingBackgroundWork();
+    foundation::URLConnection::cancelAll();
+    foundation::waitForBackgroundWork(kQuitWaitMilliseconds);
 }
 
 void ensureQtApplication(int& argc, char** argv) {
@@ -137,6 +151,7 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
         }
     });
     const int code = QApplication::exec();
+    quitOutstandingWork();
     // The window's views go while Qt is still whole: after main returns, Qt's own statics are
     // torn down before ours, and a widget destroyed then touches what is gone.
     application.keyWindow_.reset();
