@@ -62,7 +62,6 @@ struct Reachability::Watcher {
     }
 
     NetworkStatus route() {
-        useSystemService();
         if (QNetworkInformation* info = QNetworkInformation::instance()) {
             switch (info->reachability()) {
                 case QNetworkInformation::Reachability::Disconnected: return NotReachable;
@@ -78,6 +77,7 @@ struct Reachability::Watcher {
     }
 
     // The system's network service where there is one; interfaces are polled in any case.
+    // Loaded once the first monitor notifies.
     void useSystemService() {
         if (triedSystemService || !QCoreApplication::instance()) return;
         triedSystemService = true;
@@ -91,6 +91,17 @@ struct Reachability::Watcher {
     void startPolling() {
         QCoreApplication* app = QCoreApplication::instance();
         if (poll || !app) return;
+        // The system's service loads a plugin (and with it a bus or a network library): on a
+        // later pass of the loop, not inside the call that starts the first monitor. Until
+        // then the interfaces answer.
+        if (!triedSystemService) {
+            QTimer::singleShot(0, app, [] {
+                Watcher& watcher = shared();
+                if (watcher.testing) return;
+                watcher.useSystemService();
+                watcher.routeChanged();
+            });
+        }
         poll = new QTimer(app);
         QObject::connect(poll, &QTimer::timeout, poll, [] { shared().routeChanged(); });
         poll->start(kPollMilliseconds);
