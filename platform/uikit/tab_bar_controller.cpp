@@ -365,6 +365,9 @@ void TabBarController::layoutContent() {
 }
 
 void TabBarController::updateTabBar() {
+    // Built when the bar is first shown (loadView): until then every change of the tabs would
+    // make and throw away a bar nobody sees.
+    if (!isViewLoaded()) return;
     auto& s = *state_;
     for (auto& t : s.tabs) t.cell->removeFromSuperview();
     s.tabs.clear();
