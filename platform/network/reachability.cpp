@@ -21,6 +21,8 @@ namespace {
 
 // How often the interfaces are looked at when no system service reports changes by itself.
 constexpr int kPollMilliseconds = 5000;
+// How long a monitor must have been notifying before the system's service is loaded for it.
+constexpr int kSystemServiceDelayMilliseconds = 1000;
 
 bool isLoopbackHost(const std::string& host) {
     QString name = QString::fromStdString(host).trimmed();
@@ -55,6 +57,7 @@ struct Reachability::Watcher {
     std::optional<NetworkStatus> testing;
     QPointer<QTimer> poll;
     bool triedSystemService = false;
+    bool serviceScheduled = false;
 
     static Watcher& shared() {
         static Watcher watcher;
@@ -77,7 +80,7 @@ struct Reachability::Watcher {
     }
 
     // The system's network service where there is one; interfaces are polled in any case.
-    // Loaded once the first monitor notifies.
+    // Loaded once a monitor has been notifying for a while.
     void useSystemService() {
         if (triedSystemService || !QCoreApplication::instance()) return;
         triedSystemService = true;
@@ -88,20 +91,25 @@ struct Reachability::Watcher {
         }
     }
 
+    // The system's service loads a plugin, and with it a bus client or a network library of
+    // some megabytes: only for monitors that live on, never inside the call that starts one. A
+    // monitor that lives a moment (a start-up refresh) is served by the interfaces alone.
+    void scheduleSystemService() {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (triedSystemService || serviceScheduled || !app) return;
+        serviceScheduled = true;
+        QTimer::singleShot(kSystemServiceDelayMilliseconds, app, [] {
+            Watcher& watcher = shared();
+            watcher.serviceScheduled = false;
+            if (watcher.testing || watcher.notifying.empty()) return;
+            watcher.useSystemService();
+            watcher.routeChanged();
+        });
+    }
+
     void startPolling() {
         QCoreApplication* app = QCoreApplication::instance();
         if (poll || !app) return;
-        // The system's service loads a plugin (and with it a bus or a network library): on a
-        // later pass of the loop, not inside the call that starts the first monitor. Until
-        // then the interfaces answer.
-        if (!triedSystemService) {
-            QTimer::singleShot(0, app, [] {
-                Watcher& watcher = shared();
-                if (watcher.testing) return;
-                watcher.useSystemService();
-                watcher.routeChanged();
-            });
-        }
         poll = new QTimer(app);
         QObject::connect(poll, &QTimer::timeout, poll, [] { shared().routeChanged(); });
         poll->start(kPollMilliseconds);
@@ -145,7 +153,10 @@ bool Reachability::startNotifier() {
     lastPosted_ = currentReachabilityStatus();
     notifying_ = true;
     watcher.notifying.push_back(this);
-    if (!injected_ && !watcher.testing) watcher.startPolling();
+    if (!injected_ && !watcher.testing) {
+        watcher.startPolling();
+        watcher.scheduleSystemService();
+    }
     return true;
 }
 
