@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,7 +40,7 @@ void release() {
     FirstFrame& state = FirstFrame::shared();
     if (!state.holding) return;
     state.holding = false;
-    if (state.fallback) state.fallback->deleteLater();
+    if (state.fallback) state.fallback->stop();
     // The frame is on screen now: said before the held work runs.
     if (state.exitDelay) {
         std::fputs("first-frame\n", stdout);
@@ -46,7 +48,7 @@ void release() {
         const double ms = std::ceil(*state.exitDelay * 1000.0);
         QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, qApp, [] { QCoreApplication::quit(); });
     }
-    // Work queued by the work itself runs at once, after what was queued before it.
+    // The hold is over: what the held work queues in its turn runs at once.
     std::vector<std::function<void()>> work = std::move(state.pending);
     state.pending.clear();
     for (auto& action : work) action();
@@ -73,12 +75,13 @@ protected:
 void holdUntilFirstFrame() {
     FirstFrame& state = FirstFrame::shared();
     state.holding = true;
-    if (!state.fallback && QCoreApplication::instance()) {
+    if (!QCoreApplication::instance()) return;
+    if (!state.fallback) {
         state.fallback = new QTimer(qApp);
         state.fallback->setSingleShot(true);
         QObject::connect(state.fallback, &QTimer::timeout, qApp, &release);
-        state.fallback->start(kLongestWaitMilliseconds);
     }
+    state.fallback->start(kLongestWaitMilliseconds);
 }
 
 bool isHoldingUntilFirstFrame() { return FirstFrame::shared().holding; }
