@@ -150,6 +150,11 @@ std::vector<Pair> runAlternately(const std::vector<std::string>& application, co
                          pair.application.exitStatus, pair.bare.exitStatus);
             continue;
         }
+        // A crash at exit is a fault to see, even when the frame came.
+        if (pair.application.exitStatus != 0 || pair.bare.exitStatus != 0) {
+            std::fprintf(stderr, "run %d: exit status application %d, bare %d\n", i, pair.application.exitStatus,
+                         pair.bare.exitStatus);
+        }
         pairs.push_back(pair);
     }
     return pairs;
