@@ -11,8 +11,8 @@
 // The root tab bar controller, the main storyboard's initial scene. Its viewDidLoad does the
 // start-up housekeeping once: the language override, the review reminder's check, then, once the
 // window's first frame is on screen, the other-applications refresh, the news badge of its tab
-// (index 3) a second later, and the datasheet folders of the microcontroller catalogs. It is the delegate of the review
-// reminder's alert.
+// (index 3) a second later, and the datasheet folders of the microcontroller catalogs. It is the
+// delegate of the review reminder's alert.
 class QRTXMainForReview : public uikit::TabBarController, public uikit::AlertViewDelegate {
 public:
     static constexpr std::size_t kOtherAppsTabIndex = 3;
