@@ -156,7 +156,11 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     // torn down before ours, and a widget destroyed then touches what is gone.
     application.keyWindow_.reset();
     delegate->window.reset();
-    return code;
+    // Everything is saved as it changes (defaults, files), so the process ends here, without the
+    // teardown of statics: Qt's network library tears down its host-name lookups while one may
+    // still run, and crashes now and then when the application quits during a start-up refresh.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 Application& Application::sharedApplication() {

@@ -29,7 +29,8 @@ void registerApplicationDelegateClass(const std::string& className, ApplicationD
 
 // Starts the application: makes the delegate of that class, loads the main storyboard named by
 // the bundle's Info.plist ("UIMainStoryboardFile") into the window, calls
-// didFinishLaunchingWithOptions and runs the event loop. Returns the loop's exit code.
+// didFinishLaunchingWithOptions and runs the event loop. When the loop ends, the process ends
+// with its exit code (static destructors are not run); a start that fails returns its failure.
 // The switch --exit-after-first-frame[=SECONDS] prints "first-frame" on the standard output once
 // the window's first frame has been painted and flushed, and quits SECONDS later (at once without).
 int ApplicationMain(int argc, char** argv, const std::string& principalClassName, const std::string& delegateClassName);
