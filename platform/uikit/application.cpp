@@ -98,8 +98,6 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     ensureQtApplication(storedArgc(), argv);
     applyDeviceArguments(argc, argv);
     if (const auto delay = exitSwitch(argc, argv)) exitAfterFirstFrame(*delay);
-    // The window is drawn first; what can wait waits for its first frame.
-    holdUntilFirstFrame();
     if (!principalClassName.empty() && principalClassName != "UIApplication") {
         std::fprintf(stderr, "uikit: application class \"%s\" is not known; the default one is used\n",
                      principalClassName.c_str());
@@ -118,6 +116,8 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     }
     Application& application = Application::sharedApplication();
     application.delegate_ = delegate;
+    // The window is drawn first; what can wait waits for its first frame.
+    holdUntilFirstFrame();
 
     const std::string infoPath = foundation::joinPath(foundation::Bundle::main().bundlePath(), "Info.plist");
     const auto info = foundation::PropertyList::readDictionary(infoPath);
