@@ -32,17 +32,21 @@ void QRTXMainForReview::viewDidLoad() {
     // The alert is not waited for: the start-up goes on while it is on screen.
     if (ReviewReminder(filename).startCheck(foundation::today())) callReview();
 
-    // One refresh of the other-applications list: a view-less instance that lives only as long
-    // as the reads and transfers it starts.
-    std::make_shared<QRTXOtherApps>()->viewDidLoad();
-
-    // The controller may be gone by then (a test, a closed window): the call is then dropped.
+    // The rest, which goes to the network, waits until the window is on screen; it keeps its
+    // order and its delays.
     std::weak_ptr<QRTXMainForReview> weakSelf = sharedAs<QRTXMainForReview>();
-    foundation::performAfterDelay(kNewsDelaySeconds, [weakSelf] {
-        if (const auto self = weakSelf.lock()) self->updateNews();
-    });
+    uikit::performAfterFirstFrame([weakSelf] {
+        // One refresh of the other-applications list: a view-less instance that lives only as
+        // long as the reads and transfers it starts.
+        std::make_shared<QRTXOtherApps>()->viewDidLoad();
 
-    createCatalogFolders();
+        // The controller may be gone by then (a test, a closed window): the call is then dropped.
+        foundation::performAfterDelay(kNewsDelaySeconds, [weakSelf] {
+            if (const auto self = weakSelf.lock()) self->updateNews();
+        });
+
+        createCatalogFolders();
+    });
 }
 
 void QRTXMainForReview::applyLanguageOverride() {

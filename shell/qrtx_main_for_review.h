@@ -9,9 +9,10 @@
 #include "platform/uikit/tab_bar_controller.h"
 
 // The root tab bar controller, the main storyboard's initial scene. Its viewDidLoad does the
-// start-up housekeeping once: the language override, the review reminder's check, the news badge
-// of the other-applications tab (index 3) a second later, and the datasheet folders of the
-// microcontroller catalogs. It is the delegate of the review reminder's alert.
+// start-up housekeeping once: the language override, the review reminder's check, then, once the
+// window's first frame is on screen, the other-applications refresh, the news badge of its tab
+// (index 3) a second later, and the datasheet folders of the microcontroller catalogs. It is the
+// delegate of the review reminder's alert.
 class QRTXMainForReview : public uikit::TabBarController, public uikit::AlertViewDelegate {
 public:
     static constexpr std::size_t kOtherAppsTabIndex = 3;
@@ -41,5 +42,5 @@ public:
 
 private:
     void applyLanguageOverride();
-    void createCatalogFolders();
+    static void createCatalogFolders();
 };

@@ -6,10 +6,11 @@
 
 namespace foundation {
 
-// Reads a whole resource by URL without stalling the main thread: the transfer runs on a
-// worker, within the request's time-out and size cap, and `done` gets the outcome on the main
-// thread (the status, the MIME type and the body; an error when it did not complete). What
-// `done` captures is released on the main thread, so it may hold a screen.
+// Reads a whole resource by URL without stalling the main thread: an asynchronous request on the
+// main thread's event loop, within the request's time-out and size cap, and `done` gets the
+// outcome there (the status, the MIME type and the body; an error when it did not complete),
+// never inside this call. What `done` captures is released on the main thread, so it may hold a
+// screen. A read cancelled at quit reports nothing.
 class ResourceReader {
 public:
     using Completion = std::function<void(URLLoadResult)>;

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -25,12 +27,12 @@ int delayInMilliseconds(double seconds) {
                                                                       : static_cast<int>(ms);
 }
 
-bool onMainThread() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 }  // namespace
+
+bool isMainThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 
 void performOnMainThread(std::function<void()> action) {
     if (!action) return;
@@ -60,15 +62,46 @@ void performAfterDelay(double seconds, std::function<void()> action) {
         if (!app) return;
         QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(action));
     };
-    if (onMainThread())
+    if (isMainThread())
         start();
     else
         performOnMainThread(std::move(start));
 }
 
+namespace {
+
+// Background work has a pool of its own: Qt's global pool is the raster painter's, and work that
+// waits (a transfer, a file) must never keep a paint from its threads.
+constexpr int kMaximumWorkers = 4;
+constexpr int kIdleWorkerMilliseconds = 5000;
+
+QThreadPool& backgroundPool() {
+    // Never destroyed: a pool torn down at exit would wait for its workers.
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool;
+        made->setObjectName(QStringLiteral("zelvor-background"));
+        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, kMaximumWorkers));
+        made->setExpiryTimeout(kIdleWorkerMilliseconds);
+        return made;
+    }();
+    return *pool;
+}
+
+std::atomic<std::size_t> backgroundTasks{0};
+
+// Counts a task from its queueing until it has run or been dropped.
+struct TaskToken {
+    TaskToken() { ++backgroundTasks; }
+    ~TaskToken() { --backgroundTasks; }
+    TaskToken(const TaskToken&) = delete;
+    TaskToken& operator=(const TaskToken&) = delete;
+};
+
+}  // namespace
+
 void performInBackground(std::function<void()> work) {
     if (!work) return;
-    QThreadPool::globalInstance()->start([work = std::move(work)] {
+    backgroundPool().start([work = std::move(work), token = std::make_shared<TaskToken>()]() mutable {
         try {
             work();
         } catch (const std::exception& e) {
@@ -76,7 +109,20 @@ void performInBackground(std::function<void()> work) {
         } catch (...) {
             qWarning("Background work failed");
         }
+        // Released here, on the worker, before the task counts as done.
+        work = nullptr;
+        token.reset();
     });
+}
+
+std::size_t backgroundWorkCount() { return backgroundTasks.load(); }
+
+int backgroundWorkerLimit() { return backgroundPool().maxThreadCount(); }
+
+void dropPendingBackgroundWork() { backgroundPool().clear(); }
+
+bool waitForBackgroundWork(int milliseconds) {
+    return backgroundPool().waitForDone(milliseconds < 0 ? 0 : milliseconds);
 }
 
 bool processEventsUntil(const std::function<bool()>& condition, int timeoutMs) {

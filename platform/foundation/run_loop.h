@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -9,6 +10,9 @@ namespace foundation {
 
 // The main run loop is the Qt event loop of the application object's thread.
 
+// True on the application object's thread (and anywhere when there is none yet).
+bool isMainThread();
+
 // Runs `action` once on the main thread after `seconds` (negative or NaN: as soon as possible).
 // Callable from any thread.
 void performAfterDelay(double seconds, std::function<void()> action);
@@ -17,8 +21,17 @@ void performAfterDelay(double seconds, std::function<void()> action);
 // caller is the main thread. Without an application object it runs at once.
 void performOnMainThread(std::function<void()> action);
 
-// Runs `work` on a worker thread of the shared pool.
+// Runs `work` on a worker of the application's background pool: a few threads of its own, never
+// Qt's global pool (the painter's), so work that waits never holds up a paint.
 void performInBackground(std::function<void()> work);
+// Background work queued or running.
+std::size_t backgroundWorkCount();
+// How many workers the pool runs at once.
+int backgroundWorkerLimit();
+// Drops the background work that has not started (quitting); running work goes on.
+void dropPendingBackgroundWork();
+// Waits up to `milliseconds` for the running work to end; true when nothing is left.
+bool waitForBackgroundWork(int milliseconds);
 
 // Runs `work` on a worker thread and hands its result to `done` on the main thread. What
 // `done` captures is released on the main thread (it may hold the last reference to a screen);

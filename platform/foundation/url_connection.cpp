@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -341,6 +342,25 @@ const std::optional<URLResponse>& URLConnection::response() const { return impl_
 
 std::size_t URLConnection::activeConnectionCount() { return liveConnections().size() + retiringReplies; }
 
+namespace {
+
+// The synchronous requests running on workers, so that quitting can stop them: each is ended by
+// quitting its loop on its own thread.
+struct SynchronousRequests {
+    std::mutex mutex;
+    std::set<QEventLoop*> loops;
+    std::uint64_t cancellations = 0;
+
+    static SynchronousRequests& shared() {
+        static SynchronousRequests* requests = new SynchronousRequests;  // used until exit
+        return *requests;
+    }
+};
+
+constexpr const char* kCancelledText = "cancelled";
+
+}  // namespace
+
 URLLoadResult URLConnection::sendSynchronousRequest(const URLRequest& request) {
     URLLoadResult result;
     QCoreApplication* app = QCoreApplication::instance();
@@ -376,13 +396,42 @@ URLLoadResult URLConnection::sendSynchronousRequest(const URLRequest& request) {
         auto collector = std::make_shared<Collector>();
         collector->out = &result;
         collector->loop = &loop;
+        auto& running = SynchronousRequests::shared();
+        std::uint64_t cancellationsBefore = 0;
+        {
+            std::lock_guard lock(running.mutex);
+            running.loops.insert(&loop);
+            cancellationsBefore = running.cancellations;
+        }
         const auto connection = connectionWithRequest(request, collector);
         if (!collector->done) loop.exec();
+        bool cancelled = false;
+        {
+            std::lock_guard lock(running.mutex);
+            running.loops.erase(&loop);
+            cancelled = running.cancellations != cancellationsBefore;
+        }
+        if (!collector->done && cancelled) {
+            result.error = URLError{URLErrorCode::ConnectionFailed, kCancelledText};
+        }
         connection->cancel();  // a no-op after its end
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     workerManager = previous;
     return result;
+}
+
+void URLConnection::cancelAll() {
+    // This thread's connections: no callback follows.
+    const auto live = liveConnections();
+    for (const auto& connection : live) connection->cancel();
+    // The workers' requests end at once, each reporting a failure to its caller.
+    auto& running = SynchronousRequests::shared();
+    std::lock_guard lock(running.mutex);
+    ++running.cancellations;
+    for (QEventLoop* loop : running.loops) {
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace foundation

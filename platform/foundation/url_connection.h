@@ -78,7 +78,7 @@ public:
                                                                 std::shared_ptr<URLConnectionDelegate> delegate);
 
     // Runs a request to its end on the calling thread, which must not be the main thread (a
-    // worker: the whole-resource reads). The body is kept whole, within the request's size cap.
+    // worker). The body is kept whole, within the request's size cap.
     static URLLoadResult sendSynchronousRequest(const URLRequest& request);
 
     ~URLConnection();
@@ -94,6 +94,9 @@ public:
 
     // Connections still running on the calling thread, and cancelled ones still winding down.
     static std::size_t activeConnectionCount();
+    // Quitting: cancels the calling thread's connections (no callback follows) and ends every
+    // synchronous request running on a worker at once, with a failure for its caller.
+    static void cancelAll();
 
 private:
     struct Impl;

@@ -21,6 +21,8 @@ namespace {
 
 // How often the interfaces are looked at when no system service reports changes by itself.
 constexpr int kPollMilliseconds = 5000;
+// How long a monitor must have been notifying before the system's service is loaded for it.
+constexpr int kSystemServiceDelayMilliseconds = 1000;
 
 bool isLoopbackHost(const std::string& host) {
     QString name = QString::fromStdString(host).trimmed();
@@ -55,6 +57,7 @@ struct Reachability::Watcher {
     std::optional<NetworkStatus> testing;
     QPointer<QTimer> poll;
     bool triedSystemService = false;
+    bool serviceScheduled = false;
 
     static Watcher& shared() {
         static Watcher watcher;
@@ -62,7 +65,6 @@ struct Reachability::Watcher {
     }
 
     NetworkStatus route() {
-        useSystemService();
         if (QNetworkInformation* info = QNetworkInformation::instance()) {
             switch (info->reachability()) {
                 case QNetworkInformation::Reachability::Disconnected: return NotReachable;
@@ -78,6 +80,7 @@ struct Reachability::Watcher {
     }
 
     // The system's network service where there is one; interfaces are polled in any case.
+    // Loaded once a monitor has been notifying for a while.
     void useSystemService() {
         if (triedSystemService || !QCoreApplication::instance()) return;
         triedSystemService = true;
@@ -86,6 +89,22 @@ struct Reachability::Watcher {
             QObject::connect(info, &QNetworkInformation::reachabilityChanged, info, [] { shared().routeChanged(); });
             QObject::connect(info, &QNetworkInformation::transportMediumChanged, info, [] { shared().routeChanged(); });
         }
+    }
+
+    // The system's service loads a plugin, and with it a bus client or a network library of
+    // some megabytes: only for monitors that live on, never inside the call that starts one. A
+    // monitor that lives a moment (a start-up refresh) is served by the interfaces alone.
+    void scheduleSystemService() {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (triedSystemService || serviceScheduled || !app) return;
+        serviceScheduled = true;
+        QTimer::singleShot(kSystemServiceDelayMilliseconds, app, [] {
+            Watcher& watcher = shared();
+            watcher.serviceScheduled = false;
+            if (watcher.testing || watcher.notifying.empty()) return;
+            watcher.useSystemService();
+            watcher.routeChanged();
+        });
     }
 
     void startPolling() {
@@ -134,7 +153,10 @@ bool Reachability::startNotifier() {
     lastPosted_ = currentReachabilityStatus();
     notifying_ = true;
     watcher.notifying.push_back(this);
-    if (!injected_ && !watcher.testing) watcher.startPolling();
+    if (!injected_ && !watcher.testing) {
+        watcher.startPolling();
+        watcher.scheduleSystemService();
+    }
     return true;
 }
 

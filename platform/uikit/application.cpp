@@ -5,15 +5,20 @@
 #include <QObject>
 #include <QUrl>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/foundation/url_connection.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/storyboard.h"
 
@@ -37,6 +42,41 @@ int& storedArgc() {
     return argc;
 }
 
+constexpr std::string_view kExitAfterFirstFrame = "--exit-after-first-frame";
+
+// --exit-after-first-frame, or --exit-after-first-frame=SECONDS: the delay, or nothing.
+std::optional<double> exitSwitch(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == kExitAfterFirstFrame) return 0.0;
+        if (argument.starts_with(kExitAfterFirstFrame) && argument.size() > kExitAfterFirstFrame.size() &&
+            argument[kExitAfterFirstFrame.size()] == '=') {
+            const std::string_view given = argument.substr(kExitAfterFirstFrame.size() + 1);
+            double seconds = 0;
+            const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seconds);
+            if (error != std::errc() || end != given.data() + given.size() || !(seconds >= 0) || seconds > 3600) {
+                std::fprintf(stderr, "uikit: %s takes seconds from 0 to 3600, not \"%.*s\"\n",
+                             kExitAfterFirstFrame.data(), static_cast<int>(given.size()), given.data());
+                return 0.0;
+            }
+            return seconds;
+        }
+    }
+    return std::nullopt;
+}
+
+// How long quitting waits for background work that is not a transfer (a parse, a file).
+constexpr int kQuitWaitMilliseconds = 500;
+
+// Work not yet started is dropped, transfers still running are cancelled, and what runs is given
+// a moment: the process ends at once rather than when the last transfer gives up.
+void quitOutstandingWork() {
+    // Queued work first, so that no worker freed by the cancel starts another transfer.
+    foundation::dropPendingBackgroundWork();
+    foundation::URLConnection::cancelAll();
+    foundation::waitForBackgroundWork(kQuitWaitMilliseconds);
+}
+
 void ensureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
     // Held for the life of the process; Qt's objects may be used until exit.
@@ -57,6 +97,7 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     storedArgc() = argc;
     ensureQtApplication(storedArgc(), argv);
     applyDeviceArguments(argc, argv);
+    if (const auto delay = exitSwitch(argc, argv)) exitAfterFirstFrame(*delay);
     if (!principalClassName.empty() && principalClassName != "UIApplication") {
         std::fprintf(stderr, "uikit: application class \"%s\" is not known; the default one is used\n",
                      principalClassName.c_str());
@@ -75,6 +116,8 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     }
     Application& application = Application::sharedApplication();
     application.delegate_ = delegate;
+    // The window is drawn first; what can wait waits for its first frame.
+    holdUntilFirstFrame();
 
     const std::string infoPath = foundation::joinPath(foundation::Bundle::main().bundlePath(), "Info.plist");
     const auto info = foundation::PropertyList::readDictionary(infoPath);
@@ -107,7 +150,17 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
             d->applicationWillTerminate(Application::sharedApplication());
         }
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    quitOutstandingWork();
+    // The window's views go while Qt is still whole: after main returns, Qt's own statics are
+    // torn down before ours, and a widget destroyed then touches what is gone.
+    application.keyWindow_.reset();
+    delegate->window.reset();
+    // Everything is saved as it changes (defaults, files), so the process ends here, without the
+    // teardown of statics: Qt's network library tears down its host-name lookups while one may
+    // still run, and crashes now and then when the application quits during a start-up refresh.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 Application& Application::sharedApplication() {

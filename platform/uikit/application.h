@@ -29,7 +29,10 @@ void registerApplicationDelegateClass(const std::string& className, ApplicationD
 
 // Starts the application: makes the delegate of that class, loads the main storyboard named by
 // the bundle's Info.plist ("UIMainStoryboardFile") into the window, calls
-// didFinishLaunchingWithOptions and runs the event loop. Returns the loop's exit code.
+// didFinishLaunchingWithOptions and runs the event loop. When the loop ends, the process ends
+// with its exit code (static destructors are not run); a start that fails returns its failure.
+// The switch --exit-after-first-frame[=SECONDS] prints "first-frame" on the standard output once
+// the window's first frame has been painted and flushed, and quits SECONDS later (at once without).
 int ApplicationMain(int argc, char** argv, const std::string& principalClassName, const std::string& delegateClassName);
 
 class Application {
@@ -54,6 +57,17 @@ private:
     std::function<bool(const std::string&)> openHandler_;
     bool idleTimerDisabled_ = false;
 };
+
+// Work that can wait until the window is on screen (the network, for one). ApplicationMain holds
+// it back from before the window is made until the first frame has been painted and flushed;
+// without a hold (tests, a program without a window) the action runs at once. Main thread only.
+void performAfterFirstFrame(std::function<void()> action);
+// Starts holding such work back until the next window shown paints its first frame (tests call
+// it to start as the application does).
+void holdUntilFirstFrame();
+bool isHoldingUntilFirstFrame();
+// Quits the application that many seconds after the first frame (the switch above).
+void exitAfterFirstFrame(double seconds);
 
 // Creates the Qt application once for a test binary (offscreen unless a platform is set).
 void startHeadless(int& argc, char** argv);

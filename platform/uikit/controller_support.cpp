@@ -1,15 +1,16 @@
 #include "platform/uikit/controller_support.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/uikit/detail/image_data.h"
 #include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/picture_cache.h"
 
 namespace uikit::support {
 
@@ -34,13 +35,15 @@ double wrappedTextHeight(const std::string& text, const Font& font, double width
 
 namespace {
 
-std::shared_ptr<Image> fromQImage(const QImage& picture, double scale) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) return nullptr;
-    return Image::imageWithData(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), scale);
+std::shared_ptr<Image> fromQImage(QImage picture, double scale, std::string name = {}) {
+    auto data = std::make_shared<detail::ImageData>();
+    data->image = std::move(picture);
+    data->scale = scale > 0 ? scale : 1;
+    data->name = std::move(name);
+    return std::make_shared<Image>(std::move(data));
 }
+
+uint32_t argbOf(const graphics::Color& color) { return detail::toQColor(color).rgba(); }
 
 }  // namespace
 
@@ -48,14 +51,19 @@ std::shared_ptr<Image> tintedImage(const std::shared_ptr<Image>& image, const gr
     if (!image) return nullptr;
     const QImage& source = detail::qImage(*image);
     if (source.isNull()) return image;
-    QImage tinted = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter painter(&tinted);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(tinted.rect(), detail::toQColor(color));
-    }
-    auto result = fromQImage(tinted, image->scale());
-    return result ? result : image;
+    const auto tint = [&] {
+        // In memory: the alpha of each pixel kept, its colour replaced.
+        QImage tinted = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&tinted);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(tinted.rect(), detail::toQColor(color));
+        }
+        return fromQImage(std::move(tinted), image->scale());
+    };
+    // Bar icons are tinted again at every change of the bar: a named picture is tinted once.
+    if (image->name().empty()) return tint();
+    return detail::PictureCache::shared().findOrMake({image->name(), image->scale(), argbOf(color)}, tint, image);
 }
 
 std::shared_ptr<Image> moreTabIcon() {
@@ -71,7 +79,7 @@ std::shared_ptr<Image> moreTabIcon() {
             painter.drawEllipse(QPointF((7.0 + 8.0 * i) * kScale, 15.0 * kScale), 2.5 * kScale, 2.5 * kScale);
         }
     }
-    return fromQImage(picture, kScale);
+    return fromQImage(std::move(picture), kScale);
 }
 
 }  // namespace uikit::support

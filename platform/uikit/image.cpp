@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -12,11 +13,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/uikit/detail/image_data.h"
+#include "platform/uikit/detail/picture_cache.h"
 
 namespace uikit {
 
@@ -135,8 +138,18 @@ std::shared_ptr<Image> loadFile(const std::string& path, double svgScale, std::s
         // Vector sources are drawn at no less than 2 pixels per point, so they stay crisp on
         // high-density screens and in @2x renders; their size in points is the same.
         const double pixelsPerPoint = std::max(svgScale, kMinimumSvgScale);
-        QSvgRenderer renderer(file);
-        return fromImage(renderSvg(renderer, pixelsPerPoint), pixelsPerPoint, std::move(name));
+        // Drawn once for each scale and content: reading a small source and hashing it is far
+        // cheaper than rendering it, and a file written anew is drawn anew.
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly)) return nullptr;
+        const QByteArray bytes = source.readAll();
+        const std::string key = path + '\n' + name + '\n' +
+                                std::to_string(std::hash<std::string_view>{}(
+                                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+        return detail::PictureCache::shared().findOrMake({key, pixelsPerPoint, std::nullopt}, [&] {
+            QSvgRenderer renderer(bytes);
+            return fromImage(renderSvg(renderer, pixelsPerPoint), pixelsPerPoint, std::move(name));
+        });
     }
     const auto bytes = foundation::FileManager::defaultManager().readFile(path, limits.maximumFileBytes);
     if (!bytes) return nullptr;

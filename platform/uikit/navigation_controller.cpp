@@ -272,7 +272,8 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
 
     // The arriving screen loads first (its viewDidLoad), then the appearance calls begin.
     const bool onScreen = isViewLoaded();
-    std::shared_ptr<View> fromView = from && from->isViewLoaded() ? from->view() : nullptr;
+    // Looked at, never loaded: a screen is loaded only when it is shown.
+    std::shared_ptr<View> fromView = from ? from->loadedView() : nullptr;
     std::shared_ptr<View> toView = onScreen && to ? to->view() : nullptr;
 
     const bool appearance = bar_->shown && from != to;
@@ -339,7 +340,9 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
 
 void NavigationController::settle() {
     auto top = topViewController();
-    std::shared_ptr<View> topView = top && top->isViewLoaded() ? top->view() : nullptr;
+    // A scene may have given the top screen its view without loading it: it stays unloaded
+    // until the stack is shown.
+    std::shared_ptr<View> topView = top ? top->loadedView() : nullptr;
     std::vector<std::weak_ptr<View>> kept;
     for (auto& weak : bar_->placed) {
         auto v = weak.lock();
@@ -367,8 +370,7 @@ void NavigationController::layoutContent() {
     bar_->bar->setHidden(barHidden_);
     bar_->bar->setFrame({0, 0, bounds.width, kBarHeight});
     auto top = topViewController();
-    if (top && top->isViewLoaded()) {
-        auto topView = top->view();
+    if (auto topView = top ? top->loadedView() : nullptr) {
         if (topView->superview() == container.get()) topView->setFrame(contentFrame());
     }
     container->bringSubviewToFront(bar_->bar.get());

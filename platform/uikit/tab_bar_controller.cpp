@@ -270,8 +270,9 @@ void TabBarController::showTab(std::size_t controllerIndex, bool viaMore) {
     if (appearance && next) next->beginAppearanceTransition(true, false);
     s.displayed = next;
     if (isViewLoaded()) {
-        if (previous && previous->isViewLoaded() && previous->view()->superview() == loadedView().get())
-            previous->view()->removeFromSuperview();
+        // Only the tab shown is loaded; the others wait until they are chosen.
+        const auto previousView = previous ? previous->loadedView() : nullptr;
+        if (previousView && previousView->superview() == loadedView().get()) previousView->removeFromSuperview();
         if (next) loadedView()->addSubview(next->view());
         layoutContent();
     }
@@ -337,8 +338,7 @@ void TabBarController::layoutContent() {
     const double contentHeight = std::max(0.0, bounds.height - kTabBarHeight);
     s.bar->setFrame({0, contentHeight, bounds.width, kTabBarHeight});
     s.hairline->setFrame({0, 0, bounds.width, 1});
-    if (s.displayed && s.displayed->isViewLoaded()) {
-        auto shownView = s.displayed->view();
+    if (auto shownView = s.displayed ? s.displayed->loadedView() : nullptr) {
         if (shownView->superview() == container.get()) shownView->setFrame({0, 0, bounds.width, contentHeight});
     }
     container->bringSubviewToFront(s.bar.get());
@@ -365,6 +365,9 @@ void TabBarController::layoutContent() {
 }
 
 void TabBarController::updateTabBar() {
+    // Built when the bar is first shown (loadView): until then every change of the tabs would
+    // make and throw away a bar nobody sees.
+    if (!isViewLoaded()) return;
     auto& s = *state_;
     for (auto& t : s.tabs) t.cell->removeFromSuperview();
     s.tabs.clear();

@@ -30,7 +30,7 @@ public:
     static constexpr std::size_t kMoreListIndex = static_cast<std::size_t>(-1);
     // The navigation controller of the "More" tab; null with five tabs or fewer.
     std::shared_ptr<NavigationController> moreNavigationController() const;
-    // Rebuilds the bar from the items (titles, pictures, badges).
+    // Rebuilds the bar from the items (titles, pictures, badges); nothing before the view loads.
     void updateTabBar();
     std::shared_ptr<View> tabBar() const;
     // Captions of the tabs shown in the bar, "More" included.

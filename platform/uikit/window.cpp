@@ -9,6 +9,7 @@
 
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/application.h"
+#include "platform/uikit/detail/first_frame.h"
 #include "platform/uikit/detail/native_view.h"
 #include "platform/uikit/settings_pane.h"
 
@@ -72,6 +73,7 @@ void Window::makeKeyAndVisible() {
                 w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
             }
         }
+        detail::watchFirstFrame(w);
         w->show();
         // The offscreen platform (tests) has no window stacking to change.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -10,17 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "shell/qrtx_other_apps.h"
 #include "shell/review_reminder.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/date.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
+#include "platform/foundation/url_connection.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/uikit/alert_view.h"
 #include "platform/uikit/application.h"
+#include "platform/network/reachability.h"
+#include "platform/uikit/device.h"
+#include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
+#include "platform/uikit/window.h"
 #include "ui/menu_catalog.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/test_home.h"
 
 namespace {
@@ -127,6 +134,89 @@ TEST_F(RootStart, AnswersPortraitBothWaysOnly) {
     EXPECT_TRUE(root->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::PortraitUpsideDown));
     EXPECT_FALSE(root->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::LandscapeLeft));
     EXPECT_FALSE(root->shouldAutorotateToInterfaceOrientation(uikit::InterfaceOrientation::LandscapeRight));
+}
+
+// The start as the application makes it: the window is made with the hold on the work that waits
+// for its first frame, then shown; the update host is a local server and the network is up.
+class RootWindowStart : public RootStart {
+protected:
+    static constexpr const char* kStampPath = "/updates/last_update.js";
+    static constexpr int kPatience = 10000;
+
+    void SetUp() override {
+        RootStart::SetUp();
+        ASSERT_TRUE(server_.isListening());
+        server_.setRoute(kStampPath, {200, "text/plain", "20240315"});
+        foundation::UserDefaults::standard().setObject("update_host_url", Value(server_.baseURL()));
+        network::Reachability::setStatusForTesting(network::ReachableViaWiFi);
+    }
+    void TearDown() override {
+        // A hold that was never released would keep the next case's work back.
+        foundation::processEventsUntil([] { return !uikit::isHoldingUntilFirstFrame(); }, kPatience);
+        foundation::processEventsUntil([] { return foundation::URLConnection::activeConnectionCount() == 0; },
+                                       kPatience);
+        network::Reachability::setStatusForTesting(std::nullopt);
+        uikit::Application::sharedApplication().setKeyWindow(nullptr);
+        RootStart::TearDown();
+    }
+
+    std::shared_ptr<QRTXMainForReview> makeWindow() {
+        uikit::holdUntilFirstFrame();
+        window_ = std::make_shared<uikit::Window>(uikit::Screen::mainScreen().bounds());
+        auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
+        window_->setRootViewController(storyboard->instantiateInitialViewController());
+        return std::dynamic_pointer_cast<QRTXMainForReview>(window_->rootViewController());
+    }
+    static std::shared_ptr<QRTXOtherApps> otherAppsTab(const QRTXMainForReview& root) {
+        const auto stack =
+            std::dynamic_pointer_cast<uikit::NavigationController>(root.viewControllers().at(kOtherApps));
+        return stack ? std::dynamic_pointer_cast<QRTXOtherApps>(stack->viewControllers().front()) : nullptr;
+    }
+    static bool quiet() { return foundation::URLConnection::activeConnectionCount() == 0; }
+
+    static constexpr std::size_t kOtherApps = QRTXMainForReview::kOtherAppsTabIndex;
+    testsupport::LocalHttpServer server_;
+    std::shared_ptr<uikit::Window> window_;
+};
+
+TEST_F(RootWindowStart, TheNetworkWaitsForTheFirstFrameAndTheListIsRefreshedOnce) {
+    ASSERT_TRUE(
+        foundation::PropertyList::writeFile(Value(Value::Dictionary{{"0001", section({item("A", Value(true))})}}),
+                                            (documents() / "qrtx_others_web.plist").string()));
+    const auto root = makeWindow();
+    ASSERT_TRUE(root);
+    // Made, not yet on screen: nothing has gone to the network, the later steps wait in order.
+    EXPECT_TRUE(quiet());
+    EXPECT_FALSE(std::filesystem::exists(documents() / "microchip8"));
+    EXPECT_EQ(reminderFile(), "03 01 2016 2.05") << "the steps before the network ran";
+
+    window_->makeKeyAndVisible();
+    ASSERT_TRUE(foundation::processEventsUntil([] { return !uikit::isHoldingUntilFirstFrame(); }, kPatience));
+    EXPECT_TRUE(std::filesystem::is_directory(documents() / "microchip8"));
+    ASSERT_TRUE(
+        foundation::processEventsUntil([&] { return server_.requestCount(kStampPath) > 0 && quiet(); }, kPatience));
+    ASSERT_TRUE(foundation::processEventsUntil(
+        [&] { return root->tabBarItems().at(kOtherApps)->badgeValue().has_value(); }, kPatience));
+    EXPECT_EQ(server_.requestCount(kStampPath), 1u) << "one refresh per start: the view-less instance's";
+}
+
+TEST_F(RootWindowStart, TheOtherApplicationsScreenLoadsWhenItsTabIsChosen) {
+    const auto root = makeWindow();
+    ASSERT_TRUE(root);
+    window_->makeKeyAndVisible();
+    ASSERT_TRUE(
+        foundation::processEventsUntil([&] { return server_.requestCount(kStampPath) > 0 && quiet(); }, kPatience));
+    const auto tab = otherAppsTab(*root);
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->main_path.empty()) << "its viewDidLoad has not run";
+    EXPECT_FALSE(tab->hostReachable);
+
+    root->tapTab(kOtherApps);
+    EXPECT_EQ(std::filesystem::path(tab->main_path), documents());
+    EXPECT_TRUE(tab->hostReachable);
+    // The tab's own refresh, now that it is shown.
+    ASSERT_TRUE(
+        foundation::processEventsUntil([&] { return server_.requestCount(kStampPath) == 2 && quiet(); }, kPatience));
 }
 
 // The steps of the start-up in their order: the language override and the paths are in place

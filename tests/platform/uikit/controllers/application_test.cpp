@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/uikit/window.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -68,6 +71,38 @@ TEST(Application, UnknownDelegateClassEndsWithFailure) {
     char name[] = "zelvor";
     char* argv[] = {name, nullptr};
     EXPECT_NE(uikit::ApplicationMain(1, argv, "", "NoSuchDelegate"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Work that waits for the window: at once without a hold, else in order once the window that
+// was shown has painted its first frame.
+TEST(FirstFrame, WorkRunsAtOnceWithoutAHold) {
+    ASSERT_FALSE(uikit::isHoldingUntilFirstFrame());
+    int runs = 0;
+    uikit::performAfterFirstFrame([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(FirstFrame, HeldWorkRunsInOrderAfterTheWindowsFirstPaint) {
+    uikit::holdUntilFirstFrame();
+    std::vector<std::string> order;
+    uikit::performAfterFirstFrame([&order] {
+        order.push_back("first");
+        // Queued by held work: the hold is over, so it runs at once.
+        uikit::performAfterFirstFrame([&order] { order.push_back("nested"); });
+    });
+    uikit::performAfterFirstFrame([&order] { order.push_back("second"); });
+    const auto window = std::make_shared<uikit::Window>(uikit::Rect{0, 0, 120, 80});
+    foundation::processPendingEvents();
+    EXPECT_TRUE(order.empty()) << "the window is not shown yet";
+
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(foundation::processEventsUntil([] { return !uikit::isHoldingUntilFirstFrame(); }, 10000));
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "nested", "second"}));
+    uikit::Application::sharedApplication().setKeyWindow(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -240,3 +241,44 @@ TEST(TabBarSubclass, ViewDidLoadRunsOnceAfterTheViewIsBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t countOf(const Log& log, const std::string& line) {
+    return static_cast<std::size_t>(std::count(log.begin(), log.end(), line));
+}
+
+}  // namespace
+
+// A scene gives its screens their views before they are loaded (it fills the outlets); a tab's
+// root is still loaded only when its tab is first shown, whether or not it sits in a stack.
+TEST_F(TabBarTest, TabRootsGivenTheirViewsByAScenesLoadWhenFirstShown) {
+    Controllers tabsList;
+    for (int i = 0; i < 4; ++i) {
+        auto screen = std::make_shared<RecordingController>("R" + std::to_string(i), log);
+        screen->setView(std::make_shared<uikit::View>(uikit::Rect{0, 0, 320, 400}));
+        screens.push_back(screen);
+        if (i % 2) {
+            tabsList.push_back(screen);
+        } else {
+            auto stack = std::make_shared<uikit::NavigationController>(screen);
+            stack->setTabBarItem(screen->tabBarItem());
+            tabsList.push_back(stack);
+        }
+    }
+    tabs->setViewControllers(tabsList);
+    show();
+    EXPECT_EQ(countOf(*log, "R0 viewDidLoad"), 1u);
+    for (const char* other : {"R1 viewDidLoad", "R2 viewDidLoad", "R3 viewDidLoad"})
+        EXPECT_EQ(countOf(*log, other), 0u) << other;
+
+    tabs->tapTab(2);
+    EXPECT_EQ(countOf(*log, "R2 viewDidLoad"), 1u);
+    EXPECT_EQ(countOf(*log, "R3 viewDidLoad"), 0u);
+    tabs->setSelectedIndex(3);
+    tabs->tapTab(0);
+    tabs->tapTab(3);
+    for (const char* each : {"R0 viewDidLoad", "R1 viewDidLoad", "R2 viewDidLoad"})
+        EXPECT_EQ(countOf(*log, each), each[1] == '1' ? 0u : 1u) << each;
+    EXPECT_EQ(countOf(*log, "R3 viewDidLoad"), 1u);
+}
