@@ -1,5 +1,6 @@
 #include "platform/uikit/command_line.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -13,13 +14,14 @@ struct Option {
     std::string_view name;
     std::vector<std::string_view> values;  // empty: a switch without value
     std::string_view help;
+    bool optionalSeconds = false;  // a switch that may take "=SECONDS" (0 to 3600)
 };
 
 const std::vector<Option>& options() {
     static const std::vector<Option> known{
         {"--idiom", {"phone", "pad"}, "the device to show: a phone (the default) or a pad"},
         {"--phone-height", {"480", "568"}, "the phone screen's height in points (568 by default)"},
-        {"--exit-after-first-frame", {}, "quit as soon as the first frame is shown (for benchmarks)"},
+        {"--exit-after-first-frame", {}, "quit once the first frame is shown, or SECONDS after (benchmarks)", true},
         {"--help", {}, "print this text and quit"},
     };
     return known;
@@ -39,6 +41,12 @@ std::string joined(const std::vector<std::string_view>& values) {
         text += values[i];
     }
     return text;
+}
+
+bool isSeconds(std::string_view text) {
+    double seconds = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return error == std::errc() && end == text.data() + text.size() && seconds >= 0 && seconds <= 3600;
 }
 
 bool empty(const char* variable) {
@@ -63,6 +71,7 @@ std::string commandLineHelp(const std::string& programName) {
     for (const Option& option : options()) {
         std::string left = "  " + std::string(option.name);
         if (!option.values.empty()) left += " " + joined(option.values);
+        if (option.optionalSeconds) left += "[=SECONDS]";
         if (left.size() < 34) left.resize(34, ' ');
         text += left + " " + std::string(option.help) + "\n";
     }
@@ -90,14 +99,15 @@ std::optional<int> checkCommandLine(int argc, char** argv, const std::string& pr
                          static_cast<int>(arg.size()), arg.data());
             return 2;
         }
-        if (option->name == "--help") {
-            std::fputs(commandLineHelp(programName).c_str(), stdout);
-            return 0;
-        }
         if (option->values.empty()) {
-            if (hasValue) {
-                std::fprintf(stderr, "%s: %s takes no value\n", programName.c_str(), option->name.data());
+            if (hasValue && !(option->optionalSeconds && isSeconds(value))) {
+                std::fprintf(stderr, "%s: %s takes %s\n", programName.c_str(), option->name.data(),
+                             option->optionalSeconds ? "=SECONDS from 0 to 3600 or nothing" : "no value");
                 return 2;
+            }
+            if (option->name == "--help") {
+                std::fputs(commandLineHelp(programName).c_str(), stdout);
+                return 0;
             }
             continue;
         }

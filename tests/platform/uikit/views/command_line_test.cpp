@@ -65,11 +65,13 @@ TEST(CommandLine, KnownOptionsStartAndMistakesEndWithStatusTwo) {
         {{"--idiom", "pad"}, std::nullopt, ""},
         {{"--idiom=phone", "--phone-height", "480"}, std::nullopt, ""},
         {{"--exit-after-first-frame"}, std::nullopt, ""},
+        {{"--exit-after-first-frame=4"}, std::nullopt, ""},
         {{"-platform", "offscreen"}, std::nullopt, ""},
         {{"--idiom", "tablet"}, 2, "--idiom takes phone or pad, not \"tablet\""},
         {{"--idiom"}, 2, "--idiom needs a value: phone or pad"},
         {{"--phone-height=500"}, 2, "--phone-height takes 480 or 568, not \"500\""},
-        {{"--exit-after-first-frame=1"}, 2, "takes no value"},
+        {{"--exit-after-first-frame=soon"}, 2, "takes =SECONDS from 0 to 3600 or nothing"},
+        {{"--help=1"}, 2, "--help takes no value"},
         {{"--colour", "red"}, 2, "unknown option \"--colour\""},
     };
     for (const Case& c : cases) {
@@ -86,7 +88,7 @@ TEST(CommandLine, HelpPrintsEveryOptionAndEndsWell) {
     const Outcome outcome = check({"--idiom", "pad", "--help"});
     EXPECT_EQ(outcome.status, 0);
     for (const char* part : {"Usage: zelvor", "--idiom phone or pad", "--phone-height 480 or 568",
-                             "--exit-after-first-frame", "xvfb-run"}) {
+                             "--exit-after-first-frame[=SECONDS]", "xvfb-run"}) {
         EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
     }
 }
