@@ -48,10 +48,12 @@ void QRTXBinOctDecHex::readHex() { num = calculator->textToHex(textOf(textEditHe
 
 std::string QRTXBinOctDecHex::groupedBinary(uint64_t number) {
     const uint32_t bits = low32(number);
+    // Four groups of eight digits, a blank between each two.
     std::string digits;
-    for (int bit = 31; bit >= 0; --bit) digits.push_back(((bits >> bit) & 1u) ? '1' : '0');
-    // Blanks before the last 8, then the last 17, then the last 26 characters.
-    for (const std::size_t fromEnd : {8u, 17u, 26u}) digits.insert(digits.size() - fromEnd, " ");
+    for (int bit = 31; bit >= 0; --bit) {
+        if (bit != 31 && (bit + 1) % 8 == 0) digits.push_back(' ');
+        digits.push_back(((bits >> bit) & 1u) ? '1' : '0');
+    }
     return digits;
 }
 
