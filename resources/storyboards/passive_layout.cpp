@@ -178,4 +178,12 @@ void tagRow(const ValueRow& row, int64_t tag) {
     row.multiplier->setTag(tag);
 }
 
+void tagAndConnectRows(std::initializer_list<std::pair<const ValueRow*, int64_t>> rows,
+                       const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction) {
+    for (const auto& [row, tag] : rows) {
+        tagRow(*row, tag);
+        connectRow(*row, screen, editingAction);
+    }
+}
+
 }  // namespace storyboards::passive_layout

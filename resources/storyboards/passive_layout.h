@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/uikit/button.h"
@@ -101,5 +103,8 @@ void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& sc
                 const std::string& multiplierAction = {});
 // A multiplier carries its field's tag, so that changing it recomputes as an edit of the field does.
 void tagRow(const ValueRow& row, int64_t tag);
+// Tags each row and sends its edits and multiplier changes to `editingAction`, in the order given.
+void tagAndConnectRows(std::initializer_list<std::pair<const ValueRow*, int64_t>> rows,
+                       const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction);
 
 }  // namespace storyboards::passive_layout

@@ -36,12 +36,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(screen->labelPrdiss);
     view->addSubview(kit::makeUnitLabel({c.plainUnit.x, powerTop, c.plainUnit.width, c.rowHeight}, "W"));
 
-    screen->textEditIout = current.field;
-    screen->segmentIout = current.multiplier;
-    screen->labelIm = current.unit;
-    screen->textEditR1 = resistor.field;
-    screen->segmentR1 = resistor.multiplier;
-    screen->labelRm = resistor.unit;
+    layout::fillOutlets(current, screen->textEditIout, screen->segmentIout, screen->labelIm);
+    layout::fillOutlets(resistor, screen->textEditR1, screen->segmentR1, screen->labelRm);
 
     // A change of unit recomputes as an edit does.
     for (const auto* row : {&current, &resistor}) layout::connectRow(*row, screen, "change_conditions:");

@@ -38,12 +38,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->textEditVin = vin.field;
     screen->textEdiVout = vout.field;
-    screen->textEditR1 = r1.field;
-    screen->segmentR1 = r1.multiplier;
-    screen->labelR1Mult = r1.unit;
-    screen->textEditR2 = r2.field;
-    screen->segmentR2 = r2.multiplier;
-    screen->labelR2Mult = r2.unit;
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1, screen->labelR1Mult);
+    layout::fillOutlets(r2, screen->textEditR2, screen->segmentR2, screen->labelR2Mult);
     // The first goal computes Vout; the screen applies no style at load.
     ui::styleAsComputed(*vout.field, nullptr);
 
