@@ -1,5 +1,6 @@
 #include "resources/storyboards/passive_layout.h"
 
+#include "platform/foundation/bundle.h"
 #include "platform/uikit/image.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
@@ -147,6 +148,11 @@ std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, doub
     picture->setContentMode(uikit::ContentMode::ScaleAspectFit);
     view.addSubview(picture);
     return picture;
+}
+
+std::shared_ptr<uikit::SegmentedControl> addGoalRow(uikit::View& view, double top,
+                                                    const std::vector<std::string>& titles, int64_t selected) {
+    return addSelectorRow(view, top, foundation::localizedString("Calculate"), titles, selected);
 }
 
 void fillOutlets(const ValueRow& row, std::shared_ptr<uikit::TextField>& field,

@@ -72,6 +72,9 @@ SliderRow addSliderRow(uikit::View& view, double top, const std::string& caption
 // A caption and a segmented control across the rest of the row (goal and mode selectors).
 std::shared_ptr<uikit::SegmentedControl> addSelectorRow(uikit::View& view, double top, const std::string& caption,
                                                         const std::vector<std::string>& titles, int64_t selected);
+// The "Calculate" selector of the quantity a screen computes.
+std::shared_ptr<uikit::SegmentedControl> addGoalRow(uikit::View& view, double top,
+                                                    const std::vector<std::string>& titles, int64_t selected);
 // A label across the whole row (results).
 std::shared_ptr<uikit::Label> addWideLabel(uikit::View& view, double top, const std::string& text);
 // A caption across the whole row (formulas).

@@ -25,7 +25,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const layout::Columns& c = layout::columns();
 
     active_layout::RowStack rows = active_layout::addSchematic(*view, "current_source.png", 120, 260);
-    screen->segmentGoal = layout::addSelectorRow(*view, rows.next(), localizedString("Calculate"), {"R", "I"}, 0);
+    screen->segmentGoal = layout::addGoalRow(*view, rows.next(), {"R", "I"}, 0);
     auto current =
         layout::addValueRow(*view, rows.next(), "I", "100", ui::segmentTitles(QRTXLM317Current::kI), 0, "mA");
     auto resistor = layout::addValueRow(*view, rows.next(), "R", "", ui::segmentTitles(QRTXLM317Current::kR), 0, "Ω");

@@ -26,8 +26,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
 
     active_layout::RowStack rows = active_layout::addSchematic(*view, "adjustable_regulator.png", 120, 260);
-    screen->selectorGoal =
-        layout::addSelectorRow(*view, rows.next(), localizedString("Calculate"), {"Vout", "R1", "R2"}, 0);
+    screen->selectorGoal = layout::addGoalRow(*view, rows.next(), {"Vout", "R1", "R2"}, 0);
     auto vin = layout::addPlainRow(*view, rows.next(), "Vin", "12", "V");
     auto vout = layout::addPlainRow(*view, rows.next(), "Vout", "5", "V");
     auto r1 = layout::addValueRow(*view, rows.next(), "R1", "240", ui::segmentTitles(QRTXLM317::kR1), 0, "Ω");

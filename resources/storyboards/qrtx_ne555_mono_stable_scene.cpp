@@ -25,8 +25,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
 
     active_layout::RowStack rows = active_layout::addSchematic(*view, "monostable_555.png", 150, 320);
-    screen->segmentMain =
-        layout::addSelectorRow(*view, rows.next(), localizedString("Calculate"), {"R1", "C1", "T"}, 2);
+    screen->segmentMain = layout::addGoalRow(*view, rows.next(), {"R1", "C1", "T"}, 2);
     auto r1 = layout::addValueRow(*view, rows.next(), "R1", "10", ui::segmentTitles(QRTXNE555MonoStable::kR1), 0, "kΩ");
     auto c1 =
         layout::addValueRow(*view, rows.next(), "C1", "100", ui::segmentTitles(QRTXNE555MonoStable::kC1), 0, "nF");
