@@ -38,10 +38,6 @@ void CoreScreen::viewDidLoad() {
     interfaceReload();
 }
 
-void CoreScreen::presetChange(uikit::Responder*) {
-    if (presetAlert) presetAlert->show();
-}
-
 void CoreScreen::itemsReload(int64_t row) {
     items.clear();
     keys2.clear();
@@ -94,41 +90,9 @@ void CoreScreen::interfaceReload() {
     }
 }
 
-int64_t CoreScreen::numberOfComponentsInPickerView(uikit::PickerView&) { return family_.materials.empty() ? 1 : 2; }
-
-int64_t CoreScreen::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return static_cast<int64_t>(component == 0 ? keys.size() : keys2.size());
-}
-
-std::string CoreScreen::titleForRow(uikit::PickerView&, int64_t row, int64_t component) {
-    const auto& list = component == 0 ? keys : keys2;
-    return row >= 0 && row < static_cast<int64_t>(list.size()) ? list[static_cast<std::size_t>(row)] : "";
-}
-
-double CoreScreen::widthForComponent(uikit::PickerView& picker, int64_t component) {
-    const double width = component == 0 ? family_.presetColumnWidth : family_.materialColumnWidth;
-    return width > 0 ? width : PickerViewDelegate::widthForComponent(picker, component);
-}
-
-std::shared_ptr<uikit::View> CoreScreen::viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                                    const std::shared_ptr<uikit::View>& reusing) {
-    if (!family_.rowViews) return nullptr;
-    return pickerRowLabel(picker, component, reusing, titleForRow(picker, row, component), 14);
-}
-
-void CoreScreen::didSelectRow(uikit::PickerView& picker, int64_t, int64_t component) {
-    if (family_.materials.empty() || component != 0) return;
-    itemsReload(picker.selectedRowInComponent(0));
-    picker.selectRow(0, 1, false);
-    picker.reloadComponent(1);
-}
-
-void CoreScreen::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t buttonIndex) {
-    if (buttonIndex != QRTXAlertView::kOkButtonIndex) return;
-    if (family_.applyOnOk) {
-        if (auto* picker = presetPicker()) itemsReload(picker->selectedRowInComponent(0));
-    }
-    interfaceReload();
+void CoreScreen::presetConfirmed() {
+    if (!family_.applyOnOk) return;
+    if (auto* picker = presetPicker()) itemsReload(picker->selectedRowInComponent(0));
 }
 
 }  // namespace reference

@@ -13,6 +13,7 @@
 #include "platform/uikit/picker_view.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/view_controller.h"
+#include "reference/preset_picker_screen.h"
 #include "ui/qrtx_alert_view.h"
 
 namespace reference {
@@ -44,37 +45,31 @@ struct CoreField {
 
 // The core screens' shared behaviour: the preset file, the picker panel, the material list of
 // a preset and the showing of its record, all driven by the family and the screen's fields.
-class CoreScreen : public uikit::ViewController,
-                   public uikit::PickerViewDataSource,
-                   public uikit::PickerViewDelegate,
-                   public uikit::AlertViewDelegate {
+class CoreScreen : public PresetPickerScreen {
 public:
     explicit CoreScreen(const CoreFamily& family);
 
-    foundation::Value::Dictionary names;  // the preset file
-    std::vector<std::string> keys;        // the preset names, sorted
+    foundation::Value::Dictionary names;  // the preset file; keys are its preset names
     std::vector<std::string> keys2;       // the materials offered for the preset in items
     std::vector<std::string> items;       // the current preset's record
     int64_t nindex = 0;                   // record position of the chosen material's A_L
-    std::shared_ptr<QRTXAlertView> presetAlert;
 
     void viewDidLoad() override;
-    void presetChange(uikit::Responder* sender);
-    void itemsReload(int64_t row);
-    void interfaceReload();
-
-    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
-    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
-    std::string titleForRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
-    double widthForComponent(uikit::PickerView& picker, int64_t component) override;
-    std::shared_ptr<uikit::View> viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                            const std::shared_ptr<uikit::View>& reusing) override;
-    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
-    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+    void itemsReload(int64_t row) override;
+    void interfaceReload() override;
 
     const CoreFamily& family() const { return family_; }
 
 protected:
+    bool hasEntryColumn() const override { return !family_.materials.empty(); }
+    std::size_t entryCount() const override { return keys2.size(); }
+    std::string entryTitle(std::size_t row) const override { return keys2[row]; }
+    double columnWidth(int64_t component) const override {
+        return component == 0 ? family_.presetColumnWidth : family_.materialColumnWidth;
+    }
+    double rowLabelSize() const override { return family_.rowViews ? 14 : 0; }
+    void presetConfirmed() override;
+
     virtual uikit::PickerView* presetPicker() const = 0;
     virtual uikit::Button* presetButton() const = 0;
     // The screen's own showing beyond its fields (inch fields, the H font).

@@ -52,10 +52,6 @@ void QRTXFerriteMaterials::viewDidUnload() {
     uikit::ViewController::viewDidUnload();
 }
 
-void QRTXFerriteMaterials::presetChange(uikit::Responder*) {
-    if (presetAlert) presetAlert->show();
-}
-
 void QRTXFerriteMaterials::itemsReload(int64_t row) {
     items.clear();
     if (row < 0 || row >= static_cast<int64_t>(keys.size())) return;
@@ -107,34 +103,4 @@ void QRTXFerriteMaterials::interfaceReload() {
     }
 }
 
-int64_t QRTXFerriteMaterials::numberOfComponentsInPickerView(uikit::PickerView&) { return 2; }
-
-int64_t QRTXFerriteMaterials::numberOfRowsInComponent(uikit::PickerView&, int64_t component) {
-    return static_cast<int64_t>(component == 0 ? keys.size() : items.size());
-}
-
-std::string QRTXFerriteMaterials::titleForRow(uikit::PickerView&, int64_t row, int64_t component) {
-    if (row < 0) return {};
-    if (component == 0) return row < static_cast<int64_t>(keys.size()) ? keys[static_cast<std::size_t>(row)] : "";
-    return row < static_cast<int64_t>(items.size()) ? reference::fieldAt(items[static_cast<std::size_t>(row)], 0) : "";
-}
-
-double QRTXFerriteMaterials::widthForComponent(uikit::PickerView&, int64_t component) {
-    return component == 0 ? 160 : 90;
-}
-
-std::shared_ptr<uikit::View> QRTXFerriteMaterials::viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                                              const std::shared_ptr<uikit::View>& reusing) {
-    return reference::pickerRowLabel(picker, component, reusing, titleForRow(picker, row, component), 16);
-}
-
-void QRTXFerriteMaterials::didSelectRow(uikit::PickerView& picker, int64_t, int64_t component) {
-    if (component != 0) return;
-    itemsReload(picker.selectedRowInComponent(0));
-    picker.selectRow(0, 1, false);
-    picker.reloadComponent(1);
-}
-
-void QRTXFerriteMaterials::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t buttonIndex) {
-    if (buttonIndex == QRTXAlertView::kOkButtonIndex) interfaceReload();
-}
+std::string QRTXFerriteMaterials::entryTitle(std::size_t row) const { return reference::fieldAt(items[row], 0); }

@@ -12,13 +12,11 @@
 #include "platform/uikit/picker_view.h"
 #include "platform/uikit/text_view.h"
 #include "platform/uikit/view_controller.h"
+#include "reference/preset_picker_screen.h"
 #include "ui/qrtx_alert_view.h"
 
 // The properties of one ferrite material, chosen by maker and material, and its uses.
-class QRTXFerriteMaterials : public uikit::ViewController,
-                             public uikit::PickerViewDataSource,
-                             public uikit::PickerViewDelegate,
-                             public uikit::AlertViewDelegate {
+class QRTXFerriteMaterials : public reference::PresetPickerScreen {
 public:
     QRTXFerriteMaterials();
 
@@ -40,28 +38,23 @@ public:
 
     foundation::Value::Dictionary names;  // maker -> records
     foundation::Value::Dictionary usage;  // material -> description
-    std::vector<std::string> keys;        // the makers, sorted
     foundation::Value::Array items;       // the records of the maker under the selection
-    std::shared_ptr<QRTXAlertView> presetAlert;
+    // The presets (keys) are the makers.
 
     void viewDidLoad() override;
     void viewDidUnload() override;
-    void presetChange(uikit::Responder* sender);
-    void itemsReload(int64_t row);
-    void interfaceReload();
-
-    int64_t numberOfComponentsInPickerView(uikit::PickerView& picker) override;
-    int64_t numberOfRowsInComponent(uikit::PickerView& picker, int64_t component) override;
-    std::string titleForRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
-    double widthForComponent(uikit::PickerView& picker, int64_t component) override;
-    std::shared_ptr<uikit::View> viewForRow(uikit::PickerView& picker, int64_t row, int64_t component,
-                                            const std::shared_ptr<uikit::View>& reusing) override;
-    void didSelectRow(uikit::PickerView& picker, int64_t row, int64_t component) override;
-    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+    void itemsReload(int64_t row) override;
+    void interfaceReload() override;
 
     // A frequency in hertz as shown: "%g" of its mantissa and " GHz", " MHz", " kHz" or " Hz";
     // empty for 0.
     static std::string frequencyText(const Calculator& calculator, double hertz);
+
+protected:
+    std::size_t entryCount() const override { return items.size(); }
+    std::string entryTitle(std::size_t row) const override;
+    double columnWidth(int64_t component) const override { return component == 0 ? 160 : 90; }
+    double rowLabelSize() const override { return 16; }
 
 private:
     std::unique_ptr<Calculator> calculator;

@@ -8,6 +8,7 @@
 #include "platform/uikit/label.h"
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
+#include "ui/actions.h"
 #include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
@@ -33,6 +34,39 @@ struct Fields {
     double &r1, &r2, &vout, &vin, &gain;
     int64_t &r1_mult, &r2_mult, &vout_mult, &vin_mult;
 };
+
+// The fields of either op-amp screen: both name their outlets and state alike.
+template <class Screen>
+Fields fieldsOf(Screen& s) {
+    return {s.textEditR1,
+            s.textEditR2,
+            s.textEditVout,
+            s.textEditVin,
+            s.textEditGain,
+            s.segmentR1Mult,
+            s.segmentR2Mult,
+            s.segmentVoutMult,
+            s.segmentVinMult,
+            s.labelR1Mult,
+            s.labelR2Mult,
+            s.labelVoutMult,
+            s.labelVinMult,
+            s.r1,
+            s.r2,
+            s.vout,
+            s.vin,
+            s.gain,
+            s.r1_mult,
+            s.r2_mult,
+            s.vout_mult,
+            s.vin_mult};
+}
+
+// The edits of either op-amp screen end.
+template <class Screen>
+void resignFields(Screen& s) {
+    ui::resignAll({s.textEditGain, s.textEditR1, s.textEditR2, s.textEditVin, s.textEditVout});
+}
 
 // The computation for a tag; any other tag only refreshes the unit labels.
 void compute(Stage stage, int64_t tag, const Fields& fields, const Calculator& calculator, ui::ParameterAlert& alerts);

@@ -8,30 +8,7 @@ QRTXOpAmpsNegative::QRTXOpAmpsNegative() {
     registerAction("nominazeE24:", [this](uikit::Responder* s) { nominazeE24(s); });
 }
 
-active::op_amp::Fields QRTXOpAmpsNegative::fields() {
-    return {textEditR1,
-            textEditR2,
-            textEditVout,
-            textEditVin,
-            textEditGain,
-            segmentR1Mult,
-            segmentR2Mult,
-            segmentVoutMult,
-            segmentVinMult,
-            labelR1Mult,
-            labelR2Mult,
-            labelVoutMult,
-            labelVinMult,
-            r1,
-            r2,
-            vout,
-            vin,
-            gain,
-            r1_mult,
-            r2_mult,
-            vout_mult,
-            vin_mult};
-}
+active::op_amp::Fields QRTXOpAmpsNegative::fields() { return active::op_amp::fieldsOf(*this); }
 
 void QRTXOpAmpsNegative::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
@@ -42,7 +19,7 @@ void QRTXOpAmpsNegative::viewDidLoad() {
 void QRTXOpAmpsNegative::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
 
 void QRTXOpAmpsNegative::keyboardClose(uikit::Responder* sender) {
-    ui::resignAll({textEditGain, textEditR1, textEditR2, textEditVin, textEditVout});
+    active::op_amp::resignFields(*this);
     interfaceOpAmpsNeg(ui::senderTag(sender));
 }
 

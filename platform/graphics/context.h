@@ -35,3 +35,21 @@ public:
 };
 
 }  // namespace graphics
+
+// Declares every drawing call of Context as an override, for the classes that implement them all
+// (the painter and the recording), so that a call added to Context is added to both at once.
+#define GRAPHICS_CONTEXT_OVERRIDES                                                                            \
+    void moveToPoint(double x, double y) override;                                                            \
+    void addLineToPoint(double x, double y) override;                                                         \
+    void setLineWidth(double width) override;                                                                 \
+    void setStrokeColor(const Color& color) override;                                                         \
+    void setFillColor(const Color& color) override;                                                           \
+    void strokePath() override;                                                                               \
+    void fillRect(const Rect& rect) override;                                                                 \
+    void strokeRect(const Rect& rect) override;                                                               \
+    void drawText(const std::string& text, double x, double y, double fontSize, const Color& color) override; \
+    void drawInRect(const std::string& text, const Rect& rect, const TextAttributes& attributes) override;    \
+    void saveState() override;                                                                                \
+    void restoreState() override;                                                                             \
+    void rotate(double radians) override;                                                                     \
+    void translate(double dx, double dy) override;

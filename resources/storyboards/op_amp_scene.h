@@ -42,26 +42,15 @@ std::shared_ptr<uikit::ViewController> build(active::op_amp::Stage stage, const 
         vout.field->setKeyboardType(uikit::KeyboardType::SignedDecimalPad);
     }
 
-    screen->textEditR1 = r1.field;
-    screen->segmentR1Mult = r1.multiplier;
-    screen->labelR1Mult = r1.unit;
-    screen->textEditR2 = r2.field;
-    screen->segmentR2Mult = r2.multiplier;
-    screen->labelR2Mult = r2.unit;
-    screen->textEditVin = vin.field;
-    screen->segmentVinMult = vin.multiplier;
-    screen->labelVinMult = vin.unit;
-    screen->textEditVout = vout.field;
-    screen->segmentVoutMult = vout.multiplier;
-    screen->labelVoutMult = vout.unit;
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1Mult, screen->labelR1Mult);
+    layout::fillOutlets(r2, screen->textEditR2, screen->segmentR2Mult, screen->labelR2Mult);
+    layout::fillOutlets(vin, screen->textEditVin, screen->segmentVinMult, screen->labelVinMult);
+    layout::fillOutlets(vout, screen->textEditVout, screen->segmentVoutMult, screen->labelVoutMult);
     screen->textEditGain = gain.field;
 
-    const std::pair<layout::ValueRow*, int64_t> tagged[] = {
-        {&r1, op_amp::kTagR1}, {&r2, op_amp::kTagR2}, {&vout, op_amp::kTagVout}, {&vin, op_amp::kTagVin}};
-    for (const auto& [row, tag] : tagged) {
-        layout::tagRow(*row, tag);
-        layout::connectRow(*row, screen, "keyboardClose:");
-    }
+    layout::tagAndConnectRows(
+        {{&r1, op_amp::kTagR1}, {&r2, op_amp::kTagR2}, {&vout, op_amp::kTagVout}, {&vin, op_amp::kTagVin}}, screen,
+        "keyboardClose:");
     gain.field->setTag(op_amp::kTagGain);
     kit::connectEditing(*gain.field, screen, "keyboardClose:");
     kit::connect(*e24, screen, "nominazeE24:", uikit::ControlEvent::TouchUpInside);

@@ -1,5 +1,6 @@
 #include "resources/storyboards/passive_layout.h"
 
+#include "platform/foundation/bundle.h"
 #include "platform/uikit/image.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
@@ -149,6 +150,11 @@ std::shared_ptr<uikit::ImageView> addPicture(uikit::View& view, double top, doub
     return picture;
 }
 
+std::shared_ptr<uikit::SegmentedControl> addGoalRow(uikit::View& view, double top,
+                                                    const std::vector<std::string>& titles, int64_t selected) {
+    return addSelectorRow(view, top, foundation::localizedString("Calculate"), titles, selected);
+}
+
 void fillOutlets(const ValueRow& row, std::shared_ptr<uikit::TextField>& field,
                  std::shared_ptr<uikit::SegmentedControl>& multiplier, std::shared_ptr<uikit::Label>& unit) {
     field = row.field;
@@ -176,6 +182,14 @@ void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& sc
 void tagRow(const ValueRow& row, int64_t tag) {
     row.field->setTag(tag);
     row.multiplier->setTag(tag);
+}
+
+void tagAndConnectRows(std::initializer_list<std::pair<const ValueRow*, int64_t>> rows,
+                       const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction) {
+    for (const auto& [row, tag] : rows) {
+        tagRow(*row, tag);
+        connectRow(*row, screen, editingAction);
+    }
 }
 
 }  // namespace storyboards::passive_layout

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/uikit/button.h"
@@ -70,6 +72,9 @@ SliderRow addSliderRow(uikit::View& view, double top, const std::string& caption
 // A caption and a segmented control across the rest of the row (goal and mode selectors).
 std::shared_ptr<uikit::SegmentedControl> addSelectorRow(uikit::View& view, double top, const std::string& caption,
                                                         const std::vector<std::string>& titles, int64_t selected);
+// The "Calculate" selector of the quantity a screen computes.
+std::shared_ptr<uikit::SegmentedControl> addGoalRow(uikit::View& view, double top,
+                                                    const std::vector<std::string>& titles, int64_t selected);
 // A label across the whole row (results).
 std::shared_ptr<uikit::Label> addWideLabel(uikit::View& view, double top, const std::string& text);
 // A caption across the whole row (formulas).
@@ -101,5 +106,8 @@ void connectRow(const ValueRow& row, const std::shared_ptr<uikit::Responder>& sc
                 const std::string& multiplierAction = {});
 // A multiplier carries its field's tag, so that changing it recomputes as an edit of the field does.
 void tagRow(const ValueRow& row, int64_t tag);
+// Tags each row and sends its edits and multiplier changes to `editingAction`, in the order given.
+void tagAndConnectRows(std::initializer_list<std::pair<const ValueRow*, int64_t>> rows,
+                       const std::shared_ptr<uikit::Responder>& screen, const std::string& editingAction);
 
 }  // namespace storyboards::passive_layout

@@ -20,8 +20,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXLC>();
     auto view = kit::makeScreenView();
 
-    screen->segmentGoal =
-        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "L"}, 0);
+    screen->segmentGoal = layout::addGoalRow(*view, layout::rowTop(0), {"f", "C", "L"}, 0);
     auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "", QRTXLC::kF, 1);
     auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", QRTXLC::kC, 2);
     auto inductance = layout::addValueRow(*view, layout::rowTop(3), "L", "1", QRTXLC::kL, 2);

@@ -25,7 +25,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const layout::Columns& c = layout::columns();
 
     active_layout::RowStack rows = active_layout::addSchematic(*view, "current_source.png", 120, 260);
-    screen->segmentGoal = layout::addSelectorRow(*view, rows.next(), localizedString("Calculate"), {"R", "I"}, 0);
+    screen->segmentGoal = layout::addGoalRow(*view, rows.next(), {"R", "I"}, 0);
     auto current =
         layout::addValueRow(*view, rows.next(), "I", "100", ui::segmentTitles(QRTXLM317Current::kI), 0, "mA");
     auto resistor = layout::addValueRow(*view, rows.next(), "R", "", ui::segmentTitles(QRTXLM317Current::kR), 0, "Ω");
@@ -36,12 +36,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     view->addSubview(screen->labelPrdiss);
     view->addSubview(kit::makeUnitLabel({c.plainUnit.x, powerTop, c.plainUnit.width, c.rowHeight}, "W"));
 
-    screen->textEditIout = current.field;
-    screen->segmentIout = current.multiplier;
-    screen->labelIm = current.unit;
-    screen->textEditR1 = resistor.field;
-    screen->segmentR1 = resistor.multiplier;
-    screen->labelRm = resistor.unit;
+    layout::fillOutlets(current, screen->textEditIout, screen->segmentIout, screen->labelIm);
+    layout::fillOutlets(resistor, screen->textEditR1, screen->segmentR1, screen->labelRm);
 
     // A change of unit recomputes as an edit does.
     for (const auto* row : {&current, &resistor}) layout::connectRow(*row, screen, "change_conditions:");

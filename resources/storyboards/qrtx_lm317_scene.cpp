@@ -26,8 +26,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
 
     active_layout::RowStack rows = active_layout::addSchematic(*view, "adjustable_regulator.png", 120, 260);
-    screen->selectorGoal =
-        layout::addSelectorRow(*view, rows.next(), localizedString("Calculate"), {"Vout", "R1", "R2"}, 0);
+    screen->selectorGoal = layout::addGoalRow(*view, rows.next(), {"Vout", "R1", "R2"}, 0);
     auto vin = layout::addPlainRow(*view, rows.next(), "Vin", "12", "V");
     auto vout = layout::addPlainRow(*view, rows.next(), "Vout", "5", "V");
     auto r1 = layout::addValueRow(*view, rows.next(), "R1", "240", ui::segmentTitles(QRTXLM317::kR1), 0, "Ω");
@@ -38,12 +37,8 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
 
     screen->textEditVin = vin.field;
     screen->textEdiVout = vout.field;
-    screen->textEditR1 = r1.field;
-    screen->segmentR1 = r1.multiplier;
-    screen->labelR1Mult = r1.unit;
-    screen->textEditR2 = r2.field;
-    screen->segmentR2 = r2.multiplier;
-    screen->labelR2Mult = r2.unit;
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1, screen->labelR1Mult);
+    layout::fillOutlets(r2, screen->textEditR2, screen->segmentR2, screen->labelR2Mult);
     // The first goal computes Vout; the screen applies no style at load.
     ui::styleAsComputed(*vout.field, nullptr);
 

@@ -62,27 +62,15 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto e24 = kit::makeButton({left + half, lastTop, half, c.rowHeight}, localizedString("Nearest E24 values"));
     view->addSubview(e24);
 
-    screen->textEditR1 = r1.field;
-    screen->segmentR1 = r1.multiplier;
-    screen->labelR1Mult = r1.unit;
-    screen->textEditR2 = r2.field;
-    screen->segmentR2 = r2.multiplier;
-    screen->labelR2Mult = r2.unit;
-    screen->textEditC1 = c1.field;
-    screen->segmentC1 = c1.multiplier;
-    screen->labelC1Mult = c1.unit;
-    screen->textEditFreq = freq.field;
-    screen->segmentFreq = freq.multiplier;
-    screen->labelFreqMult = freq.unit;
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1, screen->labelR1Mult);
+    layout::fillOutlets(r2, screen->textEditR2, screen->segmentR2, screen->labelR2Mult);
+    layout::fillOutlets(c1, screen->textEditC1, screen->segmentC1, screen->labelC1Mult);
+    layout::fillOutlets(freq, screen->textEditFreq, screen->segmentFreq, screen->labelFreqMult);
     screen->textEditDutyCycle = duty.field;
     screen->sliderDutyCycle = duty.slider;
 
-    const std::pair<layout::ValueRow*, int64_t> tagged[] = {
-        {&r1, kTagR1}, {&r2, kTagR2}, {&c1, QRTXNE555_1::kTagC1}, {&freq, kTagFreq}};
-    for (const auto& [row, tag] : tagged) {
-        layout::tagRow(*row, tag);
-        layout::connectRow(*row, screen, "keyboardClose:");
-    }
+    layout::tagAndConnectRows({{&r1, kTagR1}, {&r2, kTagR2}, {&c1, QRTXNE555_1::kTagC1}, {&freq, kTagFreq}}, screen,
+                              "keyboardClose:");
     duty.field->setTag(kTagDutyCycle);
     kit::connectEditing(*duty.field, screen, "keyboardClose:");
     duty.slider->setTag(kTagSliderAndSwitch);

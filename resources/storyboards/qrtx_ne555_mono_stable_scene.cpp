@@ -25,31 +25,20 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
 
     active_layout::RowStack rows = active_layout::addSchematic(*view, "monostable_555.png", 150, 320);
-    screen->segmentMain =
-        layout::addSelectorRow(*view, rows.next(), localizedString("Calculate"), {"R1", "C1", "T"}, 2);
+    screen->segmentMain = layout::addGoalRow(*view, rows.next(), {"R1", "C1", "T"}, 2);
     auto r1 = layout::addValueRow(*view, rows.next(), "R1", "10", ui::segmentTitles(QRTXNE555MonoStable::kR1), 0, "kΩ");
     auto c1 =
         layout::addValueRow(*view, rows.next(), "C1", "100", ui::segmentTitles(QRTXNE555MonoStable::kC1), 0, "nF");
     auto t = layout::addValueRow(*view, rows.next(), "T", "", ui::segmentTitles(QRTXNE555MonoStable::kT), 1, "ms");
 
-    screen->textEditR1 = r1.field;
-    screen->segmentR1 = r1.multiplier;
-    screen->labelR1 = r1.unit;
-    screen->textEditC1 = c1.field;
-    screen->segmentC1 = c1.multiplier;
-    screen->labelC1 = c1.unit;
-    screen->textEditT = t.field;
-    screen->segmentT = t.multiplier;
-    screen->labelT = t.unit;
+    layout::fillOutlets(r1, screen->textEditR1, screen->segmentR1, screen->labelR1);
+    layout::fillOutlets(c1, screen->textEditC1, screen->segmentC1, screen->labelC1);
+    layout::fillOutlets(t, screen->textEditT, screen->segmentT, screen->labelT);
     // The first mode computes T; the screen applies no style at load.
     ui::styleAsComputed(*t.field, t.multiplier.get());
 
     // Only the mode control carries the mode tag; the rows carry 0 to 2.
-    int64_t tag = 0;
-    for (const auto* row : {&r1, &c1, &t}) {
-        layout::tagRow(*row, tag++);
-        layout::connectRow(*row, screen, "keyboardClose:");
-    }
+    layout::tagAndConnectRows({{&r1, 0}, {&c1, 1}, {&t, 2}}, screen, "keyboardClose:");
     screen->segmentMain->setTag(QRTXNE555MonoStable::kModeTag);
     kit::connect(*screen->segmentMain, screen, "keyboardClose:", uikit::ControlEvent::ValueChanged);
 

@@ -20,8 +20,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXOhmsLaw>();
     auto view = kit::makeScreenView();
 
-    screen->selectorCalc =
-        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"I", "V", "R"}, 0);
+    screen->selectorCalc = layout::addGoalRow(*view, layout::rowTop(0), {"I", "V", "R"}, 0);
     auto current = layout::addValueRow(*view, layout::rowTop(1), "I", "12", QRTXOhmsLaw::kCurrent, 1);
     auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", QRTXOhmsLaw::kVoltage, 2);
     auto resist = layout::addValueRow(*view, layout::rowTop(3), "R", "1", QRTXOhmsLaw::kResist, 2);

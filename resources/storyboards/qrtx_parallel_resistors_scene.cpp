@@ -20,8 +20,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXParallelResistors>();
     auto view = kit::makeScreenView();
 
-    screen->selectorGoal = layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"),
-                                                  {"Rr", "R1", "R2"}, 0);
+    screen->selectorGoal = layout::addGoalRow(*view, layout::rowTop(0), {"Rr", "R1", "R2"}, 0);
     auto r1 = layout::addValueRow(*view, layout::rowTop(1), "R1", "1", QRTXParallelResistors::kR1, 2);
     auto r2 = layout::addValueRow(*view, layout::rowTop(2), "R2", "1", QRTXParallelResistors::kR2, 2);
     auto rr = layout::addValueRow(*view, layout::rowTop(3), "Rr", "", QRTXParallelResistors::kRr, 2);

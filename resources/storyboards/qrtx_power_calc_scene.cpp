@@ -20,8 +20,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXPowerCalc>();
     auto view = kit::makeScreenView();
 
-    screen->segmentsMain =
-        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"P", "V", "I"}, 0);
+    screen->segmentsMain = layout::addGoalRow(*view, layout::rowTop(0), {"P", "V", "I"}, 0);
     auto power = layout::addValueRow(*view, layout::rowTop(1), "P", "", QRTXPowerCalc::kP, 1);
     auto voltage = layout::addValueRow(*view, layout::rowTop(2), "V", "12", QRTXPowerCalc::kV, 1);
     auto current = layout::addValueRow(*view, layout::rowTop(3), "I", "2", QRTXPowerCalc::kI, 2);

@@ -20,8 +20,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXReactiveC>();
     auto view = kit::makeScreenView();
 
-    screen->selectorGoal =
-        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "C", "Xc"}, 2);
+    screen->selectorGoal = layout::addGoalRow(*view, layout::rowTop(0), {"f", "C", "Xc"}, 2);
     auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", QRTXReactiveC::kFrequency, 1);
     auto capacity = layout::addValueRow(*view, layout::rowTop(2), "C", "1", QRTXReactiveC::kCapacity, 2);
     auto reactance = layout::addValueRow(*view, layout::rowTop(3), "Xc", "", QRTXReactiveC::kReactance, 1);

@@ -20,8 +20,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXReactiveL>();
     auto view = kit::makeScreenView();
 
-    screen->selectorGoal =
-        layout::addSelectorRow(*view, layout::rowTop(0), foundation::localizedString("Calculate"), {"f", "L", "XL"}, 2);
+    screen->selectorGoal = layout::addGoalRow(*view, layout::rowTop(0), {"f", "L", "XL"}, 2);
     auto freq = layout::addValueRow(*view, layout::rowTop(1), "f", "1", QRTXReactiveL::kFrequency, 1);
     auto inductance = layout::addValueRow(*view, layout::rowTop(2), "L", "1", QRTXReactiveL::kInductivity, 2);
     auto reactance = layout::addValueRow(*view, layout::rowTop(3), "XL", "", QRTXReactiveL::kReactance, 1);

@@ -30,8 +30,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     const double right = layout::contentRight();
 
     // All four goals; the screen keeps "Vd" and "Id" only while "Custom" is chosen.
-    screen->selectorGoal =
-        layout::addSelectorRow(*view, layout::rowTop(0), localizedString("Calculate"), {"V", "R", "Vd", "Id"}, 1);
+    screen->selectorGoal = layout::addGoalRow(*view, layout::rowTop(0), {"V", "R", "Vd", "Id"}, 1);
     screen->modeSelector = layout::addSelectorRow(*view, layout::rowTop(1), localizedString("LEDs in"),
                                                   {localizedString("Series"), localizedString("Parallel")}, 0);
 

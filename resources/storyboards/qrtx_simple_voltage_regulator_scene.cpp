@@ -50,9 +50,7 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->segmentVinmax = vinmax.multiplier;
     screen->textEditVout = vout.field;
     screen->segmentVout = vout.multiplier;
-    screen->textEditIout = iout.field;
-    screen->segmentIout = iout.multiplier;
-    screen->labelIout = iout.unit;
+    layout::fillOutlets(iout, screen->textEditIout, screen->segmentIout, screen->labelIout);
 
     int64_t tag = 0;
     for (const auto* row : {&vinmin, &vinmax, &vout, &iout}) {

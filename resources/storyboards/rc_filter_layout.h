@@ -69,9 +69,7 @@ std::shared_ptr<Screen> build(const std::string& title, const std::string& circu
     auto stages = layout::addPlainRow(*view, top, foundation::localizedString("Stages N"), "1", "");
     screen->textEditN = stages.field;
     auto fx = layout::addValueRow(*view, top + pitch, "fx", "1", ui::segmentTitles(steps::kFx), 1, "kHz");
-    screen->textEditFx = fx.field;
-    screen->segmentFx = fx.multiplier;
-    screen->labelFx = fx.unit;
+    layout::fillOutlets(fx, screen->textEditFx, screen->segmentFx, screen->labelFx);
     auto gain =
         layout::addPlainRow(*view, top + 2 * pitch, foundation::localizedString("Attenuation K at fx"), "", "dB");
     screen->textEditK = gain.field;

@@ -49,6 +49,9 @@ TEST_P(ValueToBandsTest, RoundsWritesBackAndDrawsBands) {
 const std::string kGold = "resistor_mid_gold.jpg";
 const std::string kSilver = "resistor_mid_silver.jpg";
 const std::string kBlack = "resistor_mid_black.jpg";
+// The phone's picture of a band in the body and of the first band at the resistor's edge.
+std::string mid(const std::string& colour) { return "resistor_mid_" + colour + ".jpg"; }
+std::string edge(const std::string& colour) { return "resistor_edge_" + colour + ".png"; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueToBandsTest,
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "4.8",
                   0,
                   "Ω",
-                  {"-", "resistor_mid_yellow.jpg", "resistor_mid_gray.jpg", kGold, kGold}},
+                  {"-", mid("yellow"), mid("gray"), kGold, kGold}},
         ValueCase{"FifteenHundredOhmsFourBands",
                   "1500",
                   0,
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.5",
                   1,
                   "kΩ",
-                  {"-", "resistor_mid_brown.jpg", "resistor_mid_green.jpg", "resistor_mid_red.jpg", kGold}},
+                  {"-", mid("brown"), mid("green"), mid("red"), kGold}},
         ValueCase{"FourPointSevenFiveOhmsFiveBands",
                   "4.75",
                   0,
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "4.75",
                   0,
                   "Ω",
-                  {"resistor_edge_yellow.png", "resistor_mid_violet.jpg", "resistor_mid_green.jpg", kSilver, kBlack}},
+                  {edge("yellow"), mid("violet"), mid("green"), kSilver, kBlack}},
         ValueCase{"FifteenHundredOhmsFiveBands",
                   "1500",
                   0,
@@ -85,9 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.5",
                   1,
                   "kΩ",
-                  {"resistor_edge_brown.png", "resistor_mid_green.jpg", kBlack, "resistor_mid_brown.jpg", kBlack}},
-        ValueCase{
-            "OneOhmFiveBands", "1", 0, 5, "1", 0, "Ω", {"resistor_edge_brown.png", kBlack, kBlack, kSilver, kBlack}},
+                  {edge("brown"), mid("green"), kBlack, mid("brown"), kBlack}},
+        ValueCase{"OneOhmFiveBands", "1", 0, 5, "1", 0, "Ω", {edge("brown"), kBlack, kBlack, kSilver, kBlack}},
         ValueCase{"SubOhmFiveBandsHasNoEdgePicture",
                   "0.47",
                   0,
@@ -95,25 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "0.47",
                   0,
                   "Ω",
-                  {"", "resistor_mid_yellow.jpg", "resistor_mid_violet.jpg", kSilver, kBlack}},
-        ValueCase{"SubOhmThreeBands",
-                  "0.47",
-                  0,
-                  3,
-                  "0.47",
-                  0,
-                  "Ω",
-                  {"-", "resistor_mid_yellow.jpg", "resistor_mid_violet.jpg", kSilver, "-"}},
+                  {"", mid("yellow"), mid("violet"), kSilver, kBlack}},
+        ValueCase{"SubOhmThreeBands", "0.47", 0, 3, "0.47", 0, "Ω", {"-", mid("yellow"), mid("violet"), kSilver, "-"}},
         ValueCase{"BelowATenthIsZero", "0.05", 0, 3, "0", 0, "Ω", {"-", kBlack, kBlack, kBlack, "-"}},
         ValueCase{"BelowATenthIsZeroFourBands", "0.05", 0, 4, "0", 0, "Ω", {"-", kBlack, kBlack, kBlack, kGold}},
-        ValueCase{"MinusSignIsSkipped",
-                  "-4.7",
-                  0,
-                  4,
-                  "4.7",
-                  0,
-                  "Ω",
-                  {"-", "resistor_mid_yellow.jpg", "resistor_mid_violet.jpg", kGold, kGold}},
+        ValueCase{"MinusSignIsSkipped", "-4.7", 0, 4, "4.7", 0, "Ω", {"-", mid("yellow"), mid("violet"), kGold, kGold}},
         ValueCase{"OnlyTheLastSeparatorCounts",
                   "1.2.3",
                   0,
@@ -121,23 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "12.3",
                   0,
                   "Ω",
-                  {"resistor_edge_brown.png", "resistor_mid_red.jpg", "resistor_mid_orange.jpg", kGold, kBlack}},
-        ValueCase{"CommaSeparator",
-                  "2,2",
-                  0,
-                  4,
-                  "2.2",
-                  0,
-                  "Ω",
-                  {"-", "resistor_mid_red.jpg", "resistor_mid_red.jpg", kGold, kGold}},
-        ValueCase{"LettersTakeNoWeight",
-                  "1k5",
-                  0,
-                  4,
-                  "15",
-                  0,
-                  "Ω",
-                  {"-", "resistor_mid_brown.jpg", "resistor_mid_green.jpg", kBlack, kGold}},
+                  {edge("brown"), mid("red"), mid("orange"), kGold, kBlack}},
+        ValueCase{"CommaSeparator", "2,2", 0, 4, "2.2", 0, "Ω", {"-", mid("red"), mid("red"), kGold, kGold}},
+        ValueCase{"LettersTakeNoWeight", "1k5", 0, 4, "15", 0, "Ω", {"-", mid("brown"), mid("green"), kBlack, kGold}},
         ValueCase{"MegohmUnitScalesTheText",
                   "1.5",
                   2,
@@ -145,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.5",
                   2,
                   "MΩ",
-                  {"-", "resistor_mid_brown.jpg", "resistor_mid_green.jpg", "resistor_mid_green.jpg", kGold}},
+                  {"-", mid("brown"), mid("green"), mid("green"), kGold}},
         ValueCase{"KiloohmsBelowOneMoveDown",
                   "0.47",
                   1,
@@ -153,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "470",
                   0,
                   "Ω",
-                  {"-", "resistor_mid_yellow.jpg", "resistor_mid_violet.jpg", "resistor_mid_brown.jpg", kGold}},
+                  {"-", mid("yellow"), mid("violet"), mid("brown"), kGold}},
         // A multiplier past white has no band colour: that view shows no picture.
         ValueCase{"MultiplierPastWhiteShowsNoPicture",
                   "470000",
@@ -162,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "470000",
                   2,
                   "MΩ",
-                  {"-", "resistor_mid_yellow.jpg", "resistor_mid_violet.jpg", "", kGold}},
+                  {"-", mid("yellow"), mid("violet"), "", kGold}},
         // Hundreds of digits: each one's weight overflows to infinity; a zero digit must not turn
         // the number into NaN (and so 0), the number stays at its largest.
         ValueCase{"OverlongNumberSaturates",
@@ -172,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "9.2e+12",
                   2,
                   "MΩ",
-                  {"-", "resistor_mid_white.jpg", "resistor_mid_red.jpg", "", kGold}}),
+                  {"-", mid("white"), mid("red"), "", kGold}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 using ValueToBandsScreenTest = decoders_test::ScreenTest<QRTXResistorColorCode>;
@@ -194,7 +168,7 @@ TEST_F(ValueToBandsScreenTest, UnitChangeRescalesTheTypedNumber) {
     screen->segmentByValueMain->tapSegment(2);
     EXPECT_EQ(screen->labelByValueSuffix->text(), "MΩ");
     EXPECT_EQ(screen->textFieldByValueMainInput->text(), "1.5");
-    EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine3), "resistor_mid_green.jpg");
+    EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine3), mid("green"));
 }
 
 TEST_F(ValueToBandsScreenTest, FiveToThreeBandsHidesEndsAndRoundsToTwoDigits) {
@@ -206,7 +180,7 @@ TEST_F(ValueToBandsScreenTest, FiveToThreeBandsHidesEndsAndRoundsToTwoDigits) {
     EXPECT_EQ(screen->textFieldByValueMainInput->text(), "4.8");
     EXPECT_TRUE(screen->imageByValueLine0->isHidden());
     EXPECT_TRUE(screen->imageByValueLine4->isHidden());
-    EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine2), "resistor_mid_gray.jpg");
+    EXPECT_EQ(decoders_test::picture(*screen->imageByValueLine2), mid("gray"));
 }
 
 TEST_F(ValueToBandsScreenTest, CharacterClassesAndPictureTables) {
@@ -219,7 +193,7 @@ TEST_F(ValueToBandsScreenTest, CharacterClassesAndPictureTables) {
     EXPECT_EQ(screen->image_by_code(-2), kSilver);
     EXPECT_EQ(screen->image_by_code(10), std::nullopt);
     EXPECT_EQ(screen->image_by_code0(0), std::nullopt);
-    EXPECT_EQ(screen->image_by_code0(9), "resistor_edge_white.png");
+    EXPECT_EQ(screen->image_by_code0(9), edge("white"));
 }
 
 using ValueToBandsPadTest = decoders_test::PadScreenTest<QRTXResistorColorCode>;
