@@ -21,8 +21,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto view = kit::makeScreenView();
 
     auto f = layout::addValueRow(*view, layout::rowTop(0), "f", "50", QRTXFreqConverter::kF, 0);
-    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "", QRTXFreqConverter::kT, 2);
-    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "", QRTXFreqConverter::kL, 3);
+    // The opening texts agree with f = 50 Hz, so the first computation reads no empty field.
+    auto t = layout::addValueRow(*view, layout::rowTop(1), "T", "20", QRTXFreqConverter::kT, 2);
+    auto l = layout::addValueRow(*view, layout::rowTop(2), "λ", "5.996", QRTXFreqConverter::kL, 3);
     layout::fillOutlets(f, screen->textEditF, screen->segmentF, screen->labelFm);
     layout::fillOutlets(t, screen->textEditT, screen->segmentT, screen->labelTm);
     layout::fillOutlets(l, screen->textEditL, screen->segmentL, screen->labelLm);

@@ -28,7 +28,9 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     screen->segmentGoal = layout::addGoalRow(*view, rows.next(), {"R", "I"}, 0);
     auto current =
         layout::addValueRow(*view, rows.next(), "I", "100", ui::segmentTitles(QRTXLM317Current::kI), 0, "mA");
-    auto resistor = layout::addValueRow(*view, rows.next(), "R", "", ui::segmentTitles(QRTXLM317Current::kR), 0, "Ω");
+    // 12.5 Ω agrees with 100 mA, so the first computation reads no empty field.
+    auto resistor =
+        layout::addValueRow(*view, rows.next(), "R", "12.5", ui::segmentTitles(QRTXLM317Current::kR), 0, "Ω");
 
     const double powerTop = rows.next();
     view->addSubview(kit::makeCaption({c.wideCaption.x, powerTop, c.wideCaption.width, c.rowHeight}, "Pd(R)"));

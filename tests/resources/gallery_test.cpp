@@ -113,8 +113,9 @@ protected:
 };
 
 // Makes, draws and checks every scene of a storyboard; the number drawn. A scene that cannot be
-// made, throws while it is built (a connection to a selector its screen does not answer) or
-// leaves an outlet unconnected is a failure; the other scenes are drawn all the same.
+// made, throws while it is built (a connection to a selector its screen does not answer), leaves
+// an outlet unconnected or raises an alert as it opens is a failure; the other scenes are drawn
+// all the same.
 std::size_t drawEveryScene(const std::string& name, const Idiom& idiom) {
     const auto storyboard = uikit::Storyboard::storyboardWithName(name);
     if (!storyboard) {
@@ -142,6 +143,10 @@ std::size_t drawEveryScene(const std::string& name, const Idiom& idiom) {
         EXPECT_TRUE(render(shown, file, idiom.scale)) << what << " cannot be drawn";
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
         expectOutletsConnected(scene, what);
+        // No screen greets the user with an alert.
+        for (const auto& alert : uikit::AlertView::pendingAlerts()) {
+            ADD_FAILURE() << what << " opens with the alert \"" << alert->title() << "\": " << alert->message();
+        }
         // A tab bar is drawn once more with each of its tabs chosen.
         if (const auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(scene)) {
             for (std::size_t i = 1; i < tabs->viewControllers().size() && i < 5; ++i) {
