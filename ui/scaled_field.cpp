@@ -74,10 +74,11 @@ std::optional<double> shownMantissa(const ScaledFieldDescription& description, c
                                     double value, int64_t exponent) {
     const double quotient = value / std::pow(10.0, static_cast<double>(exponent));
     if (!std::isfinite(quotient)) return std::nullopt;
-    if (!description.decimals) return quotient;
+    // A zero, also one rounded from below, shows without its sign: never "-0".
+    if (!description.decimals) return quotient == 0 ? 0.0 : quotient;
     const double mantissa = calculator.qrtx_round3_float(quotient, *description.decimals);
     if (!std::isfinite(mantissa)) return std::nullopt;
-    return mantissa;
+    return mantissa == 0 ? 0.0 : mantissa;
 }
 
 std::string mantissaText(const ScaledFieldDescription& description, const Calculator& calculator, double value,
@@ -142,7 +143,7 @@ PrefixedValue splitPrefixed(const Calculator& calculator, const ScaledFieldDescr
     const std::optional<double> mantissa = shownMantissa(description, calculator, value, exponent);
     if (!mantissa) return result;
     result.finite = true;
-    result.mantissa = *mantissa == 0 ? 0.0 : *mantissa;  // a zero rounded from below shows without its sign
+    result.mantissa = *mantissa;
     result.exponent = exponent;
     if (const auto unit = description.unitTexts.find(exponent); unit != description.unitTexts.end())
         result.unit = unit->second;

@@ -185,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(Values, ScaledFieldShow,
                                            ShowCase{1e-6, "0.001", 0, "m\u03A9"}, ShowCase{3.3e6, "3.3", 3, "M\u03A9"},
                                            ShowCase{2351.5, "2.352", 2, "k\u03A9"}));
 
+TEST_F(ScaledFieldTest, AZeroShowsWithoutItsSign) {
+    const ui::ScaledField f = field(kResistance);
+    for (const double zero : {-0.0, -1e-12}) {  // a negative zero, and a value rounded to zero from below
+        f.show(calculator, zero);
+        EXPECT_EQ(text->text(), "0") << zero;
+    }
+}
+
 // Nothing infinite or undefined reaches the display: the text is left empty and the segment,
 // exponent and unit stay as they were.
 class ScaledFieldNonFinite : public ScaledFieldTest, public ::testing::WithParamInterface<double> {};
