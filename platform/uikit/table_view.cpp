@@ -387,6 +387,7 @@ struct TableView::State {
 
     class Widget;
     class Overlay;
+    class IndexStrip;
 
     TableView& table;
     TableViewStyle style;
@@ -404,6 +405,8 @@ struct TableView::State {
     std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reusable;
     QPointer<QScrollBar> scrollBar;
     QPointer<QWidget> overlay;
+    QPointer<QWidget> indexStrip;
+    std::vector<std::string> indexTitles;
     bool syncingBar = false;
     // The scroll indicator shows while the table scrolls and a moment after, as on the phone,
     // so it never stands over the rows' chevrons for good.
@@ -440,6 +443,8 @@ struct TableView::State {
         return {inset, s.rowsTop + s.rowTops[r], std::max(0.0, width - 2 * inset), s.rowHeights[r]};
     }
     void paintHeaders(QPainter& painter, double width) const;
+    void placeIndexStrip();
+    void scrollToSection(int64_t section);
     // A table on screen loads its rows on the next pass of the event loop, as the platform's
     // layout pass does; one off screen waits until it is asked or shown.
     void reloadSoonIfShown();
@@ -507,6 +512,7 @@ protected:
 
 void TableView::State::measure() {
     sections.clear();
+    indexTitles = dataSource ? dataSource->sectionIndexTitlesForTableView(table) : std::vector<std::string>{};
     const int64_t count = dataSource ? std::max<int64_t>(0, dataSource->numberOfSectionsInTableView(table)) : 0;
     const bool grouped = style == TableViewStyle::Grouped;
     double y = 0;
@@ -692,6 +698,7 @@ void TableView::State::layoutCells() {
         overlay->update();
     }
     syncScrollBar();
+    placeIndexStrip();
     layingOut = false;
 }
 
@@ -768,6 +775,73 @@ void TableView::State::paintHeaders(QPainter& painter, double width) const {
     }
 }
 
+// The section index beside the table: its titles from top to bottom; a click picks the entry
+// under the pointer.
+class TableView::State::IndexStrip : public QWidget {
+public:
+    explicit IndexStrip(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
+    TableView::State* state = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!state || state->indexTitles.empty()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        detail::TextStyle style;
+        style.font = detail::toQFont(Font::boldSystemFont(11));
+        style.color = detail::toQColor(Color::tint());
+        style.alignment = TextAlignment::Center;
+        const double step = entryHeight();
+        for (std::size_t i = 0; i < state->indexTitles.size(); ++i) {
+            detail::drawText(painter, QRectF(0, top() + static_cast<double>(i) * step, width(), step),
+                             QString::fromStdString(state->indexTitles[i]), style);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!state || state->indexTitles.empty() || event->button() != Qt::LeftButton) {
+            event->ignore();
+            return;
+        }
+        const double step = entryHeight();
+        const auto i = static_cast<int64_t>(std::floor((event->position().y() - top()) / step));
+        if (i >= 0 && i < static_cast<int64_t>(state->indexTitles.size())) {
+            state->table.tapSectionIndex(i);
+        }
+        event->accept();
+    }
+
+private:
+    double entryHeight() const {
+        const auto n = static_cast<double>(std::max<std::size_t>(1, state->indexTitles.size()));
+        return std::min(16.0, std::max(1.0, height() - 8.0) / n);
+    }
+    double top() const { return (height() - entryHeight() * static_cast<double>(state->indexTitles.size())) / 2; }
+};
+
+void TableView::State::placeIndexStrip() {
+    if (!indexStrip) {
+        return;
+    }
+    const bool shown = !indexTitles.empty();
+    indexStrip->setVisible(shown);
+    if (shown) {
+        constexpr double kStripWidth = 16;
+        indexStrip->setGeometry(QRect(detail::toPixels(table.bounds().width - kStripWidth), 0,
+                                      detail::toPixels(kStripWidth), detail::toPixels(table.bounds().height)));
+        indexStrip->raise();
+        indexStrip->update();
+    }
+}
+
+void TableView::State::scrollToSection(int64_t section) {
+    if (section < 0 || section >= static_cast<int64_t>(sections.size())) {
+        return;
+    }
+    setOffset(sections[static_cast<std::size_t>(section)].top);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TableView::TableView(const Rect& frame, TableViewStyle style)
@@ -782,6 +856,10 @@ TableView::TableView(const Rect& frame, TableViewStyle style)
     auto* overlay = new State::Overlay(widget);
     overlay->state = state_.get();
     state_->overlay = overlay;
+    auto* strip = new State::IndexStrip(widget);
+    strip->state = state_.get();
+    strip->setVisible(false);
+    state_->indexStrip = strip;
     auto* bar = new QScrollBar(Qt::Vertical, widget);
     bar->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: transparent; width: 7px; margin: 0; }"
@@ -811,6 +889,9 @@ TableView::~TableView() {
     }
     if (state_->overlay) {
         static_cast<State::Overlay*>(state_->overlay.data())->state = nullptr;
+    }
+    if (state_->indexStrip) {
+        static_cast<State::IndexStrip*>(state_->indexStrip.data())->state = nullptr;
     }
     if (state_->scrollBar) {
         QObject::disconnect(state_->scrollBar, nullptr, nullptr, nullptr);
@@ -925,6 +1006,18 @@ void TableView::tapAccessoryButton(const IndexPath& path) {
     const auto keep = sharedAs<TableView>();
     if (state_->delegate) {
         state_->delegate->accessoryButtonTappedForRowWithIndexPath(*this, path);
+    }
+}
+
+std::vector<std::string> TableView::sectionIndexTitles() const {
+    state_->ensureLoaded();
+    return state_->indexTitles;
+}
+
+void TableView::tapSectionIndex(int64_t index) {
+    state_->ensureLoaded();
+    if (index >= 0 && index < static_cast<int64_t>(state_->indexTitles.size())) {
+        state_->scrollToSection(index);
     }
 }
 

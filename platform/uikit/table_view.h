@@ -86,6 +86,8 @@ public:
     virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& path) = 0;
     virtual std::optional<std::string> titleForHeaderInSection(TableView&, int64_t) { return std::nullopt; }
     virtual std::optional<std::string> titleForFooterInSection(TableView&, int64_t) { return std::nullopt; }
+    // The titles of the index beside the table; entry i leads to section i. Empty: no index.
+    virtual std::vector<std::string> sectionIndexTitlesForTableView(TableView&) { return {}; }
 };
 
 class TableViewDelegate {
@@ -124,6 +126,10 @@ public:
     void tapRow(const IndexPath& path);
     void tapAccessoryButton(const IndexPath& path);
     void scrollToRowAtIndexPath(const IndexPath& path, bool animated);
+    // The section index as the data source gave it at the last reload.
+    std::vector<std::string> sectionIndexTitles() const;
+    // The user's tap on an index entry: the table scrolls its section to the top.
+    void tapSectionIndex(int64_t index);
 
     // Scrolling: the offset of the visible part from the top of the rows.
     void setContentOffset(const Point& offset);

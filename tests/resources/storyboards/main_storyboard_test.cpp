@@ -70,6 +70,14 @@ TEST_F(MainStoryboard, LeavesOutTabsWhoseMenusWouldBeEmpty) {
     EXPECT_EQ(titles, expected);
 }
 
+TEST_F(MainStoryboard, TheLibraryTabFollowsTheOtherApplications) {
+    ASSERT_FALSE(QRTXMenu::builtGroups({MenuSection::Reference}).empty());
+    ASSERT_GE(root->viewControllers().size(), 5u);
+    const auto menu = menuOf(root->viewControllers().at(4));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "Library");
+}
+
 struct MenuTabCase {
     std::size_t tab;
     const char* title;
@@ -98,7 +106,8 @@ TEST_P(MainStoryboardMenus, TabHoldsItsMenuInANavigationController) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, MainStoryboardMenus,
                          ::testing::Values(MenuTabCase{0, "Calculators", {MenuSection::Calculators}},
-                                           MenuTabCase{1, "Converters", {MenuSection::Converters}}),
+                                           MenuTabCase{1, "Converters", {MenuSection::Converters}},
+                                           MenuTabCase{4, "Library", {MenuSection::Reference}}),
                          testsupport::PrintedCaseName());
 
 TEST_F(MainStoryboard, TheDecodersTabIsALinkToItsOwnStoryboard) {

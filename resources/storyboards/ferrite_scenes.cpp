@@ -1,0 +1,186 @@
+// Scenes of the ferrite core screens and the ferrite material screen, with their entries in the
+// library's menu.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/storyboard.h"
+#include "reference/qrtx_core_screens.h"
+#include "reference/qrtx_ferrite_materials.h"
+#include "resources/storyboards/ferrite_layout.h"
+#include "resources/storyboards/scene_kit.h"
+#include "ui/menu_catalog.h"
+
+namespace {
+
+namespace kit = storyboards::kit;
+namespace layout = storyboards::ferrite_layout;
+using foundation::localizedString;
+
+constexpr double kDimensionsTop = layout::kTop + layout::kButtonHeight + 8;
+
+template <class Screen>
+std::shared_ptr<Screen> start(std::shared_ptr<uikit::View>& view) {
+    auto screen = std::make_shared<Screen>();
+    view = kit::makeScreenView();
+    return screen;
+}
+
+template <class Screen>
+void finish(const std::shared_ptr<Screen>& screen, const std::shared_ptr<uikit::View>& view, uikit::Button& button,
+            const char* action, const char* titleKey) {
+    kit::connect(button, screen, action, uikit::ControlEvent::TouchUpInside);
+    screen->setTitle(localizedString(titleKey));
+    screen->setView(view);
+}
+
+// The E and ER scenes: six dimensions, then the core's and the material's values.
+template <class Screen>
+std::shared_ptr<uikit::ViewController> buildECores(const char* titleKey) {
+    std::shared_ptr<uikit::View> view;
+    auto screen = start<Screen>(view);
+    screen->buttonPresetSelect = layout::addSelectButton(*view);
+    screen->pickerPreseter = layout::makePanelPicker(screen.get(), screen.get());
+    const char* captions[] = {"A", "B", "C", "D", "H", "h"};
+    uikit::Outlet<uikit::TextField>* dims[] = {&screen->textFieldA, &screen->textFieldB, &screen->textFieldC,
+                                               &screen->textFieldD, &screen->textFieldH, &screen->textFieldh};
+    for (int i = 0; i < 6; ++i) *dims[i] = layout::addDimension(*view, kDimensionsTop, i, 6, captions[i]);
+    const double top = kDimensionsTop + 56;
+    int row = 0;
+    for (auto [outlet, caption] :
+         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelSigmalA, "Σl/A"},
+                                                                           {&screen->labelIe, "le"},
+                                                                           {&screen->labelAe, "Ae"},
+                                                                           {&screen->labelAmin, "Amin"},
+                                                                           {&screen->labelVe, "Ve"},
+                                                                           {&screen->labelAL, "AL"},
+                                                                           {&screen->labelMue, "μe"},
+                                                                           {&screen->labelECode, "Ordering code"},
+                                                                           {&screen->labelWeight, "Weight"},
+                                                                           {&screen->labelPv, "Pv"}}) {
+        *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
+    }
+    layout::allowTwoLines(*screen->labelPv);  // losses come with their conditions
+    finish(screen, view, *screen->buttonPresetSelect, "presetChange:", titleKey);
+    return screen;
+}
+
+std::shared_ptr<uikit::ViewController> buildRingCores(uikit::Storyboard&) {
+    std::shared_ptr<uikit::View> view;
+    auto screen = start<QRTXRCores>(view);
+    screen->buttonPresetSelect = layout::addSelectButton(*view);
+    screen->pickerPreseter = layout::makePanelPicker(screen.get(), screen.get());
+    screen->textFieldDmm = layout::addDimension(*view, kDimensionsTop, 0, 3, localizedString("D (mm)"));
+    screen->textFielddmm = layout::addDimension(*view, kDimensionsTop, 1, 3, localizedString("d (mm)"));
+    screen->textFieldhmm = layout::addDimension(*view, kDimensionsTop, 2, 3, localizedString("h (mm)"));
+    screen->textFieldDinch = layout::addDimension(*view, kDimensionsTop + 52, 0, 3, localizedString("D (in)"));
+    screen->textFielddinch = layout::addDimension(*view, kDimensionsTop + 52, 1, 3, localizedString("d (in)"));
+    screen->textFieldhinch = layout::addDimension(*view, kDimensionsTop + 52, 2, 3, localizedString("h (in)"));
+    const double top = kDimensionsTop + 108;
+    int row = 0;
+    for (auto [outlet, caption] :
+         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelSigmalA, "Σl/A"},
+                                                                           {&screen->labelIe, "le"},
+                                                                           {&screen->labelAe, "Ae"},
+                                                                           {&screen->labelVe, "Ve"},
+                                                                           {&screen->labelAL, "AL"},
+                                                                           {&screen->labelMue, "μe"},
+                                                                           {&screen->labelECode, "Ordering code"},
+                                                                           {&screen->labelWeight, "Weight"}}) {
+        *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
+    }
+    finish(screen, view, *screen->buttonPresetSelect, "presetChange:", "Ring cores");
+    return screen;
+}
+
+std::shared_ptr<uikit::ViewController> buildEICores(uikit::Storyboard&) {
+    std::shared_ptr<uikit::View> view;
+    auto screen = start<QRTXEICores>(view);
+    screen->buttonSelector = layout::addSelectButton(*view);
+    screen->pickerSelector = layout::makePanelPicker(screen.get(), screen.get());
+    const char* captions[] = {"A", "B", "C", "D", "E", "F", "I"};
+    uikit::Outlet<uikit::TextField>* dims[] = {&screen->labelA, &screen->labelB, &screen->labelC, &screen->labelD,
+                                               &screen->labelE, &screen->labelF, &screen->labelI};
+    for (int i = 0; i < 7; ++i) *dims[i] = layout::addDimension(*view, kDimensionsTop, i, 7, captions[i]);
+    const double top = kDimensionsTop + 56;
+    int row = 0;
+    for (auto [outlet, caption] :
+         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelSigmalA, "Σl/A"},
+                                                                           {&screen->labelIe, "le"},
+                                                                           {&screen->labelAe, "Ae"},
+                                                                           {&screen->labelAmin, "Amin"},
+                                                                           {&screen->labelVe, "Ve"},
+                                                                           {&screen->labelAL, "AL"},
+                                                                           {&screen->labelMue, "μe"},
+                                                                           {&screen->labelWeight, "Weight"},
+                                                                           {&screen->labelPv, "Pv"}}) {
+        *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
+    }
+    layout::allowTwoLines(*screen->labelPv);
+    finish(screen, view, *screen->buttonSelector, "selectPreset:", "EI cores");
+    return screen;
+}
+
+std::shared_ptr<uikit::ViewController> buildMaterials(uikit::Storyboard&) {
+    std::shared_ptr<uikit::View> view;
+    auto screen = start<QRTXFerriteMaterials>(view);
+    screen->buttonPresetSelect = layout::addSelectButton(*view);
+    auto picker = layout::makePanelPicker(screen.get(), screen.get());
+    screen->pickerPreseter = picker;
+    const double top = layout::kTop + layout::kButtonHeight + 4;
+    auto actual = kit::makeCaption({kit::kMargin, top, kit::contentWidth() - 2 * kit::kMargin, 18},
+                                   localizedString("Production status not confirmed"));
+    actual->setFont(uikit::Font::italicSystemFont(13));
+    view->addSubview(actual);
+    screen->labelActual = actual;
+    int row = 0;
+    const double rows = top + 22;
+    for (auto [outlet, caption] :
+         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelMui, "μi"},
+                                                                           {&screen->labelBsat25, "Bsat (25 °C)"},
+                                                                           {&screen->labelBsat100, "Bsat (100 °C)"},
+                                                                           {&screen->labelHc25, "Hc (25 °C)"},
+                                                                           {&screen->labelHc100, "Hc (100 °C)"},
+                                                                           {&screen->labelFmin, "f min"},
+                                                                           {&screen->labelFmax, "f max"},
+                                                                           {&screen->labelTc, "Tc"},
+                                                                           {&screen->labelDCresist, "DC resistivity"},
+                                                                           {&screen->labelDensity, "Density"},
+                                                                           {&screen->labelPv, "Pv"}}) {
+        *outlet = layout::addValueRow(*view, rows, row++, localizedString(caption));
+    }
+    const double textTop = rows + row * layout::kRowHeight + 6;
+    auto text = std::make_shared<uikit::TextView>(
+        uikit::Rect{kit::kMargin, textTop, kit::contentWidth() - 2 * kit::kMargin, kit::contentHeight() - textTop - 6});
+    text->setFont(uikit::Font::systemFont(14));
+    text->setAutoresizingMask(uikit::AutoresizingFlexibleWidth | uikit::AutoresizingFlexibleHeight);
+    view->addSubview(text);
+    screen->textViewDescr = text;
+    finish(screen, view, *screen->buttonPresetSelect, "presetChange:", "Ferrite materials");
+    return screen;
+}
+
+const uikit::SceneRegistration eCores{storyboards::kMainStoryboard, "QRTXECores",
+                                      [](uikit::Storyboard&) { return buildECores<QRTXECores>("E cores"); }};
+const uikit::SceneRegistration erCores{storyboards::kMainStoryboard, "QRTXERCores",
+                                       [](uikit::Storyboard&) { return buildECores<QRTXERCores>("ER cores"); }};
+const uikit::SceneRegistration eiCores{storyboards::kMainStoryboard, "QRTXEICores", &buildEICores};
+const uikit::SceneRegistration ringCores{storyboards::kMainStoryboard, "QRTXRCores", &buildRingCores};
+const uikit::SceneRegistration materials{storyboards::kMainStoryboard, "QRTXFerriteMaterials", &buildMaterials};
+
+const storyboards::MenuEntryRegistration menus[] = {
+    storyboards::MenuEntryRegistration{
+        {storyboards::MenuSection::Reference, "E cores", storyboards::kMainStoryboard, "QRTXECores", 600}},
+    storyboards::MenuEntryRegistration{
+        {storyboards::MenuSection::Reference, "ER cores", storyboards::kMainStoryboard, "QRTXERCores", 610}},
+    storyboards::MenuEntryRegistration{
+        {storyboards::MenuSection::Reference, "EI cores", storyboards::kMainStoryboard, "QRTXEICores", 620}},
+    storyboards::MenuEntryRegistration{
+        {storyboards::MenuSection::Reference, "Ring cores", storyboards::kMainStoryboard, "QRTXRCores", 630}},
+    storyboards::MenuEntryRegistration{{storyboards::MenuSection::Reference, "Ferrite materials",
+                                        storyboards::kMainStoryboard, "QRTXFerriteMaterials", 640}},
+};
+
+}  // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Writes the wire gauge page (resources/html/awg_swg.html).
+
+AWG sizes follow from the gauge's defining formula, d = 0.127 mm x 92 ** ((36 - n) / 39)
+(ASTM B258), shown rounded; copper resistance uses the resistivity of annealed copper,
+1/58 ohm mm2/m at 20 degC (IEC 60028). SWG diameters are read from data/reference/swg.csv.
+"""
+
+import csv
+import math
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PAGE = ROOT / "resources" / "html" / "awg_swg.html"
+SWG = ROOT / "data" / "reference" / "swg.csv"
+
+COPPER_OHM_MM2_PER_M = 1 / 58
+
+
+def awg_name(n):
+    return "0" * (1 - n) if n <= 0 else str(n)
+
+
+def awg_rows():
+    rows = []
+    for n in range(-3, 41):
+        d_mm = 0.127 * 92 ** ((36 - n) / 39)
+        area = math.pi / 4 * d_mm**2
+        rows.append((awg_name(n), f"{d_mm:.4g}", f"{d_mm / 25.4:.4f}", f"{area:.4g}",
+                     f"{1000 * COPPER_OHM_MM2_PER_M / area:.4g}"))
+    return rows
+
+
+def swg_rows():
+    with open(SWG, newline="", encoding="utf-8") as f:
+        lines = [line for line in f if not line.startswith("#")]
+    return [(r["gauge"], r["diameter_in"], f"{float(r['diameter_in']) * 25.4:.4g}") for r in csv.DictReader(lines)]
+
+
+def table(head, rows, css_class):
+    out = [f'<table class="{css_class}" border="1" cellspacing="0" cellpadding="3" width="100%">']
+    out.append("<tr>" + "".join(f"<th>{h}</th>" for h in head) + "</tr>")
+    out += ["<tr>" + "".join(f"<td>{c}</td>" for c in row) + "</tr>" for row in rows]
+    out.append("</table>")
+    return "\n".join(out)
+
+
+def main():
+    awg = table(["AWG", "d (mm)", "d (in)", "A (mm²)", "Cu (Ω/km)"], awg_rows(), "awg")
+    swg = table(["SWG", "d (in)", "d (mm)"], swg_rows(), "swg")
+    PAGE.write_text(f"""<!DOCTYPE html>
+<html>
+<head>
+<meta charset="utf-8">
+<title>Wire gauges</title>
+<link rel="stylesheet" type="text/css" href="reference.css">
+</head>
+<body>
+<h2>Wire gauges</h2>
+<h3>American Wire Gauge (AWG)</h3>
+<p>Diameter d = 0.127 mm × 92<sup>(36 − n)/39</sup> for gauge n (0000 is n = −3); each step of
+six gauges halves the diameter. Copper resistance at 20 °C for annealed copper,
+ρ = 1/58 Ω·mm²/m.</p>
+{awg}
+<h3>Imperial Standard Wire Gauge (SWG)</h3>
+{swg}
+<p class="note">Values are rounded to four significant figures; AWG inches to 0.0001 in.</p>
+<h3 class="sources">Sources</h3>
+<ul class="sources">
+<li>ASTM B258-02, Standard Specification for Standard Nominal Diameters and Cross-Sectional Areas of AWG Sizes of Solid Round Wires Used as Electrical Conductors</li>
+<li>IEC 60028:1925, International standard of resistance for copper</li>
+<li>BS 3737:1964, Metric values for the Imperial Standard Wire Gauge</li>
+</ul>
+</body>
+</html>
+""", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
