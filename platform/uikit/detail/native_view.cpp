@@ -80,15 +80,12 @@ QFont toQFont(const Font& font) {
     const double size = std::isfinite(font.pointSize) ? std::clamp(font.pointSize, 1.0, 500.0) : 17.0;
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     q.setBold(font.bold);
-<<<<<<< HEAD
     if (face) {
         if (face->stretch != QFont::AnyStretch) q.setStretch(face->stretch);
         if (!font.bold) q.setWeight(face->weight);
         if (face->letterSpacing != 100) q.setLetterSpacing(QFont::PercentageSpacing, face->letterSpacing);
     }
-=======
     q.setItalic(font.italic);
->>>>>>> reference
     return q;
 }
 
