@@ -324,18 +324,19 @@ void MailComposeViewController::loadView() {
     button(width - 76, "Send", [this] { send(); });
 
     auto caption = [&](double y, const std::string& text) {
-        auto label = std::make_shared<uikit::Label>(uikit::Rect{10, y, 60, 30});
+        auto label = std::make_shared<uikit::Label>(uikit::Rect{10, y, 70, 30});
         label->setText(text);
         label->setTextColor(uikit::Color::gray());
         root->addSubview(label);
     };
     caption(46, "To:");
-    toField = std::make_shared<uikit::TextField>(uikit::Rect{72, 46, width - 82, 30});
+    toField = std::make_shared<uikit::TextField>(uikit::Rect{82, 46, width - 92, 30});
     toField->setKeyboardType(uikit::KeyboardType::ASCII);
+    toField->setBorderStyle(uikit::TextBorderStyle::RoundedRect);
     toField->setText(joined(draft_.toRecipients, ", "));
     root->addSubview(toField);
     caption(80, "Subject:");
-    subjectLabel = std::make_shared<uikit::Label>(uikit::Rect{72, 80, width - 82, 30});
+    subjectLabel = std::make_shared<uikit::Label>(uikit::Rect{82, 80, width - 92, 30});
     subjectLabel->setText(draft_.subject);
     subjectLabel->setAdjustsFontSizeToFitWidth(true);
     root->addSubview(subjectLabel);

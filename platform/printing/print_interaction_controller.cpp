@@ -104,12 +104,14 @@ bool PrintInteractionController::presentAnimated(bool, CompletionHandler complet
     const auto item = item_;
     const auto formatter = formatter_;
     const bool pageRange = showsPageRange_;
+    // What the job asked for: a PDF printer answers no duplex whatever it was told.
+    const bool longEdge = info_ && info_->duplex == PrintInfoDuplex::LongEdge;
     auto finish = [this, completion](bool completed, const std::optional<PrintError>& error) {
         if (completion) completion(this, completed, error);
     };
-    auto printNow = [printer, item, formatter, pageRange, finish] {
+    auto printNow = [printer, item, formatter, pageRange, longEdge, finish] {
         TestState& state = testState();
-        state.lastJob = PrintedJob{printer->docName().toStdString(), printer->duplex() == QPrinter::DuplexLongSide,
+        state.lastJob = PrintedJob{printer->docName().toStdString(), longEdge,
                                    pageRange, printer->colorMode() == QPrinter::GrayScale};
         const auto error = render(*printer, item, formatter.get());
         finish(!error, error);

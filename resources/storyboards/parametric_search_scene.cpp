@@ -39,8 +39,8 @@ struct Columns {
 
 Columns columns() {
     const double w = kit::contentWidth();
-    const double fieldWidth = w >= 700 ? 200 : 76;
-    const double captionWidth = w >= 700 ? 220 : 78;
+    const double fieldWidth = w >= 700 ? 200 : 72;
+    const double captionWidth = w >= 700 ? 220 : 70;
     const double minimum = kit::kMargin + captionWidth;
     const double maximum = minimum + fieldWidth + 8;
     const double toggle = maximum + fieldWidth + 8;
