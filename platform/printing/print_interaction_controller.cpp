@@ -111,8 +111,8 @@ bool PrintInteractionController::presentAnimated(bool, CompletionHandler complet
     };
     auto printNow = [printer, item, formatter, pageRange, longEdge, finish] {
         TestState& state = testState();
-        state.lastJob = PrintedJob{printer->docName().toStdString(), longEdge,
-                                   pageRange, printer->colorMode() == QPrinter::GrayScale};
+        state.lastJob = PrintedJob{printer->docName().toStdString(), longEdge, pageRange,
+                                   printer->colorMode() == QPrinter::GrayScale};
         const auto error = render(*printer, item, formatter.get());
         finish(!error, error);
     };

@@ -20,8 +20,8 @@ std::map<std::string, std::string> mailtoFields(const std::string& url) {
     const std::string prefix = "mailto:";
     if (url.rfind(prefix, 0) != 0) return fields;
     const auto question = url.find('?');
-    fields["to"] = percentDecoded(url.substr(prefix.size(), question == std::string::npos ? std::string::npos
-                                                                                          : question - prefix.size()));
+    fields["to"] = percentDecoded(
+        url.substr(prefix.size(), question == std::string::npos ? std::string::npos : question - prefix.size()));
     if (question == std::string::npos) return fields;
     std::string query = url.substr(question + 1);
     std::size_t start = 0;

@@ -60,9 +60,10 @@ protected:
 };
 
 TEST_F(MailComposer, AShortListGoesAsAMailtoURLThatDecodesBackToSubjectAndBody) {
-    composer->setMessageBody("<h3><i>Search parameters:</i></h3><b>T<sub>j</sub>:</b> to 150 °C<br /><hr />"
-                             "<b>Found (2):</b><br />IRF540N<br />A&amp;B &lt;1&gt;<br />",
-                             true);
+    composer->setMessageBody(
+        "<h3><i>Search parameters:</i></h3><b>T<sub>j</sub>:</b> to 150 °C<br /><hr />"
+        "<b>Found (2):</b><br />IRF540N<br />A&amp;B &lt;1&gt;<br />",
+        true);
     composer->toField->setText("lab@example.org");
     composer->send();
     ASSERT_EQ(handOvers.size(), 1u);

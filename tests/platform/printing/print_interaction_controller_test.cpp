@@ -56,7 +56,8 @@ TEST_F(PrintController, MarkupIsLaidOutOnAsManyPagesAsItNeeds) {
     controller->setShowsPageRange(true);
     std::string html = "<h2>IGBT search list</h2>";
     for (int i = 0; i < 300; ++i) html += "PART" + std::to_string(i) + "<br />";
-    controller->setPrintFormatter(std::make_shared<printing::MarkupTextPrintFormatter>(printing::MarkupTextPrintFormatter{html}));
+    controller->setPrintFormatter(
+        std::make_shared<printing::MarkupTextPrintFormatter>(printing::MarkupTextPrintFormatter{html}));
     ASSERT_TRUE(controller->presentAnimated(true, recorder()));
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_TRUE(outcome.completed);
@@ -90,7 +91,8 @@ TEST_F(PrintController, APictureItemPrintsOnePage) {
 
 TEST_F(PrintController, CancelledAndFailedJobsReachTheHandler) {
     auto* controller = PrintInteractionController::sharedPrintController();
-    controller->setPrintFormatter(std::make_shared<printing::MarkupTextPrintFormatter>(printing::MarkupTextPrintFormatter{"x"}));
+    controller->setPrintFormatter(
+        std::make_shared<printing::MarkupTextPrintFormatter>(printing::MarkupTextPrintFormatter{"x"}));
     PrintInteractionController::setTestOutcome(PrintInteractionController::TestOutcome::Cancel);
     controller->presentAnimated(true, recorder());
     EXPECT_EQ(outcome.calls, 1);
