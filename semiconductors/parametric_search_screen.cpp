@@ -39,6 +39,7 @@ void ParametricSearchScreen::viewWillAppear(bool) {
 
 void ParametricSearchScreen::viewDidUnload() {
     processedArray.clear();
+    prepared_.reset();
     superArray.reset();
     calculator.reset();
     errorShown_ = false;
@@ -112,12 +113,13 @@ void ParametricSearchScreen::loadRecordsIfNeeded() {
         return;
     }
     superArray = std::move(database.records);
+    prepared_ = std::make_unique<foundation::PreparedRecords>(*superArray);
 }
 
 void ParametricSearchScreen::search() {
     loadRecordsIfNeeded();
-    processedArray = superArray ? semiconductors::runSearch(currentPredicate(), *superArray)
-                                : std::vector<const foundation::Value*>{};
+    processedArray =
+        prepared_ ? semiconductors::runSearch(currentPredicate(), *prepared_) : std::vector<const foundation::Value*>{};
     if (labelCount) {
         labelCount->setText(std::to_string(processedArray.size()));
         setCountColor(uikit::Color::black());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "platform/foundation/predicate.h"
 #include "platform/foundation/value.h"
 #include "platform/messageui/mail_compose_view_controller.h"
 #include "platform/printing/print_interaction_controller.h"
@@ -130,5 +131,7 @@ private:
     void scrollTableTo(float y);
 
     const semiconductors::SearchFamily& family_;
+    // superArray laid out in columns for the search at every change.
+    std::unique_ptr<foundation::PreparedRecords> prepared_;
     bool errorShown_ = false;
 };

@@ -129,6 +129,15 @@ std::vector<const foundation::Value*> runSearch(const SearchPredicate& predicate
     return parsed.predicate->filter(records);
 }
 
+std::vector<const foundation::Value*> runSearch(const SearchPredicate& predicate,
+                                                const foundation::PreparedRecords& records) {
+    auto parsed = foundation::Predicate::parse(predicate.format, {predicate.argument});
+    if (!parsed) return {};
+    std::vector<const foundation::Value*> found;
+    for (const auto index : parsed.predicate->matchingIndices(records)) found.push_back(&records.records()[index]);
+    return found;
+}
+
 std::vector<ui::MailParameterLine> mailLines(const SearchFamily& family, const SearchBounds& bounds) {
     std::vector<ui::MailParameterLine> lines;
     for (std::size_t i = 0; i < family.parameters.size() && i < bounds.size(); ++i) {

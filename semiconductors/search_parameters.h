@@ -47,6 +47,9 @@ struct SearchPredicate {
 // The records of the result, in record order.
 std::vector<const foundation::Value*> runSearch(const SearchPredicate& predicate,
                                                 const foundation::Value::Array& records);
+// The same over records laid out once in columns, as a screen searching at every change keeps them.
+std::vector<const foundation::Value*> runSearch(const SearchPredicate& predicate,
+                                                const foundation::PreparedRecords& records);
 
 // The parameter lines of the mail and printout for the set bounds.
 std::vector<ui::MailParameterLine> mailLines(const SearchFamily& family, const SearchBounds& bounds);
