@@ -9,7 +9,8 @@ scripts/check_format.sh
 scripts/check_layers.sh
 jobs=$(nproc)
 
-cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVOR_SANITIZE=ON >/dev/null
+# The timing programs are compiled here too (not run): they build on the same libraries.
+cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVOR_SANITIZE=ON -DZELVOR_BENCH=ON >/dev/null
 cmake --build build/tests -j "$jobs"
 (cd build/tests && ctest --output-on-failure -j "$jobs" --timeout 300)
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/messageui/mail_compose_view_controller.h"
+#include "platform/printing/print_interaction_controller.h"
 #include "platform/uikit/navigation_controller.h"
 #include "semiconductors/qrtx_bipolar_search.h"
 #include "tests/semiconductors/search_test_support.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -140,6 +144,23 @@ TEST_F(BipolarSearch, GainRangeAndFieldRounding) {
     enter(*s->textEditFmin, "0.0005");
     EXPECT_EQ(s->textEditFmin->text(), "");
     EXPECT_EQ(s->f_min, 0);
+}
+
+TEST_F(BipolarSearch, PrintWorksOnlyWhileTheListIsCurrent) {
+    const auto folder = testsupport::makeTemporaryFolder("zelvor-bipolar-print-");
+    const std::string pdf = (folder / "list.pdf").string();
+    printing::PrintInteractionController::setPrintToFileForTesting(pdf);
+    s->buttonPrint->tap();  // stale: nothing printed
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    tapFind();
+    s->buttonPrint->tap();
+    const auto pages = testsupport::pdfPageTexts(pdf);
+    printing::PrintInteractionController::setPrintToFileForTesting("");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("Bipolar transistor search list (from Zelvor)"), std::string::npos);
+    EXPECT_NE(pages[0].find("Found (4):"), std::string::npos);
+    EXPECT_NE(pages[0].find("SI-NOGAIN"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(BipolarSearch, AnotherTabTakesTheFindButtonAndComingBackBringsANewOne) {
