@@ -1,38 +1,14 @@
 #include "semiconductors/qrtx_bipolar_search.h"
 
-#include <cstdio>
-
 #include "platform/foundation/bundle.h"
-#include "platform/uikit/device.h"
-#include "platform/uikit/image_view.h"
 #include "platform/uikit/navigation_controller.h"
+#include "semiconductors/loading_overlay.h"
 #include "semiconductors/part_list_screen.h"
 #include "semiconductors/qrtx_bipolar_details.h"
 
 namespace {
 
 constexpr double kOverlayAlpha = 0.800000011920929;  // 0.8 in single precision
-
-std::shared_ptr<uikit::View> makeOverlay(const uikit::Rect& bounds) {
-    auto overlay = std::make_shared<uikit::View>(uikit::Rect{0, 0, bounds.width, bounds.height});
-    overlay->setBackgroundColor(uikit::Color::black());
-    overlay->setAlpha(kOverlayAlpha);
-    const auto screen = uikit::Screen::mainScreen().bounds();
-    auto spinner =
-        std::make_shared<uikit::ImageView>(uikit::Rect{(screen.width - 50) / 2, (screen.height - 100) / 2, 50, 50});
-    std::vector<std::shared_ptr<uikit::Image>> frames;
-    for (int i = 0; i < 25; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "anim_icon%05d.png", i);
-        frames.push_back(uikit::Image::imageNamed(name));
-    }
-    spinner->setAnimationImages(std::move(frames));
-    spinner->setAnimationDuration(1);
-    spinner->setAnimationRepeatCount(0);
-    spinner->startAnimating();
-    overlay->addSubview(spinner);
-    return overlay;
-}
 
 }  // namespace
 
@@ -41,7 +17,7 @@ QRTXBipolarSearch::QRTXBipolarSearch() : ParametricSearchScreen(semiconductors::
 void QRTXBipolarSearch::viewDidLoad() {
     ParametricSearchScreen::viewDidLoad();
     need_find = true;
-    stopView = makeOverlay(view()->bounds());
+    stopView = semiconductors::makeLoadingOverlay(view()->bounds());
     putFindButton();
     needFindRefresh();
 }
@@ -102,7 +78,7 @@ void QRTXBipolarSearch::pdNullTrigger(uikit::Responder* sender) {
 }
 
 void QRTXBipolarSearch::find_proc(uikit::Responder*) {
-    if (!stopView) stopView = makeOverlay(view()->bounds());
+    if (!stopView) stopView = semiconductors::makeLoadingOverlay(view()->bounds());
     const auto overlay = stopView;
     overlay->setAlpha(0);
     view()->addSubview(overlay);

@@ -24,7 +24,6 @@ class BipolarSearch : public ::testing::Test {
 protected:
     void SetUp() override {
         uikit::AlertView::discardAllForTesting();
-        uikit::View::setAnimationsCompleteImmediately(true);
         messageui::MailComposeViewController::setCanSendMailForTesting(true);
         bundle.writeDatabase(
             "BI.v2", Value(Value::Array{
@@ -44,7 +43,6 @@ protected:
         s = shown.screen.get();
     }
     void TearDown() override {
-        uikit::View::setAnimationsCompleteImmediately(false);
         messageui::MailComposeViewController::setCanSendMailForTesting(std::nullopt);
         uikit::AlertView::discardAllForTesting();
     }

@@ -24,7 +24,6 @@ class IGBTSearch : public ::testing::Test {
 protected:
     void SetUp() override {
         uikit::AlertView::discardAllForTesting();
-        uikit::View::setAnimationsCompleteImmediately(true);
         bundle.writeDatabase(
             "IGBT.v2",
             Value(Value::Array{
@@ -39,7 +38,6 @@ protected:
         s = shown.screen.get();
     }
     void TearDown() override {
-        uikit::View::setAnimationsCompleteImmediately(false);
         uikit::AlertView::discardAllForTesting();
         printing::PrintInteractionController::setPrintToFileForTesting("");
         printing::PrintInteractionController::setTestOutcome(printing::PrintInteractionController::TestOutcome::Print);

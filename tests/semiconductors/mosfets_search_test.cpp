@@ -22,7 +22,6 @@ class MOSFETsSearch : public ::testing::Test {
 protected:
     void SetUp() override {
         uikit::AlertView::discardAllForTesting();
-        uikit::View::setAnimationsCompleteImmediately(true);
         bundle.writeDatabase(
             "MOSFET.v2",
             Value(Value::Array{
@@ -37,10 +36,7 @@ protected:
         ASSERT_TRUE(shown.screen);
         s = shown.screen.get();
     }
-    void TearDown() override {
-        uikit::View::setAnimationsCompleteImmediately(false);
-        uikit::AlertView::discardAllForTesting();
-    }
+    void TearDown() override { uikit::AlertView::discardAllForTesting(); }
     semiconductor_test::TemporaryBundle bundle;
     search_test::ShownSearch<QRTXMOSFETsSearch> shown;
     QRTXMOSFETsSearch* s = nullptr;

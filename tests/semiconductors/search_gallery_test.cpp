@@ -32,7 +32,6 @@ class SearchGallery : public ::testing::TestWithParam<Idiom> {
 protected:
     void SetUp() override {
         uikit::Device::current().setUserInterfaceIdiom(GetParam().idiom);
-        uikit::View::setAnimationsCompleteImmediately(true);
         folder_ = fs::path(ZELVOR_TEST_OUTPUT_DIR) / "searches" / GetParam().name;
         fs::create_directories(folder_);
         uikit::AlertView::discardAllForTesting();
@@ -40,7 +39,6 @@ protected:
     }
     void TearDown() override {
         uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Phone);
-        uikit::View::setAnimationsCompleteImmediately(false);
         messageui::MailComposeViewController::setCanSendMailForTesting(std::nullopt);
         uikit::AlertView::discardAllForTesting();
     }

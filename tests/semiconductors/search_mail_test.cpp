@@ -22,11 +22,9 @@ class SearchMail : public ::testing::Test {
 protected:
     void SetUp() override {
         uikit::AlertView::discardAllForTesting();
-        uikit::View::setAnimationsCompleteImmediately(true);
         MailComposeViewController::setCanSendMailForTesting(true);
     }
     void TearDown() override {
-        uikit::View::setAnimationsCompleteImmediately(false);
         MailComposeViewController::setCanSendMailForTesting(std::nullopt);
         uikit::AlertView::discardAllForTesting();
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Steps of the parametric search tests: a family's search tab shown from its scene over
-// databases of the test's own, typing into a bound field, and the part numbers found.
+// databases of the test's own, typing into a bound field, and the part numbers found. The test
+// main completes animations at once, so Find's fades end before the call returns.
 
 #include <memory>
 #include <string>
