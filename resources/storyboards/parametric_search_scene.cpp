@@ -93,10 +93,12 @@ Footer addFooter(uikit::View& header, double top, const std::shared_ptr<uikit::R
     Footer f;
     header.addSubview(
         kit::makeCaption({kit::kMargin, top, 52, kit::kRowHeight}, foundation::localizedString("Found:")));
-    f.count = kit::makeCaption({kit::kMargin + 54, top, 60, kit::kRowHeight}, "0");
-    header.addSubview(f.count);
     const double buttonWidth = w >= 700 ? 120 : 62;
     double x = w - kit::kMargin - 3 * buttonWidth - 12;
+    // The count stops short of the buttons.
+    f.count = kit::makeCaption({kit::kMargin + 54, top, x - kit::kMargin - 58, kit::kRowHeight}, "0");
+    f.count->setAdjustsFontSizeToFitWidth(true);
+    header.addSubview(f.count);
     f.email = kit::makeButton({x, top, buttonWidth, kit::kRowHeight}, foundation::localizedString("E-mail"));
     x += buttonWidth + 6;
     f.print = kit::makeButton({x, top, buttonWidth, kit::kRowHeight}, foundation::localizedString("Print"));
@@ -234,8 +236,8 @@ std::shared_ptr<uikit::ViewController> makeBipolarSearch() {
         }
     }
     auto footer = addFooter(*header, 8 + kRowPitch * 9 + 4, screen, "QRTXBipolarSearchHelp");
-    footer.count->setText(foundation::localizedString("press Find"));
-    footer.count->setFrame({kit::kMargin + 54, 8 + kRowPitch * 9 + 4, 90, kit::kRowHeight});
+    // Until the first Find the count shows a dash.
+    footer.count->setText("–");
     screen->labelCount = footer.count;
     screen->buttonPrint = footer.print;
     screen->buttonEmail = footer.email;

@@ -66,7 +66,7 @@ TEST_F(BipolarSearch, FirstDisplayWaitsForFind) {
     EXPECT_TRUE(find()->enabled);
     EXPECT_FALSE(s->buttonEmail->isEnabled());
     EXPECT_EQ(s->buttonEmail->titleColorForState(uikit::ControlState::Normal), uikit::Color::gray());
-    EXPECT_EQ(s->labelCount->text(), "press Find");
+    EXPECT_EQ(s->labelCount->text(), "–");  // the storyboard's text
     EXPECT_TRUE(s->unconnectedOutlets().empty());
 }
 

@@ -75,6 +75,9 @@ TEST_P(SearchGallery, SearchesWithResults) {
     auto bipolar = showSearch<QRTXBipolarSearch>("BipolarDatabase", shown);
     ASSERT_TRUE(bipolar);
     draw(*shown.navigation, "bipolar-search-first");
+    bipolar->view()->addSubview(bipolar->stopView);
+    draw(*shown.navigation, "bipolar-search-overlay-fresh");
+    bipolar->removeStopView();
     bipolar->find_proc(nullptr);
     EXPECT_GT(bipolar->processedArray.size(), 0u);
     draw(*shown.navigation, "bipolar-search-found");
