@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
+  libsqlite3-dev
 )
 
 case "${1:-test}" in

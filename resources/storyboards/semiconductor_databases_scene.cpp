@@ -1,5 +1,6 @@
 // Scenes of the three part databases: each family is a tab bar controller pushed from the menu,
-// its part list the first tab: a plain table with the search bar as its header.
+// its part list the first tab (a plain table with the search bar as its header), its parametric
+// search the second.
 
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/uikit/image.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/tab_bar_controller.h"
+#include "resources/storyboards/parametric_search_scene.h"
 #include "resources/storyboards/scene_kit.h"
 #include "semiconductors/qrtx_bipolar.h"
 #include "semiconductors/qrtx_bipolar_tabs.h"
@@ -34,24 +36,26 @@ void buildList(PartListScreen& screen) {
 }
 
 template <class List, class Tabs = uikit::TabBarController>
-std::shared_ptr<uikit::ViewController> buildFamily(const char* title) {
+std::shared_ptr<uikit::ViewController> buildFamily(const char* title, std::shared_ptr<uikit::ViewController> search) {
     auto list = std::make_shared<List>();
     buildList(*list);
     list->setTitle(foundation::localizedString(title));
     list->setTabBarItem(std::make_shared<uikit::TabBarItem>(foundation::localizedString("List"),
                                                             uikit::Image::imageNamed("tab_list@2x"), 0));
     auto tabs = std::make_shared<Tabs>();
-    tabs->setViewControllers({list});
+    tabs->setViewControllers({list, std::move(search)});
     tabs->setTitle(foundation::localizedString(title));
     return tabs;
 }
 
-std::shared_ptr<uikit::ViewController> buildIGBT(uikit::Storyboard&) { return buildFamily<QRTXIGBT>("IGBT"); }
+std::shared_ptr<uikit::ViewController> buildIGBT(uikit::Storyboard&) {
+    return buildFamily<QRTXIGBT>("IGBT", storyboards::makeIGBTSearch());
+}
 std::shared_ptr<uikit::ViewController> buildBipolar(uikit::Storyboard&) {
-    return buildFamily<QRTXBipolar, QRTXBipolarTabs>("Bipolar transistors");
+    return buildFamily<QRTXBipolar, QRTXBipolarTabs>("Bipolar transistors", storyboards::makeBipolarSearch());
 }
 std::shared_ptr<uikit::ViewController> buildMOSFET(uikit::Storyboard&) {
-    return buildFamily<QRTXMOSFETs>("JFET/MOSFET");
+    return buildFamily<QRTXMOSFETs>("JFET/MOSFET", storyboards::makeMOSFETsSearch());
 }
 
 const uikit::SceneRegistration igbt{storyboards::kMainStoryboard, "IGBTDatabase", &buildIGBT};

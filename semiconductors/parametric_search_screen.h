@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "platform/foundation/predicate.h"
+#include "platform/foundation/value.h"
+#include "platform/messageui/mail_compose_view_controller.h"
+#include "platform/printing/print_interaction_controller.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/button.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/table_view.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+#include "semiconductors/search_parameters.h"
+
+// What the three parametric search screens share: the bound fields read into the screen's own
+// bound variables, the predicate built from them, the result list opening details screens, the
+// keyboard scrolling, the mailed and printed result. Each screen names its outlets and bounds
+// and says how its list is searched and what it opens.
+class ParametricSearchScreen : public uikit::ViewController,
+                               public uikit::TableViewDataSource,
+                               public uikit::TableViewDelegate,
+                               public uikit::AlertViewDelegate,
+                               public messageui::MailComposeViewControllerDelegate,
+                               public printing::PrintInteractionControllerDelegate {
+public:
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorStruct);
+    SCREEN_OUTLET(uikit::TableView, ttableView);
+    SCREEN_OUTLET(uikit::Label, labelCount);
+    SCREEN_OUTLET(uikit::View, viewForSearch);
+    SCREEN_OUTLET(uikit::Button, buttonPrint);
+
+    // Every record of the family's database in file order; absent until read.
+    std::optional<foundation::Value::Array> superArray;
+    // The result: the records of superArray that pass, in record order.
+    std::vector<const foundation::Value*> processedArray;
+    // The list does not reflect the bounds yet: rows are grey and cannot be selected.
+    bool need_find = false;
+    float popoff = 0;
+    float textoff = 0;
+    std::unique_ptr<Calculator> calculator;
+
+    // Actions.
+    virtual void conditions_changes(uikit::Responder* sender);
+    virtual void pdNullTrigger(uikit::Responder* sender);
+    void texteditpopup(uikit::Responder* sender);
+    void texteditpopdown(uikit::Responder* sender);
+    virtual void find_proc(uikit::Responder* sender);
+    virtual void needFindRefresh();
+    void emailIt(uikit::Responder* sender);
+    virtual void printedList(uikit::Responder* sender);
+    void callInfoPage(uikit::Responder*) {}
+
+    // Builds the predicate, filters, shows the result.
+    virtual void listRefresh();
+    // The predicate the bounds give now, and the mail body.
+    semiconductors::SearchPredicate currentPredicate() const;
+    std::string mailBodyText() const;
+    std::string printedListText() const;
+    // The bounds and toggles in the family's table order.
+    semiconductors::SearchBounds bounds() const;
+    const semiconductors::SearchFamily& family() const { return family_; }
+
+    void printCompletionHandler(printing::PrintInteractionController* controller, bool completed,
+                                const std::optional<printing::PrintError>& error);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidUnload() override;
+
+    int64_t numberOfSectionsInTableView(uikit::TableView&) override { return 1; }
+    int64_t numberOfRowsInSection(uikit::TableView& table, int64_t section) override;
+    std::shared_ptr<uikit::TableViewCell> cellForRowAtIndexPath(uikit::TableView& table,
+                                                                const uikit::IndexPath& path) override;
+    std::optional<uikit::IndexPath> willSelectRowAtIndexPath(uikit::TableView& table,
+                                                             const uikit::IndexPath& path) override;
+    void didSelectRowAtIndexPath(uikit::TableView& table, const uikit::IndexPath& path) override;
+    void accessoryButtonTappedForRowWithIndexPath(uikit::TableView& table, const uikit::IndexPath& path) override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) override {}
+    void mailComposeControllerDidFinish(messageui::MailComposeViewController& controller,
+                                        messageui::MailComposeResult result,
+                                        const std::optional<messageui::MailError>& error) override;
+
+    // Where an edited field is brought, below the top of the visible table.
+    static constexpr float kEditedFieldOffset = 167;
+
+protected:
+    explicit ParametricSearchScreen(semiconductors::Family family);
+
+    // One parameter's fields, toggle and bound variables, in the family's table order.
+    struct Slot {
+        uikit::TextField* minimumField;
+        uikit::TextField* maximumField;
+        uikit::Button* toggle;  // nullptr where the parameter has none
+        double* minimum;
+        double* maximum;
+        bool* blank;  // nullptr where the parameter has none
+    };
+    virtual std::vector<Slot> slots() = 0;
+    std::vector<Slot> slots() const { return const_cast<ParametricSearchScreen*>(this)->slots(); }
+    // The predicate's head ("struct = %d", ...) and its argument, from the selectors.
+    virtual semiconductors::SearchPredicate predicateHead() const = 0;
+    // The mail's lines before the parameters: the channel (and material).
+    virtual std::string mailSelectors() const;
+    // Whether the list may be mailed or printed now.
+    virtual bool listIsCurrent() const { return true; }
+    virtual std::shared_ptr<uikit::ViewController> makeDetails(const std::string& name,
+                                                               foundation::Value::Array params) = 0;
+
+    // Reads every field into the bounds and writes the fields back.
+    void readBounds();
+    // Flips the toggle the tag names; false for a tag without one.
+    bool flipToggle(int64_t tag);
+    // Filters the records and shows the count; the table is reloaded by the caller.
+    void search();
+    void setCountColor(const uikit::Color& color);
+    // The navigation item the bar buttons go on: the tab bar controller's, else the screen's.
+    uikit::NavigationItem* barItem();
+    void printSearchList();
+
+private:
+    void loadRecordsIfNeeded();
+    void openRow(int64_t row);
+    void scrollTableTo(float y);
+
+    const semiconductors::SearchFamily& family_;
+    // superArray laid out in columns for the search at every change.
+    std::unique_ptr<foundation::PreparedRecords> prepared_;
+    bool errorShown_ = false;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/bar_items.h"
+#include "semiconductors/parametric_search_screen.h"
+
+// The bipolar parametric search: structure, material and eight parameter ranges. A change only
+// marks the list stale; Find searches behind a dimming overlay. Mail and Print work while the
+// list is current.
+class QRTXBipolarSearch : public ParametricSearchScreen {
+public:
+    QRTXBipolarSearch();
+
+    SCREEN_OUTLET(uikit::TextField, textEditPdmin);
+    SCREEN_OUTLET(uikit::TextField, textEditPdmax);
+    SCREEN_OUTLET(uikit::Button, buttonPdNull);
+    SCREEN_OUTLET(uikit::TextField, textEditIcmin);
+    SCREEN_OUTLET(uikit::TextField, textEditIcmax);
+    SCREEN_OUTLET(uikit::Button, buttonIcNull);
+    SCREEN_OUTLET(uikit::TextField, textEditVceomin);
+    SCREEN_OUTLET(uikit::TextField, textEditVceomax);
+    SCREEN_OUTLET(uikit::Button, buttonVceoNull);
+    SCREEN_OUTLET(uikit::TextField, textEditVcbomin);
+    SCREEN_OUTLET(uikit::TextField, textEditVcbomax);
+    SCREEN_OUTLET(uikit::Button, buttonVcboNull);
+    SCREEN_OUTLET(uikit::TextField, textEditVebomin);
+    SCREEN_OUTLET(uikit::TextField, textEditVebomax);
+    SCREEN_OUTLET(uikit::Button, buttonVeboNull);
+    SCREEN_OUTLET(uikit::TextField, textEditFmin);
+    SCREEN_OUTLET(uikit::TextField, textEditFmax);
+    SCREEN_OUTLET(uikit::Button, buttonFNull);
+    SCREEN_OUTLET(uikit::TextField, textEditHfemin);
+    SCREEN_OUTLET(uikit::TextField, textEditHfemax);
+    SCREEN_OUTLET(uikit::TextField, textEditTjmin);
+    SCREEN_OUTLET(uikit::TextField, textEditTjmax);
+    SCREEN_OUTLET(uikit::Button, buttonTjNull);
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorMaterial);
+    SCREEN_OUTLET(uikit::Button, buttonEmail);
+
+    double pd_min = 0, pd_max = 0, ic_min = 0, ic_max = 0, vceo_min = 0, vceo_max = 0, vcbo_min = 0, vcbo_max = 0,
+           vebo_min = 0, vebo_max = 0, f_min = 0, f_max = 0, hfe_min = 0, hfe_max = 0, tj_min = 0, tj_max = 0;
+    bool pd_null = false, ic_null = false, vceo_null = false, vcbo_null = false, vebo_null = false, f_null = false,
+         tj_null = false;
+
+    // The dimming overlay, kept for the life of the view; on screen from Find to its fade-out.
+    std::shared_ptr<uikit::View> stopView;
+    // The Find button while the search tab shows it.
+    std::shared_ptr<uikit::BarButtonItem> findButton() const { return findButton_; }
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidUnload() override;
+
+    void conditions_changes(uikit::Responder* sender) override;
+    void pdNullTrigger(uikit::Responder* sender) override;
+    void find_proc(uikit::Responder* sender) override;
+    void needFindRefresh() override;
+    void listRefresh() override;
+    void removeStopView();
+
+protected:
+    std::vector<Slot> slots() override;
+    semiconductors::SearchPredicate predicateHead() const override;
+    std::string mailSelectors() const override;
+    bool listIsCurrent() const override { return !need_find; }
+    std::shared_ptr<uikit::ViewController> makeDetails(const std::string& name,
+                                                       foundation::Value::Array params) override;
+
+private:
+    void putFindButton();
+    void removeFindButton();
+    std::shared_ptr<uikit::BarButtonItem> findButton_;
+};

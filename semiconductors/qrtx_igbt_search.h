@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "semiconductors/parametric_search_screen.h"
+
+// The IGBT parametric search: channel and eight parameter ranges, searched at every change; the
+// frequency range also passes parts through their switching times. Print prints the list.
+class QRTXIGBTSearch : public ParametricSearchScreen {
+public:
+    QRTXIGBTSearch();
+
+    SCREEN_OUTLET(uikit::TextField, textEditPcmin);
+    SCREEN_OUTLET(uikit::TextField, textEditPcmax);
+    SCREEN_OUTLET(uikit::Button, buttonPcNull);
+    SCREEN_OUTLET(uikit::TextField, textEditIcmin);
+    SCREEN_OUTLET(uikit::TextField, textEditIcmax);
+    SCREEN_OUTLET(uikit::Button, buttonIcNull);
+    SCREEN_OUTLET(uikit::TextField, textEditVcesmin);
+    SCREEN_OUTLET(uikit::TextField, textEditVcesmax);
+    SCREEN_OUTLET(uikit::Button, buttonVcesNull);
+    SCREEN_OUTLET(uikit::TextField, textEditVgesmin);
+    SCREEN_OUTLET(uikit::TextField, textEditVgesmax);
+    SCREEN_OUTLET(uikit::Button, buttonVgesNull);
+    SCREEN_OUTLET(uikit::TextField, textEditVcesatmin);
+    SCREEN_OUTLET(uikit::TextField, textEditVcesatmax);
+    SCREEN_OUTLET(uikit::Button, buttonVcesatNull);
+    SCREEN_OUTLET(uikit::TextField, textEditFmin);
+    SCREEN_OUTLET(uikit::TextField, textEditFmax);
+    SCREEN_OUTLET(uikit::Button, buttonFNull);
+    SCREEN_OUTLET(uikit::TextField, textEditCiesmin);
+    SCREEN_OUTLET(uikit::TextField, textEditCiesmax);
+    SCREEN_OUTLET(uikit::Button, buttonCNull);
+    SCREEN_OUTLET(uikit::TextField, textEditTjmin);
+    SCREEN_OUTLET(uikit::TextField, textEditTjmax);
+    SCREEN_OUTLET(uikit::Button, buttonTjNull);
+
+    double pc_min = 0, pc_max = 0, ic_min = 0, ic_max = 0, vces_min = 0, vces_max = 0, vges_min = 0, vges_max = 0,
+           vcesat_min = 0, vcesat_max = 0, f_min = 0, f_max = 0, cies_min = 0, cies_max = 0, tj_min = 0, tj_max = 0;
+    // f_null flips with its (hidden) button, but the frequency group takes nothing from it.
+    bool pc_null = false, ic_null = false, vces_null = false, vges_null = false, vcesat_null = false, f_null = false,
+         cies_null = false, tj_null = false;
+
+    void viewDidLoad() override;
+    void viewDidUnload() override;
+    void pdNullTrigger(uikit::Responder* sender) override;
+    void removeStopView() {}
+
+protected:
+    std::vector<Slot> slots() override;
+    semiconductors::SearchPredicate predicateHead() const override;
+    std::shared_ptr<uikit::ViewController> makeDetails(const std::string& name,
+                                                       foundation::Value::Array params) override;
+};

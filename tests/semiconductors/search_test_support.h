@@ -1,0 +1,49 @@
+#pragma once
+
+// Steps of the parametric search tests: a family's search tab shown from its scene over
+// databases of the test's own, typing into a bound field, and the part numbers found. The test
+// main completes animations at once, so Find's fades end before the call returns.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view.h"
+#include "semiconductors/parametric_search_screen.h"
+#include "tests/semiconductors/semiconductor_test_support.h"
+
+namespace search_test {
+
+template <class Search>
+struct ShownSearch {
+    semiconductor_test::ShownFamily family;
+    std::shared_ptr<Search> screen;
+};
+
+// The family's scene on a shown navigation stack with its search tab selected.
+template <class Search>
+ShownSearch<Search> showSearch(const std::string& scene) {
+    ShownSearch<Search> shown;
+    shown.family = semiconductor_test::showFamily(scene);
+    if (!shown.family.tabs) return shown;
+    shown.family.tabs->setSelectedIndex(1);
+    shown.screen = std::dynamic_pointer_cast<Search>(shown.family.tabs->selectedViewController());
+    return shown;
+}
+
+// The user replaces the field's text and presses Return.
+inline void enter(uikit::TextField& field, const std::string& text) {
+    field.setText("");
+    field.typeText(text + "\n");
+}
+
+inline std::vector<std::string> found(const ParametricSearchScreen& screen) {
+    std::vector<std::string> names;
+    for (const auto* record : screen.processedArray) names.push_back(semiconductors::recordMarking(*record));
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+}  // namespace search_test

@@ -1,0 +1,120 @@
+#include "ui/range_search_form.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/calculator.h"
+
+namespace ui {
+
+RangeParameter plainRange(const std::string& key, double limit, int echoDigits) {
+    RangeParameter p;
+    p.minimumClause = key + " >= %g";
+    p.maximumJoined = " && " + key + " <= %g";
+    p.maximumLone = key + " <= %g";
+    p.blankOn = " || " + key + " == 0";
+    p.blankOff = " && " + key + " != 0";
+    p.limit = limit;
+    p.echoDigits = echoDigits;
+    return p;
+}
+
+double readBound(const Calculator& calculator, const RangeParameter& parameter, const std::string& text) {
+    double bound = calculator.textToDouble(text, parameter.power);
+    if (parameter.wholeNumber) bound = std::round(bound);
+    if (parameter.floor > 0 && bound < parameter.floor) bound = 0;
+    if (bound > parameter.limit) bound = parameter.limit;
+    return bound;
+}
+
+void orderBounds(RangeBounds& bounds) {
+    if (bounds.minimum != 0 && bounds.maximum != 0 && bounds.minimum > bounds.maximum) {
+        std::swap(bounds.minimum, bounds.maximum);
+    }
+}
+
+std::string plainDecimal(double value, int significantDigits) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    // Round to the digits first, so that a carry (99999.7 to 100000) is counted in the decimals.
+    char rounded[64];
+    std::snprintf(rounded, sizeof rounded, "%.*e", significantDigits - 1, value);
+    const double r = std::strtod(rounded, nullptr);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
+    const int decimals = std::max(0, significantDigits - 1 - exponent);
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", decimals, r);
+    std::string out = text;
+    if (out.find('.') != std::string::npos) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
+    return out;
+}
+
+std::string echoText(const RangeParameter& parameter, double bound) {
+    if (bound == 0) return "";
+    return plainDecimal(bound * parameter.echoScale, parameter.echoDigits);
+}
+
+std::string formatG(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string fillNumbers(std::string_view pattern, const std::vector<double>& numbers) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'g') {
+            out += formatG(next < numbers.size() ? numbers[next] : 0);
+            ++next;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::string clause(const RangeParameter& parameter, const std::string& pattern, double bound) {
+    if (parameter.numbers == ClauseNumbers::BoundThenPeriodNs) {
+        const double period = 1e9 / bound;
+        return fillNumbers(pattern, {bound, period, period});
+    }
+    return fillNumbers(pattern, {bound, bound, bound});
+}
+
+}  // namespace
+
+std::string predicateGroup(const RangeParameter& parameter, const RangeBounds& bounds) {
+    if (!bounds.any()) return "";
+    std::string group = " && (";
+    if (bounds.minimum != 0) group += clause(parameter, parameter.minimumClause, bounds.minimum);
+    if (bounds.maximum != 0) {
+        group +=
+            clause(parameter, bounds.minimum != 0 ? parameter.maximumJoined : parameter.maximumLone, bounds.maximum);
+    }
+    group += bounds.blank ? parameter.blankOn : parameter.blankOff;
+    group += ")";
+    return group;
+}
+
+void readRangeFields(const Calculator& calculator, const RangeParameter& parameter, const RangeFields& fields,
+                     RangeBounds& bounds) {
+    if (fields.minimum) fields.minimum->resignFirstResponder();
+    if (fields.maximum) fields.maximum->resignFirstResponder();
+    bounds.minimum = fields.minimum ? readBound(calculator, parameter, fields.minimum->text()) : 0;
+    bounds.maximum = fields.maximum ? readBound(calculator, parameter, fields.maximum->text()) : 0;
+    orderBounds(bounds);
+    if (fields.minimum) fields.minimum->setText(echoText(parameter, bounds.minimum));
+    if (fields.maximum) fields.maximum->setText(echoText(parameter, bounds.maximum));
+}
+
+void showToggle(uikit::Button& toggle, bool blank) {
+    toggle.setTitleColor(blank ? uikit::Color::black() : uikit::Color::lightGray(), uikit::ControlState::Normal);
+}
+
+}  // namespace ui
