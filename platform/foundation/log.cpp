@@ -38,4 +38,6 @@ void setLogHandlerForTesting(std::function<void(std::string_view)> handler_) {
     handler() = std::move(handler_);
 }
 
+void systemLog(std::string_view line) { logWarning(line); }
+
 }  // namespace foundation

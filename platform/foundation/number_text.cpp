@@ -104,4 +104,19 @@ std::optional<std::int64_t> truncateToInt64(double value) {
     return static_cast<std::int64_t>(value);
 }
 
+std::string numberText(std::int64_t value) { return std::to_string(value); }
+
+std::string numberText(double value) {
+    // Integral values within the 64-bit range print without exponent; the bound is 2^63, exact.
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9223372036854775808.0) {
+        if (value == 0) return std::signbit(value) ? "-0" : "0";
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 16);
+    return std::string(buffer, result.ptr);
+}
+
 }  // namespace foundation

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace foundation {
@@ -14,6 +15,12 @@ std::int32_t textIntValue(std::string_view text);      // clamped to the 32-bit 
 double textDoubleValue(std::string_view text);         // '.' is the decimal separator
 // True for a leading "Y", "y", "T", "t" or digit 1-9 (after blanks, a sign and zeros).
 bool textBoolValue(std::string_view text);
+
+// A number as the platform's number objects print it: integers as their digits, reals as "%.16g"
+// prints them (0.8, 3e-12), except that an integral real prints as its digits, never in
+// exponent form (1e8 gives "100000000"), so that a reader of the leading integer sees the value.
+std::string numberText(std::int64_t value);
+std::string numberText(double value);
 
 // Double to integer without undefined behaviour: truncated toward zero, clamped to the range;
 // nullopt for NaN.

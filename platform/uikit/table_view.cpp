@@ -189,7 +189,7 @@ protected:
             TableView* table = c->tableView();
             const double dy = y - lastY_;
             lastY_ = y;
-            table->setContentOffset({0, table->contentOffset().y - dy});
+            table->scrollByUser(-dy);
         }
     }
 
@@ -409,6 +409,8 @@ struct TableView::State {
     // so it never stands over the rows' chevrons for good.
     QPointer<QTimer> hideBarTimer;
     bool barShown = false;
+    bool scrollEnabled = true;
+    std::shared_ptr<View> headerView;
 
     State(TableView& t, TableViewStyle s) : table(t), style(s) {}
 
@@ -458,7 +460,7 @@ protected:
         if (dy == 0) {
             dy = event->angleDelta().y() / 120.0 * 44;
         }
-        state->setOffset(state->offset - dy);
+        state->table.scrollByUser(-dy);
         event->accept();
     }
     void showEvent(QShowEvent* event) override {
@@ -474,7 +476,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         if (state && (event->buttons() & Qt::LeftButton)) {
             const double y = event->globalPosition().y();
-            state->setOffset(state->offset - (y - lastY_));
+            state->table.scrollByUser(-(y - lastY_));
             lastY_ = y;
         }
     }
@@ -512,11 +514,14 @@ void TableView::State::measure() {
     captionStyle.font = detail::toQFont(Font::systemFont(13));
     captionStyle.lines = 0;
     const double captionWidth = std::max(10.0, table.bounds().width - 2 * (kGroupInset + 15));
+    if (headerView) y = headerView->frame().height;
     for (int64_t s = 0; s < count; ++s) {
         Section sec;
         sec.top = y;
         sec.header = dataSource->titleForHeaderInSection(table, s);
         sec.footer = dataSource->titleForFooterInSection(table, s);
+        // A plain table shows no bar for an empty title, as for none.
+        if (!grouped && sec.header && sec.header->empty()) sec.header.reset();
         if (grouped) {
             sec.headerHeight = sec.header ? 45 : (s == 0 ? 30 : 20);
         } else {
@@ -553,6 +558,7 @@ void TableView::State::measure() {
         sections.push_back(std::move(sec));
     }
     contentHeight = y + (grouped && count > 0 ? 20 : 0);
+    if (headerView) contentHeight = std::max(contentHeight, headerView->frame().height);
 }
 
 void TableView::State::reloadSoonIfShown() {
@@ -643,6 +649,7 @@ void TableView::State::layoutCells() {
     }
     layingOut = true;
     content->setFrame(table.bounds());
+    if (headerView) headerView->setFrame({0, -offset, table.bounds().width, headerView->frame().height});
     const double top = offset, bottom = offset + table.bounds().height;
     std::vector<IndexPath> wanted;
     for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -706,7 +713,7 @@ void TableView::State::syncScrollBar() {
         return;
     }
     const double h = table.bounds().height;
-    const bool needed = contentHeight > h + 0.5;
+    const bool needed = scrollEnabled && contentHeight > h + 0.5;
     syncingBar = true;
     scrollBar->setVisible(needed && (barShown || scrollBar->isSliderDown()));
     if (needed) {
@@ -783,7 +790,7 @@ TableView::TableView(const Rect& frame, TableViewStyle style)
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     bar->setVisible(false);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
-        if (!state_->syncingBar) {
+        if (!state_->syncingBar && state_->scrollEnabled) {
             state_->setOffset(value);
         }
     });
@@ -901,9 +908,12 @@ void TableView::tapRow(const IndexPath& path) {
         return;
     }
     const auto keep = sharedAs<TableView>();
-    selectRowAtIndexPath(path, false);
+    std::optional<IndexPath> chosen = path;
+    if (state_->delegate) chosen = state_->delegate->willSelectRowAtIndexPath(*this, path);
+    if (!chosen || !state_->validPath(*chosen)) return;
+    selectRowAtIndexPath(*chosen, false);
     if (state_->delegate) {
-        state_->delegate->didSelectRowAtIndexPath(*this, path);
+        state_->delegate->didSelectRowAtIndexPath(*this, *chosen);
     }
 }
 
@@ -939,6 +949,29 @@ void TableView::setContentOffset(const Point& offset) { state_->setOffset(offset
 bool TableView::isScrollIndicatorVisible() const { return state_->scrollBar && !state_->scrollBar->isHidden(); }
 
 Point TableView::contentOffset() const { return {0, state_->offset}; }
+
+void TableView::scrollByUser(double dy) {
+    if (state_->scrollEnabled) state_->setOffset(state_->offset + dy);
+}
+
+void TableView::setScrollEnabled(bool enabled) {
+    state_->scrollEnabled = enabled;
+    state_->syncScrollBar();
+}
+
+bool TableView::isScrollEnabled() const { return state_->scrollEnabled; }
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+    if (state_->headerView) state_->headerView->removeFromSuperview();
+    state_->headerView = std::move(view);
+    if (state_->headerView) {
+        addSubview(state_->headerView);
+    }
+    state_->loaded = false;
+    state_->reloadSoonIfShown();
+}
+
+std::shared_ptr<View> TableView::tableHeaderView() const { return state_->headerView; }
 
 Size TableView::contentSize() const {
     state_->ensureLoaded();

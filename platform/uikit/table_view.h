@@ -92,6 +92,8 @@ class TableViewDelegate {
 public:
     virtual ~TableViewDelegate() = default;
     virtual std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath&) { return std::nullopt; }
+    // The row a tap selects: the tapped one by default; nullopt ignores the tap.
+    virtual std::optional<IndexPath> willSelectRowAtIndexPath(TableView&, const IndexPath& path) { return path; }
     virtual void didSelectRowAtIndexPath(TableView&, const IndexPath&) {}
     virtual void accessoryButtonTappedForRowWithIndexPath(TableView&, const IndexPath&) {}
 };
@@ -117,7 +119,8 @@ public:
     void selectRowAtIndexPath(const IndexPath& path, bool animated);  // from code: no delegate call
     void deselectRowAtIndexPath(const IndexPath& path, bool animated);
     std::optional<IndexPath> indexPathForSelectedRow() const;
-    // The user's tap on a row: selects it and tells the delegate.
+    // The user's tap on a row: asks the delegate which row to select, selects it and tells the
+    // delegate.
     void tapRow(const IndexPath& path);
     void tapAccessoryButton(const IndexPath& path);
     void scrollToRowAtIndexPath(const IndexPath& path, bool animated);
@@ -127,6 +130,15 @@ public:
     Point contentOffset() const;
     // The scroll indicator: shown while the table scrolls and a moment after, then hidden.
     bool isScrollIndicatorVisible() const;
+    // The user's drag or wheel: moves the rows by dy points (positive shows later rows), unless
+    // scrolling is switched off. Offsets set from code move the rows either way.
+    void scrollByUser(double dy);
+    void setScrollEnabled(bool enabled);
+    bool isScrollEnabled() const;
+    // A view above the first section that scrolls with the rows (a search bar); its height is
+    // kept, its width follows the table's.
+    void setTableHeaderView(std::shared_ptr<View> view);
+    std::shared_ptr<View> tableHeaderView() const;
     Size contentSize() const;
     std::vector<std::shared_ptr<TableViewCell>> visibleCells();
     std::vector<IndexPath> indexPathsForVisibleRows();

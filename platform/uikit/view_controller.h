@@ -24,6 +24,15 @@ enum InterfaceOrientationMask : unsigned {
     OrientationMaskLandscapeRight = 1 << 3,
     OrientationMaskAll = (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4),
 };
+// Which edges of the screen a controller's view extends under the bars to.
+enum RectEdge : unsigned {
+    RectEdgeNone = 0,
+    RectEdgeTop = 1,
+    RectEdgeLeft = 2,
+    RectEdgeBottom = 4,
+    RectEdgeRight = 8,
+    RectEdgeAll = 15
+};
 enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, PartialCurl };
 enum class ModalPresentationStyle { FullScreen, PageSheet, FormSheet, CurrentContext };
 
@@ -98,6 +107,8 @@ public:
     bool hidesBottomBarWhenPushed = false;
     bool editing = false;
     bool wantsFullScreenLayout = false;
+    // Our bars never cover content, so this is kept for the screens that set it.
+    unsigned edgesForExtendedLayout = RectEdgeAll;
 
     // Outlets, declared by each screen so that a missing storyboard connection is found.
     std::vector<std::string> unconnectedOutlets() const;

@@ -59,5 +59,19 @@ TEST(TextNumbers, TruncationToIntegerIsGuarded) {
     EXPECT_EQ(truncateToInt64(std::numeric_limits<double>::infinity()), INT64_MAX);
 }
 
+TEST(NumberText, PrintsAsTheNumberObjectsDo) {
+    EXPECT_EQ(numberText(std::int64_t{1200}), "1200");
+    EXPECT_EQ(numberText(1200.0), "1200");
+    EXPECT_EQ(numberText(0.8), "0.8");
+    EXPECT_EQ(numberText(3e-12), "3e-12");
+    EXPECT_EQ(numberText(1e8), "100000000");  // never "1e+08": a leading-integer reader would see 1
+    EXPECT_EQ(numberText(-40.0), "-40");
+    EXPECT_EQ(numberText(2.2e-9), "2.2e-09");
+    EXPECT_EQ(numberText(0.1), "0.1");
+    EXPECT_EQ(numberText(1e300), "1e+300");
+    EXPECT_DOUBLE_EQ(textDoubleValue(numberText(3e-12)), 3e-12);
+    EXPECT_EQ(textIntegerValue(numberText(1e8)), 100000000);
+}
+
 }  // namespace
 }  // namespace foundation

@@ -59,10 +59,15 @@ TEST_F(MainStoryboard, HasTheFourFixedTabsWithTitlesAndIcons) {
 }
 
 TEST_F(MainStoryboard, LeavesOutTabsWhoseMenusWouldBeEmpty) {
-    // No reference or component screen is built yet.
-    ASSERT_TRUE(QRTXMenu::builtGroups({MenuSection::Reference}).empty());
-    ASSERT_TRUE(QRTXMenu::builtGroups({MenuSection::Semiconductors, MenuSection::Microcontrollers}).empty());
-    EXPECT_EQ(root->tabBarItems().size(), 4u);
+    // The first four tabs are always there; a later one only once a screen of its sections is built.
+    std::vector<std::string> expected{"Calculators", "Converters", "Decoders", "Apps"};
+    if (!QRTXMenu::builtGroups({MenuSection::Reference}).empty()) expected.push_back("Library");
+    // The part databases are built, so the components tab is there.
+    ASSERT_FALSE(QRTXMenu::builtGroups({MenuSection::Semiconductors, MenuSection::Microcontrollers}).empty());
+    expected.push_back("Components");
+    std::vector<std::string> titles;
+    for (const auto& item : root->tabBarItems()) titles.push_back(item->title);
+    EXPECT_EQ(titles, expected);
 }
 
 struct MenuTabCase {
