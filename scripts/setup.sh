@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
+  gputils avr-libc gcc-avr
 )
 
 case "${1:-test}" in
