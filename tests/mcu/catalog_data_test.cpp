@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 #include "mcu/device_codes.h"
 #include "mcu/device_record.h"
 #include "mcu/field_map.h"
+#include "mcu/packages.h"
 #include "platform/foundation/property_list.h"
 #include "tools/mcu_catalog/catalog_builder.h"
 #include "tools/mcu_catalog/device_definitions.h"
@@ -191,8 +193,20 @@ TEST(McuCatalogData, InvariantsOfBothFiles) {
                     EXPECT_EQ(mcu::datasheetCode(*decoded), code);
                     EXPECT_TRUE(mcu::datasheetFileName(f.catalog, code));
                 }
-                // No pinout pictures ship yet: every picture code is 0, so no screen names one.
-                EXPECT_EQ(r.integer(f.catalog == Catalog::Pic ? "A89" : "B61"), 0);
+                // A picture code names the pinout of the device's first package, in both sizes.
+                if (const std::int64_t picture = r.integer(f.catalog == Catalog::Pic ? "A89" : "B61")) {
+                    const auto table = f.catalog == Catalog::Pic ? mcu::picPackages() : mcu::avrPackages();
+                    const auto first = std::find_if(table.begin(), table.end(),
+                                                    [&](const mcu::Package& p) { return r.integer(p.key) != 0; });
+                    ASSERT_NE(first, table.end());
+                    for (bool pad : {false, true}) {
+                        const auto candidates =
+                            mcu::pictureCandidates(table, first->name, mcu::pictureNumber(picture), pad);
+                        EXPECT_TRUE(std::any_of(candidates.begin(), candidates.end(), [](const std::string& n) {
+                            return fs::exists(fs::path(ZELVOR_BUNDLE_DIR) / "images" / n);
+                        })) << candidates.front();
+                    }
+                }
                 if (f.catalog == Catalog::Avr) {
                     EXPECT_EQ(record.contains("B30"), record.contains("B22"));
                     EXPECT_EQ(record.contains("B28"), record.contains("B24"));

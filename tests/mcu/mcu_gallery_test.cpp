@@ -60,6 +60,16 @@ TEST_P(McuGallery, ListsBrowsingFilteringAndDetails) {
         auto* top = shown.navigation->topViewController().get();
         ASSERT_NE(top, shown.tabs.get()) << c.device;
         draw(*shown.navigation, c.device);
+        // The pinout under the rows.
+        uikit::ScrollView* scroll = nullptr;
+        if (auto pic = std::dynamic_pointer_cast<QRTXMicrochip8Details>(shown.navigation->topViewController())) {
+            scroll = pic->scrollViewMain.get();
+        } else if (auto avr = std::dynamic_pointer_cast<QRTXAtmel8Details>(shown.navigation->topViewController())) {
+            scroll = avr->scrollViewMain.get();
+        }
+        ASSERT_TRUE(scroll);
+        scroll->setContentOffset({0, scroll->contentSize().height});
+        draw(*shown.navigation, std::string(c.device) + "-pinout");
     }
 }
 

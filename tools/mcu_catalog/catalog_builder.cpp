@@ -22,27 +22,31 @@ struct Column {
 
 // Overlay columns. The memory columns correct a size the definitions give wrongly.
 constexpr Column kPicColumns[] = {
-    {"datasheet", "A88"},    {"vdd_min", "A70", true}, {"vdd_max", "A61", true}, {"temp_min", "A66"},
-    {"temp_max", "A68"},     {"clock_mhz", "A11"},     {"mips", "A14", true},    {"io_pins", "A7"},
-    {"program_words", "A0"}, {"ram_bytes", "A5"},      {"eeprom_bytes", "A3"},   {"adc_channels", "A26"},
-    {"comparators", "A22"},  {"pwm_10bit", "A55"},     {"timers_8bit", "A59"},   {"timers_16bit", "A62"},
-    {"spi", "A56"},          {"i2c", "A58"},           {"bor", "A12"},           {"wdt", "A20"},
-    {"por", "A18"},          {"icsp", "A44"},          {"icd", "A46"},           {"self_write", "A1"},
-    {"osc_4mhz", "A41"},     {"osc_8mhz", "A43"},      {"osc_32khz", "A50"},     {"sot23", "A63"},
-    {"dfn", "A65"},          {"pdip", "A69"},          {"msop", "A74"},          {"soic150", "A75"},
-    {"soic300", "A76"},      {"tssop", "A77"},         {"qfn", "A78"},           {"ssop", "A80"},
-    {"spdip", "A81"},        {"uqfn", "A82"},          {"tqfp", "A83"},          {"plcc", "A85"},
+    {"datasheet", "A88"},    {"picture", "A89"},      {"vdd_min", "A70", true}, {"vdd_max", "A61", true},
+    {"temp_min", "A66"},     {"temp_max", "A68"},     {"clock_mhz", "A11"},     {"mips", "A14", true},
+    {"io_pins", "A7"},       {"program_words", "A0"}, {"ram_bytes", "A5"},      {"eeprom_bytes", "A3"},
+    {"adc_channels", "A26"}, {"comparators", "A22"},  {"pwm_10bit", "A55"},     {"timers_8bit", "A59"},
+    {"timers_16bit", "A62"}, {"spi", "A56"},          {"i2c", "A58"},           {"bor", "A12"},
+    {"wdt", "A20"},          {"por", "A18"},          {"icsp", "A44"},          {"icd", "A46"},
+    {"self_write", "A1"},    {"osc_4mhz", "A41"},     {"osc_8mhz", "A43"},      {"osc_32khz", "A50"},
+    {"sot23", "A63"},        {"dfn", "A65"},          {"pdip", "A69"},          {"msop", "A74"},
+    {"soic150", "A75"},      {"soic300", "A76"},      {"tssop", "A77"},         {"qfn", "A78"},
+    {"ssop", "A80"},         {"spdip", "A81"},        {"uqfn", "A82"},          {"tqfp", "A83"},
+    {"plcc", "A85"},
 };
 
 constexpr Column kAvrColumns[] = {
-    {"datasheet", "B55"},      {"vdd_min", "B35", true}, {"vdd_max", "B36", true}, {"temp_min", "B34"},
-    {"temp_max", "B37", true}, {"clock_mhz", "B3"},      {"io_pins", "B9"},        {"pin_count", "B4", true},
-    {"flash_bytes", "B1"},     {"sram_bytes", "B26"},    {"eeprom_bytes", "B31"},  {"adc_channels", "B30"},
-    {"adc_bits", "B22"},       {"dac_channels", "B28"},  {"dac_bits", "B24"},      {"pwm", "B49"},
-    {"comparators", "B23"},    {"picopower", "B38"},     {"self_write", "B40"},    {"ext_interrupts", "B8"},
-    {"sot23", "B47"},          {"udfn", "B45"},          {"pdip", "B46"},          {"soic", "B60"},
-    {"tssop", "B51"},          {"qfn", "B44"},           {"mlf", "B52"},           {"tqfp", "B58"},
-    {"plcc", "B57"},           {"vfbga", "B56"},         {"cbga", "B54"},          {"lqfp", "B53"},
+    {"datasheet", "B55"},     {"picture", "B61"},    {"vdd_min", "B35", true},
+    {"vdd_max", "B36", true}, {"temp_min", "B34"},   {"temp_max", "B37", true},
+    {"clock_mhz", "B3"},      {"io_pins", "B9"},     {"pin_count", "B4", true},
+    {"flash_bytes", "B1"},    {"sram_bytes", "B26"}, {"eeprom_bytes", "B31"},
+    {"adc_channels", "B30"},  {"adc_bits", "B22"},   {"dac_channels", "B28"},
+    {"dac_bits", "B24"},      {"pwm", "B49"},        {"comparators", "B23"},
+    {"picopower", "B38"},     {"self_write", "B40"}, {"ext_interrupts", "B8"},
+    {"sot23", "B47"},         {"udfn", "B45"},       {"pdip", "B46"},
+    {"soic", "B60"},          {"tssop", "B51"},      {"qfn", "B44"},
+    {"mlf", "B52"},           {"tqfp", "B58"},       {"plcc", "B57"},
+    {"vfbga", "B56"},         {"cbga", "B54"},       {"lqfp", "B53"},
 };
 
 const Column* findColumn(bool pic, const std::string& name) {
@@ -102,6 +106,9 @@ bool applyRow(Value& record, mcu::Catalog catalog, const OverlayRow& row, std::s
                 return false;
             }
             record.set(column->key, Value(*code));
+        } else if (name == "picture") {
+            // The picture number of the pinout drawn from data/mcu/pinouts.csv.
+            record.set(column->key, Value(mcu::pictureCode(static_cast<std::uint64_t>(std::stoull(text)))));
         } else if (name == "adc_bits" || name == "dac_bits") {
             const auto code = resolutionCode(text);
             if (!code) {
