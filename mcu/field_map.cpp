@@ -50,7 +50,8 @@ constexpr std::array kAvr{
     FieldMap{"B60", 1, 0, A::Integer},  // SOIC pins
 };
 
-constexpr FieldMap kIdentity{};
+// Fields outside the table are stored as shown, integers as integers.
+constexpr FieldMap kIdentity{"", 1, 0, A::Integer};
 
 static_assert(
     [] {

@@ -141,19 +141,21 @@ TEST(McuCatalogData, DerivationRulesGiveTheDatasheetValues) {
         const char* name;
         std::map<std::string, std::int64_t> counts;
     };
-    for (const auto& p : {Peripherals{"PIC16F877A", {{"A54", 1}, {"A60", 1}, {"A51", 2}, {"A53", 0}, {"A24", 1}}},
-                          Peripherals{"PIC18F4550", {{"A54", 1}, {"A60", 1}, {"A51", 1}, {"A53", 1}, {"A29", 1}}},
-                          Peripherals{"PIC18F46K22", {{"A54", 2}, {"A60", 2}, {"A51", 2}, {"A53", 3}}},
-                          Peripherals{"PIC16F628A", {{"A54", 1}, {"A60", 0}, {"A51", 1}}}}) {
+    for (const auto& p :
+         {Peripherals{"PIC16F877A",
+                      {{"A54", 1}, {"A60", 1}, {"A56", 1}, {"A58", 1}, {"A51", 2}, {"A53", 0}, {"A24", 1}}},
+          Peripherals{"PIC18F4550", {{"A54", 1}, {"A60", 1}, {"A51", 1}, {"A53", 1}, {"A29", 1}}},
+          Peripherals{"PIC18F46K22", {{"A54", 2}, {"A60", 2}, {"A51", 2}, {"A53", 3}, {"A22", 2}}},
+          Peripherals{"PIC16F628A", {{"A54", 1}, {"A60", 0}, {"A51", 1}}}}) {
         SCOPED_TRACE(p.name);
         const auto derived = mcu_catalog::picPeripherals(pics[p.name]);
         for (const auto& [key, count] : p.counts) EXPECT_EQ(derived.at(key), count) << key;
     }
-    for (const auto& p :
-         {Peripherals{"ATmega328P", {{"B18", 1}, {"B19", 1}, {"B12", 1}, {"B20", 0}}},
-          Peripherals{"ATmega2560", {{"B18", 4}, {"B19", 1}, {"B12", 1}}}, Peripherals{"ATxmega128A1", {{"B18", 8}}},
-          Peripherals{"ATtiny85", {{"B18", 0}, {"B19", 0}, {"B12", 0}}},
-          Peripherals{"AT90USB1287", {{"B20", 1}, {"B11", 2}}}}) {
+    for (const auto& p : {Peripherals{"ATmega328P", {{"B18", 1}, {"B19", 1}, {"B12", 1}, {"B20", 0}, {"B41", 3}}},
+                          Peripherals{"ATmega2560", {{"B18", 4}, {"B19", 1}, {"B12", 1}, {"B41", 6}}},
+                          Peripherals{"ATxmega128A1", {{"B18", 8}, {"B41", 8}}},
+                          Peripherals{"ATtiny85", {{"B18", 0}, {"B19", 0}, {"B12", 0}, {"B41", 2}}},
+                          Peripherals{"AT90USB1287", {{"B20", 1}, {"B11", 2}}}}) {
         SCOPED_TRACE(p.name);
         const auto derived = mcu_catalog::avrPeripherals(avrs[p.name]);
         for (const auto& [key, count] : p.counts) EXPECT_EQ(derived.at(key), count) << key;

@@ -325,8 +325,13 @@ std::string sameText(const std::string& a) { return a; }
 std::map<std::string, std::int64_t> picPeripherals(const PicDefinition& d) {
     std::map<std::string, std::int64_t> out;
     const auto count = [&](const char* pattern) { return distinct(d.registers, std::regex(pattern), &sameAddress); };
-    out["A54"] = count(R"(TXSTA[0-9]?|TX[0-9]STA)");                    // EUSART/AUSART/USART
-    out["A60"] = count(R"(SSPCON|SSPCON1|SSP[0-9]CON1)");               // SSP/MSSP
+    out["A54"] = count(R"(TXSTA[0-9]?|TX[0-9]STA)");       // EUSART/AUSART/USART
+    out["A60"] = count(R"(SSPCON|SSPCON1|SSP[0-9]CON1)");  // SSP/MSSP
+    // Every SSP or MSSP module is an SPI and an I2C port; newer parts add modules of their own.
+    out["A56"] = out["A60"] + count(R"(SPI[0-9]CON0)");
+    out["A58"] = out["A60"] + count(R"(I2C[0-9]CON0)");
+    // Comparators with a control register each; a shared CMCON says nothing of their number.
+    out["A22"] = count(R"(CM[0-9]CON0?)");
     const std::int64_t enhanced = count(R"(ECCP[0-9]?AS|CCP[0-9]AS)");  // auto-shutdown: ECCP
     const std::int64_t captures = count(R"(CCP[0-9]+CON|ECCP[0-9]?CON|CCPCON)");
     out["A53"] = enhanced;
@@ -345,6 +350,8 @@ std::map<std::string, std::int64_t> avrPeripherals(const AvrDefinition& d) {
     out["B12"] = count(R"(TWCR[0-9]?|TWI[C-F]_MASTER_CTRLA)");
     out["B13"] = count(R"(CANGCON)");
     out["B17"] = count(R"(LINCR)");
+    // Timers: the first control register of each (TCCRn or TCCRnA; TCxn_CTRLA on XMEGA).
+    out["B41"] = count(R"(TCCR[0-9]A?|TC[C-F][0-9]_CTRLA)");
     const bool usb = count(R"(USBCON|USB_CTRLA)") > 0;
     out["B20"] = usb ? 1 : 0;
     out["B11"] = !usb ? 0 : count(R"(OTGCON)") > 0 ? 2 : 1;
