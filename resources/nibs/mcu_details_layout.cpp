@@ -45,15 +45,15 @@ Frame makeFrame(double pictureTop) {
 }
 
 std::vector<std::shared_ptr<uikit::Label>> addRows(uikit::ScrollView& scroll, const std::vector<std::string>& captions,
-                                                   int columns) {
+                                                   int columns, std::size_t wideRows) {
     std::vector<std::shared_ptr<uikit::Label>> values;
     const double w = width();
     const double columnWidth = (w - 20) / columns;
     ui::DetailsTable::Style style = ui::DetailsTable::styleForDevice();
     if (!ui::isPad() && columns > 1) {
-        style.rowHeight = 20;
+        style.rowHeight = 19;
         style.fontSize = 10;
-        style.captionWidth = 66;
+        style.captionWidth = 80;
     } else if (!ui::isPad()) {
         style.rowHeight = 21;
         style.fontSize = 13;
@@ -63,10 +63,15 @@ std::vector<std::shared_ptr<uikit::Label>> addRows(uikit::ScrollView& scroll, co
         style.fontSize = 17;
         style.captionWidth = 190;
     }
-    const std::size_t perColumn = (captions.size() + columns - 1) / columns;
+    wideRows = std::min(wideRows, captions.size());
+    ui::DetailsTable wide(scroll, 10, kRowsTop, w - 20, style);
+    for (std::size_t i = 0; i < wideRows; ++i) values.push_back(wide.addRow(captions[i]));
+    const std::size_t rest = captions.size() - wideRows;
+    const std::size_t perColumn = (rest + columns - 1) / columns;
     for (int c = 0; c < columns; ++c) {
-        ui::DetailsTable table(scroll, 10 + c * columnWidth, kRowsTop, columnWidth - 4, style);
-        for (std::size_t i = c * perColumn; i < std::min(captions.size(), (c + 1) * perColumn); ++i) {
+        ui::DetailsTable table(scroll, 10 + c * columnWidth, wide.nextTop(), columnWidth - 4, style);
+        const std::size_t first = wideRows + c * perColumn;
+        for (std::size_t i = first; i < std::min(captions.size(), first + perColumn); ++i) {
             values.push_back(table.addRow(captions[i]));
         }
     }

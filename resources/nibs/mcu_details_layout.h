@@ -25,12 +25,12 @@ struct Frame {
     std::shared_ptr<uikit::ImageView> picture;
 };
 
-// `pictureTop` is where the picture starts, in content points; the rows fill the room above it
-// in `columns` columns.
+// `pictureTop` is where the picture starts, in content points; the rows fill the room above it.
 Frame makeFrame(double pictureTop);
 
-// Adds the caption and value rows, column after column; answers the value labels in order.
+// Adds the caption and value rows: the first `wideRows` across the screen, the rest column after
+// column; answers the value labels in order.
 std::vector<std::shared_ptr<uikit::Label>> addRows(uikit::ScrollView& scroll, const std::vector<std::string>& captions,
-                                                   int columns);
+                                                   int columns, std::size_t wideRows);
 
 }  // namespace nibs::mcu_details

@@ -60,7 +60,7 @@ std::shared_ptr<uikit::View> build(uikit::ViewController& owner) {
     auto frame = nibs::mcu_details::makeFrame(ui::isPad() ? 652 : 1030);
     std::vector<std::string> captions;
     for (const auto& row : kRows) captions.emplace_back(row.first);
-    const auto values = nibs::mcu_details::addRows(*frame.scroll, captions, ui::isPad() ? 2 : 1);
+    const auto values = nibs::mcu_details::addRows(*frame.scroll, captions, ui::isPad() ? 2 : 1, 0);
     if (auto* screen = dynamic_cast<Screen*>(&owner)) {
         for (std::size_t i = 0; i < values.size(); ++i) screen->*(kRows[i].second) = values[i];
         screen->scrollViewMain = frame.scroll;

@@ -19,6 +19,7 @@ const Row kRows[] = {
     {"Temperature:", &Screen::labelTemp},
     {"Speed:", &Screen::labelSpeed},
     {"Program:", &Screen::labelProgramMemory},
+    {"Int. oscillators:", &Screen::labelIntOsc},
     {"Self-write:", &Screen::labelSelfWrite},
     {"EEPROM:", &Screen::labelEEPROM},
     {"RAM:", &Screen::labelRAM},
@@ -44,7 +45,7 @@ const Row kRows[] = {
     {"Ethernet:", &Screen::labelEthernet},
     {"Segment LCD:", &Screen::labelSegmentLCD},
     {"Cap. touch:", &Screen::labelCapTouch},
-    {"Int. osc.:", &Screen::labelIntOsc},
+
     {"BOR:", &Screen::labelBOR},
     {"LVD:", &Screen::labelLVD},
     {"POR:", &Screen::labelPOR},
@@ -63,11 +64,14 @@ const Row kRows[] = {
     {"JTAG:", &Screen::labelJTAG},
 };
 
+// On a phone the rows whose values are long run across the screen.
+constexpr std::size_t kWideRowsOnPhone = 5;
+
 std::shared_ptr<uikit::View> build(uikit::ViewController& owner) {
     auto frame = nibs::mcu_details::makeFrame(ui::isPad() ? 772 : 670);
     std::vector<std::string> captions;
     for (const auto& row : kRows) captions.emplace_back(row.first);
-    const auto values = nibs::mcu_details::addRows(*frame.scroll, captions, 2);
+    const auto values = nibs::mcu_details::addRows(*frame.scroll, captions, 2, ui::isPad() ? 0 : kWideRowsOnPhone);
     if (auto* screen = dynamic_cast<Screen*>(&owner)) {
         for (std::size_t i = 0; i < values.size(); ++i) screen->*(kRows[i].second) = values[i];
         screen->scrollViewMain = frame.scroll;

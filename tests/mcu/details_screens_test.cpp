@@ -251,3 +251,27 @@ TEST_F(McuDetails, RecordsWithKeysOfTheWrongKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lowest edge of the content above the pinout picture.
+template <class Details>
+void expectRowsAbovePicture(const Details& d) {
+    double lowest = 0;
+    for (const auto& view : d.scrollViewMain->contentSubviews()) {
+        if (view.get() == d.imageViewPackage.get()) continue;
+        lowest = std::max(lowest, view->frame().y + view->frame().height);
+    }
+    EXPECT_LE(lowest, d.imageViewPackage->frame().y);
+}
+
+TEST_F(McuDetails, TheRowsEndAboveThePicture) {
+    for (auto idiom : {uikit::UserInterfaceIdiom::Phone, uikit::UserInterfaceIdiom::Pad}) {
+        uikit::Device::current().setUserInterfaceIdiom(idiom);
+        SCOPED_TRACE(idiom == uikit::UserInterfaceIdiom::Pad ? "pad" : "phone");
+        expectRowsAbovePicture(*pic({}));
+        expectRowsAbovePicture(*avr({}));
+    }
+}
+
+}  // namespace
