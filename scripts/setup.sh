@@ -13,6 +13,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
   libsqlite3-dev
+  gputils avr-libc gcc-avr
 )
 
 case "${1:-test}" in

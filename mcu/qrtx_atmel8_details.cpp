@@ -1,0 +1,122 @@
+#include "mcu/qrtx_atmel8_details.h"
+
+#include "mcu/details_support.h"
+#include "mcu/device_codes.h"
+#include "mcu/field_map.h"
+#include "mcu/packages.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+#include "ui/pad.h"
+
+namespace {
+
+using foundation::localizedString;
+
+const mcu::FieldMap& map(const char* key) { return mcu::fieldMap(mcu::Catalog::Avr, key); }
+
+std::int64_t decoded(const mcu::AvrDeviceRecord& r, const char* key) { return map(key).decode(r.integer(key)); }
+
+// "%d", or "-" for zero.
+std::string countOrDash(std::int64_t value) { return value != 0 ? std::to_string(value) : std::string("-"); }
+
+std::string resolution(std::int64_t channels, std::int64_t code) {
+    if (channels == 0) return "-";
+    if (code == 1) return localizedString("8 bits");
+    if (code == 2) return localizedString("10 bits");
+    return localizedString("12 bits");
+}
+
+// The decoded pin count of a package (the stored one for the plain packages).
+std::int64_t pinCount(const mcu::AvrDeviceRecord& r, const mcu::Package& package) {
+    const std::string key(package.key);
+    return package.encodedCount ? map(key.c_str()).decode(r.integer(key)) : r.integer(key);
+}
+
+}  // namespace
+
+QRTXAtmel8Details::QRTXAtmel8Details(std::string nibName) : uikit::ViewController(std::move(nibName)) {
+    edgesForExtendedLayout = uikit::RectEdgeNone;
+    registerAction("packageSelect:", [this](uikit::Responder* sender) { packageSelect(sender); });
+}
+
+void QRTXAtmel8Details::viewDidLoad() {
+    ViewController::viewDidLoad();
+    setTitle(dev_name);
+    const bool pad = ui::isPad();
+    scrollViewMain->setFrame(pad ? uikit::Rect{0, 0, 768, 1022} : uikit::Rect{0, 0, 320, 478});
+    scrollViewMain->setContentSize(pad ? uikit::Size{768, 657} : uikit::Size{320, 680});
+    fillLabels();
+
+    std::vector<std::string> titles;
+    for (const auto& package : mcu::avrPackages()) {
+        const auto count = pinCount(params, package);
+        if (count == 0) continue;
+        const std::string number =
+            package.titleFromStoredText ? params.text(package.key).value_or("") : std::to_string(count);
+        titles.push_back(number + "/" + std::string(package.name));
+    }
+    mcu::setPackageSegments(*segmendPackages, labelUnknown.get(), titles, pad);
+    if (!titles.empty()) packageSelect(nullptr);
+    // The download of datasheets is not built yet: every device shows the no-datasheet state.
+    mcu::showNoDatasheet(buttonDatasheet.get(), buttonDelete.get());
+}
+
+void QRTXAtmel8Details::fillLabels() {
+    const auto& r = params;
+    labelVssmin->setText(
+        foundation::format("%g V ÷ %g V", map("B35").decode(r.real("B35")), map("B36").decode(r.real("B36"))));
+    labelTemp->setText(foundation::format("%d°C ÷ %.0f°C", decoded(r, "B34"), map("B37").decode(r.real("B37"))));
+    labelPicoPower->setText(mcu::yesNo(r.integer("B38")));
+    labelSpeed->setText(foundation::format("%d MHz", decoded(r, "B3")));
+    labelIOpins->setText(foundation::format("%d", decoded(r, "B9")));
+    // A pin count the catalog does not know shows "-", not a made-up 100.
+    const double pins = map("B4").decode(r.real("B4"));
+    labelPinCount->setText(pins != 0 ? foundation::format("%.0f", pins) : std::string("-"));
+    labelProgramMemory->setText(foundation::format("%g KB", map("B1").decode(r.real("B1"))));
+    labelSRAM->setText(foundation::format("%g KB", map("B26").decode(r.real("B26"))));
+    labelEEPROM->setText(foundation::format("%d B", decoded(r, "B31")));
+    labelSelfWrite->setText(mcu::yesNo(r.integer("B40")));
+    labelSDRAM->setText(r.integer("B32") != 0 ? std::string("SDRAM") : localizedString("No"));
+    labelUART->setText(countOrDash(decoded(r, "B18")));
+    labelSPI->setText(countOrDash(decoded(r, "B19")));
+    labelTWI->setText(countOrDash(decoded(r, "B12")));
+    labelCAN->setText(countOrDash(decoded(r, "B13")));
+    labelLIN->setText(countOrDash(decoded(r, "B17")));
+    labelSegmentLCD->setText(countOrDash(decoded(r, "B14")));
+    labelGrpahicLCD->setText(mcu::yesNo(r.integer("B16")));
+    labelVideoDecoder->setText(mcu::yesNo(r.integer("B15")));
+    labelCameraInterface->setText(mcu::yesNo(r.integer("B21")));
+    labelComparators->setText(countOrDash(r.integer("B23")));
+    labelPWM->setText(countOrDash(r.integer("B49")));
+    const auto adc = r.integer("B30");
+    labelADCchannels->setText(countOrDash(adc));
+    labelADCresolutions->setText(resolution(adc, r.integer("B22")));
+    labelADCspeed->setText(adc != 0 ? foundation::format("%g ksps", r.real("B29")) : std::string("-"));
+    const auto dac = r.integer("B28");
+    labelDACchannels->setText(countOrDash(dac));
+    labelDACresolution->setText(resolution(dac, r.integer("B24")));
+    labelNofTouchChannels->setText(countOrDash(decoded(r, "B5")));
+    labelHQA->setText(mcu::yesNo(r.integer("B7")));
+    labelOutputCompare->setText(countOrDash(r.integer("B50")));
+    labelInputCompare->setText(countOrDash(r.integer("B42")));
+    labelTimer->setText(countOrDash(r.integer("B41")));
+    labelExtInterrupts->setText(countOrDash(decoded(r, "B8")));
+    labelTempSensors->setText(mcu::yesNo(r.integer("B27")));
+    labelCrypto->setText(r.integer("B25") != 0 ? std::string("AES/DES") : std::string("-"));
+    label32khz->setText(mcu::yesNo(r.integer("B43")));
+    labelRC->setText(mcu::yesNo(r.integer("B48")));
+    labelUSB->setText(decoded(r, "B20") == 0 ? localizedString("No") : localizedString("Full speed"));
+    const auto usb = r.integer("B11");
+    labelUSBinterface->setText(usb == 0   ? localizedString("No")
+                               : usb == 1 ? std::string("Device")
+                                          : std::string("Device + OTG"));
+}
+
+void QRTXAtmel8Details::packageSelect(uikit::Responder*) {
+    const bool pad = ui::isPad();
+    const auto number = mcu::pictureNumber(params.integer("B61"));
+    const double height = mcu::showPackagePicture(
+        *imageViewPackage,
+        mcu::pictureCandidates(mcu::avrPackages(), mcu::selectedPackageName(*segmendPackages), number, pad));
+    scrollViewMain->setContentSize(pad ? uikit::Size{768, height + 662} : uikit::Size{320, height + 1040});
+}

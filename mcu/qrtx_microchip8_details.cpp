@@ -1,0 +1,125 @@
+#include "mcu/qrtx_microchip8_details.h"
+
+#include "mcu/details_support.h"
+#include "mcu/device_codes.h"
+#include "mcu/field_map.h"
+#include "mcu/packages.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/format.h"
+#include "ui/pad.h"
+
+namespace {
+
+using foundation::localizedString;
+
+// The words of a 0/1/2 field; a value outside them keeps the nib's text.
+void setWords(uikit::Label& label, std::int64_t value, const std::string& two, const std::string& one,
+              const std::string& zero) {
+    if (value == 2)
+        label.setText(two);
+    else if (value == 1)
+        label.setText(one);
+    else if (value == 0)
+        label.setText(zero);
+}
+
+}  // namespace
+
+QRTXMicrochip8Details::QRTXMicrochip8Details(std::string nibName) : uikit::ViewController(std::move(nibName)) {
+    edgesForExtendedLayout = uikit::RectEdgeNone;
+    registerAction("packageSelect:", [this](uikit::Responder* sender) { packageSelect(sender); });
+}
+
+void QRTXMicrochip8Details::viewDidLoad() {
+    ViewController::viewDidLoad();
+    setTitle(dev_name);
+    const bool pad = ui::isPad();
+    scrollViewMain->setFrame(pad ? uikit::Rect{0, 0, 768, 1022} : uikit::Rect{0, 0, 320, 478});
+    scrollViewMain->setContentSize(pad ? uikit::Size{768, 777} : uikit::Size{320, 680});
+    fillLabels();
+
+    std::vector<std::string> titles;
+    for (const auto& package : mcu::picPackages()) {
+        if (params.integer(package.key) == 0) continue;
+        titles.push_back(params.text(package.key).value_or("") + "/" + std::string(package.name));
+    }
+    mcu::setPackageSegments(*segmendPackages, labelUnknown.get(), titles, pad);
+    if (!titles.empty()) packageSelect(nullptr);
+    // The download of datasheets is not built yet: every device shows the no-datasheet state.
+    mcu::showNoDatasheet(buttonDatasheet.get(), buttonDelete.get());
+}
+
+void QRTXMicrochip8Details::fillLabels() {
+    const auto& r = params;
+    const auto map = [](const char* key) -> const mcu::FieldMap& { return mcu::fieldMap(mcu::Catalog::Pic, key); };
+    labelVssmin->setText(
+        foundation::format("%g V ÷ %g V", map("A70").decode(r.real("A70")), map("A61").decode(r.real("A61"))));
+    labelTemp->setText(
+        foundation::format("%d°C ÷ %d°C", map("A66").decode(r.integer("A66")), map("A68").decode(r.integer("A68"))));
+    labelSpeed->setText(foundation::format("%d MHz (%g MIPS)", r.integer("A11"), map("A14").decode(r.real("A14"))));
+    labelProgramMemory->setText(
+        foundation::format("%g KB (%g KW)", map("A2").decode(r.real("A2")), map("A0").decode(r.real("A0"))));
+    labelSelfWrite->setText(mcu::yesNo(r.integer("A1")));
+    labelEEPROM->setText(mcu::countText(r, "A3"));
+    labelRAM->setText(r.text("A5").value_or(""));
+    labelIOpins->setText(r.text("A7").value_or(""));
+    setWords(*labelBOR, r.integer("A12"), localizedString("Program.BOR"), "BOR", "-");
+    labelHRTCC->setText(mcu::yesNo(r.integer("A13")));
+    labelNanoLowSleep->setText(mcu::yesNo(r.integer("A15")));
+    setWords(*labelLVD, r.integer("A16"), localizedString("Program.LVD"), "LVD", "-");
+    labelNanoFastWake->setText(mcu::yesNo(r.integer("A17")));
+    labelPOR->setText(mcu::yesNo(r.integer("A18")));
+    labelNanoPM->setText(mcu::yesNo(r.integer("A19")));
+    labelWDT->setText(mcu::yesNo(r.integer("A20")));
+    labelSRLatch->setText(mcu::yesNo(r.integer("A21")));
+    labelComparators->setText(mcu::countText(r, "A22"));
+    labelOpAmps->setText(mcu::yesNo(r.integer("A23")));
+    labelADConverters->setText(mcu::countText(r, "A24"));
+    labelShuntReg->setText(mcu::yesNo(r.integer("A25")));
+    labelADChannels->setText(mcu::countText(r, "A26"));
+    labelPPS->setText(mcu::yesNo(r.integer("A27")));
+    labelCapTouch->setText(mcu::countText(r, "A28"));
+    const auto usb = r.integer("A29");
+    labelUSB->setText(usb != 0 ? foundation::format("%d x USB2.0", usb) : std::string("-"));
+    setWords(*labelBandgapRef, r.integer("A30"), localizedString("Internal"), localizedString("Yes"),
+             localizedString("No"));
+    labelIrDA->setText(mcu::yesNo(r.integer("A31")));
+    labelEthernet->setText(r.integer("A33") != 0 ? localizedString("10Base-T") : std::string("-"));
+    labelSegmentLCD->setText(mcu::countText(r, "A35"));
+    const auto can = r.integer("A36");
+    labelCAN->setText(can != 0 ? foundation::format("%d x ECAN", can) : std::string("-"));
+    labelEMA->setText(localizedString(r.integer("A39") != 0 ? "Program/Data" : "No"));
+    labelLIN->setText(mcu::yesNo(r.integer("A40")));
+    std::string oscillators;
+    for (const auto& [key, word] : {std::pair{"A50", "32kHz"}, std::pair{"A41", "4MHz"}, std::pair{"A43", "8MHz"},
+                                    std::pair{"A45", "16MHz"}, std::pair{"A47", "20MHz"}, std::pair{"A49", "32MHz"}}) {
+        if (r.integer(key) == 0) continue;
+        if (!oscillators.empty()) oscillators += ", ";
+        oscillators += word;
+    }
+    labelIntOsc->setText(oscillators.empty() ? std::string("-") : oscillators);
+    labelJTAG->setText(mcu::yesNo(r.integer("A42")));
+    labelICSP->setText(mcu::yesNo(r.integer("A44")));
+    setWords(*labelICD, r.integer("A46"), localizedString("With Add-on"), localizedString("Yes"),
+             localizedString("No"));
+    labelCCP->setText(mcu::countText(r, "A51"));
+    labelUART->setText(mcu::countText(r, "A52"));
+    labelECCP->setText(mcu::countText(r, "A53"));
+    labelUSART->setText(mcu::countText(r, "A54"));
+    // Every PWM of the catalog is 10-bit: the value only says there is one.
+    labelPWM->setText(r.integer("A55") != 0 ? foundation::format(localizedString("%d-bit"), 10) : std::string("-"));
+    labelSPI->setText(mcu::countText(r, "A56"));
+    labelI2C->setText(mcu::countText(r, "A58"));
+    labelTimer8->setText(mcu::countText(r, "A59"));
+    labelMSSP->setText(mcu::countText(r, "A60"));
+    labelTimer16->setText(mcu::countText(r, "A62"));
+}
+
+void QRTXMicrochip8Details::packageSelect(uikit::Responder*) {
+    const bool pad = ui::isPad();
+    const auto number = mcu::pictureNumber(params.integer("A89"));
+    const double height = mcu::showPackagePicture(
+        *imageViewPackage,
+        mcu::pictureCandidates(mcu::picPackages(), mcu::selectedPackageName(*segmendPackages), number, pad));
+    scrollViewMain->setContentSize(pad ? uikit::Size{768, height + 782} : uikit::Size{320, height + 680});
+}

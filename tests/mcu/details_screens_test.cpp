@@ -1,0 +1,277 @@
+// The two details screens through their outlets, on small records of the test's own: the
+// display rules, the package segments and their font, the pictures with the AVR fallbacks, the
+// pin count of a device the data does not know, and records with keys of the wrong kind.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "mcu/device_codes.h"
+#include "mcu/packages.h"
+#include "mcu/qrtx_atmel8_details.h"
+#include "mcu/qrtx_microchip8_details.h"
+#include "platform/foundation/bundle.h"
+#include "platform/uikit/device.h"
+#include "tests/mcu/mcu_test_support.h"
+#include "tests/support/test_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using foundation::Value;
+using Dict = Value::Dictionary;
+
+std::shared_ptr<QRTXMicrochip8Details> pic(Dict record) {
+    return mcu_test::showDetails<QRTXMicrochip8Details, mcu::PicDeviceRecord>("QRTXMicrochip8Details", "PIC16F84A",
+                                                                              std::move(record));
+}
+
+std::shared_ptr<QRTXAtmel8Details> avr(Dict record) {
+    return mcu_test::showDetails<QRTXAtmel8Details, mcu::AvrDeviceRecord>("QRTXAtmel8Details", "ATtiny85",
+                                                                          std::move(record));
+}
+
+std::vector<std::string> segments(const uikit::SegmentedControl& control) {
+    std::vector<std::string> titles;
+    for (std::size_t i = 0; i < control.numberOfSegments(); ++i) titles.push_back(control.titleForSegmentAtIndex(i));
+    return titles;
+}
+
+// The real strings with a pictures folder of the test's own: plain pictures of given sizes.
+class PictureBundle {
+public:
+    PictureBundle() : path_(testsupport::makeTemporaryFolder("zelvor-mcu-")) {
+        fs::create_directory_symlink(fs::path(ZELVOR_BUNDLE_DIR) / "strings", path_ / "strings");
+        fs::create_directories(path_ / "images");
+        setenv("ZELVOR_BUNDLE", path_.c_str(), 1);
+        foundation::Bundle::resetMainForTesting();
+    }
+    ~PictureBundle() {
+        unsetenv("ZELVOR_BUNDLE");
+        foundation::Bundle::resetMainForTesting();
+        std::error_code error;
+        fs::remove_all(path_, error);
+    }
+    void addPicture(const std::string& name, double width, double height, double scale = 1) const {
+        uikit::View picture(uikit::Rect{0, 0, width, height});
+        picture.setBackgroundColor(uikit::Color::black());
+        ASSERT_TRUE(picture.renderToPng((path_ / "images" / name).string(), scale));
+    }
+
+private:
+    fs::path path_;
+};
+
+class McuDetails : public ::testing::Test {
+protected:
+    void TearDown() override { uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Phone); }
+};
+
+TEST_F(McuDetails, TheAllZeroPicRecord) {
+    Dict zero;
+    for (int key = 0; key < 90; ++key) zero["A" + std::to_string(key)] = Value(0);
+    const auto d = pic(zero);
+    for (const uikit::Label* label :
+         {d->labelEEPROM.get(),   d->labelComparators.get(), d->labelADConverters.get(), d->labelADChannels.get(),
+          d->labelCapTouch.get(), d->labelSegmentLCD.get(),  d->labelCCP.get(),          d->labelUART.get(),
+          d->labelECCP.get(),     d->labelUSART.get(),       d->labelSPI.get(),          d->labelI2C.get(),
+          d->labelTimer8.get(),   d->labelMSSP.get(),        d->labelTimer16.get(),      d->labelIntOsc.get(),
+          d->labelBOR.get(),      d->labelLVD.get(),         d->labelEthernet.get(),     d->labelCAN.get(),
+          d->labelUSB.get(),      d->labelPWM.get()}) {
+        EXPECT_EQ(label->text(), "-");
+    }
+    for (const uikit::Label* label :
+         {d->labelSelfWrite.get(), d->labelHRTCC.get(), d->labelNanoLowSleep.get(), d->labelNanoFastWake.get(),
+          d->labelPOR.get(), d->labelNanoPM.get(), d->labelWDT.get(), d->labelSRLatch.get(), d->labelOpAmps.get(),
+          d->labelShuntReg.get(), d->labelPPS.get(), d->labelIrDA.get(), d->labelLIN.get(), d->labelJTAG.get(),
+          d->labelICSP.get(), d->labelBandgapRef.get(), d->labelEMA.get(), d->labelICD.get()}) {
+        EXPECT_EQ(label->text(), "No");
+    }
+    EXPECT_EQ(d->labelIOpins->text(), "0");
+    EXPECT_EQ(d->labelRAM->text(), "0");
+    EXPECT_EQ(d->labelVssmin->text(), "0 V ÷ 0 V");
+    EXPECT_EQ(d->labelTemp->text(), "0°C ÷ 0°C");
+    EXPECT_EQ(d->labelSpeed->text(), "0 MHz (0 MIPS)");
+    EXPECT_EQ(d->labelProgramMemory->text(), "0 KB (0 KW)");
+    EXPECT_TRUE(d->segmendPackages->isHidden());
+    EXPECT_FALSE(d->labelUnknown->isHidden());
+    EXPECT_FALSE(d->buttonDatasheet->isEnabled());
+    EXPECT_FALSE(d->buttonDelete->isEnabled());
+    EXPECT_EQ(d->title(), "PIC16F84A");
+    // A missing key reads as no text on the text labels.
+    EXPECT_EQ(pic({})->labelRAM->text(), "");
+}
+
+TEST_F(McuDetails, PicWordsAndFormats) {
+    struct Case {
+        const char* key;
+        std::int64_t value;
+        std::string shown;
+        uikit::Outlet<uikit::Label> QRTXMicrochip8Details::*label;
+    };
+    using S = QRTXMicrochip8Details;
+    const std::string programmable = foundation::localizedString("Program.BOR");
+    for (const Case& c :
+         {Case{"A12", 2, programmable, &S::labelBOR}, Case{"A12", 1, "BOR", &S::labelBOR},
+          Case{"A12", 3, "", &S::labelBOR}, Case{"A16", 1, "LVD", &S::labelLVD}, Case{"A55", 3, "10-bit", &S::labelPWM},
+          Case{"A55", 1, "10-bit", &S::labelPWM}, Case{"A36", 2, "2 x ECAN", &S::labelCAN},
+          Case{"A29", 1, "1 x USB2.0", &S::labelUSB}, Case{"A46", 2, "With add-on", &S::labelICD},
+          Case{"A30", 2, "Internal", &S::labelBandgapRef}, Case{"A3", 256, "256", &S::labelEEPROM}}) {
+        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value));
+        const auto d = pic({{c.key, Value(c.value)}});
+        EXPECT_EQ(((*d).*(c.label))->text(), c.shown);
+    }
+    EXPECT_EQ(pic({{"A50", Value(1)}, {"A49", Value(1)}})->labelIntOsc->text(), "32kHz, 32MHz");
+    EXPECT_EQ(pic({{"A41", Value(1)}})->labelIntOsc->text(), "4MHz");
+    const auto d = pic({{"A70", Value(2.0)},
+                        {"A61", Value(5.5)},
+                        {"A66", Value(-40)},
+                        {"A68", Value(125)},
+                        {"A11", Value(20)},
+                        {"A14", Value(5.0)},
+                        {"A2", Value(14.0)},
+                        {"A0", Value(8.0)}});
+    EXPECT_EQ(d->labelVssmin->text(), "2 V ÷ 5.5 V");
+    EXPECT_EQ(d->labelTemp->text(), "-40°C ÷ 125°C");
+    EXPECT_EQ(d->labelSpeed->text(), "20 MHz (5 MIPS)");
+    EXPECT_EQ(d->labelProgramMemory->text(), "14 KB (8 KW)");
+}
+
+TEST_F(McuDetails, PicSegmentsFontAndPictures) {
+    PictureBundle bundle;
+    bundle.addPicture("2345b.png", 120, 90);
+    bundle.addPicture("2345a.png", 200, 150);
+    const Value code(mcu::pictureCode(2345));
+    auto d = pic({{"A63", Value(6)}, {"A69", Value(8)}, {"A89", code}});
+    EXPECT_EQ(segments(*d->segmendPackages), (std::vector<std::string>{"6/SOT-23", "8/PDIP"}));
+    EXPECT_EQ(d->segmendPackages->selectedSegmentIndex(), 0);
+    EXPECT_EQ(d->imageViewPackage->frame().width, 120);
+    EXPECT_EQ(d->scrollViewMain->contentSize().height, 90 + 680);
+    d->segmendPackages->tapSegment(1);
+    EXPECT_EQ(d->imageViewPackage->frame().width, 200);
+    EXPECT_EQ(d->imageViewPackage->image()->name().find("2345a"), 0u);
+
+    // LQFP has no letter: the bare number, missing here.
+    d = pic({{"A84", Value(64)}, {"A89", code}});
+    EXPECT_EQ(d->imageViewPackage->frame().width, 0);
+    EXPECT_EQ(d->scrollViewMain->contentSize().height, 680);
+
+    const double nibFont = pic({{"A69", Value(8)}})->segmendPackages->font().pointSize;
+    Dict five{{"A63", Value(6)}, {"A65", Value(8)}, {"A69", Value(8)}, {"A74", Value(8)}};
+    EXPECT_EQ(pic(five)->segmendPackages->font().pointSize, nibFont);
+    five["A75"] = Value(8);
+    EXPECT_EQ(pic(five)->segmendPackages->font().pointSize, 10);
+    uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Pad);
+    const double padFont = pic({{"A69", Value(8)}})->segmendPackages->font().pointSize;
+    EXPECT_EQ(pic(five)->segmendPackages->font().pointSize, padFont);
+    EXPECT_EQ(pic({})->scrollViewMain->contentSize().height, 777);
+}
+
+TEST_F(McuDetails, AvrConverterAndUsbRules) {
+    auto d = avr({{"B30", Value(0)}, {"B22", Value(2)}, {"B29", Value(100.0)}});
+    EXPECT_EQ(d->labelADCchannels->text(), "-");
+    EXPECT_EQ(d->labelADCresolutions->text(), "-");
+    EXPECT_EQ(d->labelADCspeed->text(), "-");
+    d = avr({{"B30", Value(4)}, {"B22", Value(3)}, {"B29", Value(15.0)}});
+    EXPECT_EQ(d->labelADCresolutions->text(), "12 bits");
+    EXPECT_EQ(d->labelADCspeed->text(), "15 ksps");
+    EXPECT_EQ(avr({{"B28", Value(0)}, {"B24", Value(2)}})->labelDACresolution->text(), "-");
+    for (const auto& [value, shown] : {std::pair{0, "No"}, std::pair{1, "Device"}, std::pair{2, "Device + OTG"}}) {
+        EXPECT_EQ(avr({{"B11", Value(value)}})->labelUSBinterface->text(), shown) << value;
+    }
+    EXPECT_EQ(avr({})->labelUSB->text(), "No");
+    EXPECT_EQ(avr({{"B20", Value(1)}})->labelUSB->text(), "Full speed");
+    EXPECT_EQ(avr({})->labelCrypto->text(), "-");
+    EXPECT_EQ(avr({{"B32", Value(1)}})->labelSDRAM->text(), "SDRAM");
+    EXPECT_EQ(avr({{"B47", Value(5)}})->segmendPackages->titleForSegmentAtIndex(0), "5/SOT-23");
+}
+
+TEST_F(McuDetails, APinCountTheDataDoesNotKnowShowsADash) {
+    EXPECT_EQ(avr({})->labelPinCount->text(), "-");
+    EXPECT_EQ(avr({{"B4", Value(0.0)}})->labelPinCount->text(), "-");
+    EXPECT_EQ(avr({{"B4", Value(100.0)}})->labelPinCount->text(), "100");
+    EXPECT_EQ(avr({{"B4", Value(8.0)}})->labelPinCount->text(), "8");
+}
+
+TEST_F(McuDetails, AvrThirteenPackagesAndTheFontRule) {
+    Dict all;
+    for (const auto& package : mcu::avrPackages()) all[std::string(package.key)] = Value(20);
+    auto d = avr(all);
+    EXPECT_EQ(d->segmendPackages->numberOfSegments(), 13u);
+    EXPECT_EQ(d->segmendPackages->titleForSegmentAtIndex(12), "20/VFBGA");
+    EXPECT_DOUBLE_EQ(d->segmendPackages->font().pointSize, 50.0 / 13);
+    const double nibFont = avr({{"B46", Value(8)}})->segmendPackages->font().pointSize;
+    EXPECT_EQ(avr({{"B46", Value(8)}, {"B60", Value(8)}, {"B51", Value(8)}, {"B44", Value(8)}})
+                  ->segmendPackages->font()
+                  .pointSize,
+              nibFont);
+    uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Pad);
+    const double padFont = avr({{"B46", Value(8)}})->segmendPackages->font().pointSize;
+    EXPECT_EQ(avr(all)->segmendPackages->font().pointSize, padFont);
+    EXPECT_EQ(avr({})->scrollViewMain->contentSize().height, 657);
+}
+
+TEST_F(McuDetails, AvrPictureFallbacks) {
+    PictureBundle bundle;
+    bundle.addPicture("77h.png", 100, 60);
+    bundle.addPicture("77.png", 50, 40);
+    bundle.addPicture("88f.png", 70, 30);
+    const Value seventySeven(mcu::pictureCode(77));
+    struct Case {
+        const char* key;
+        std::int64_t number;
+        double width;
+    };
+    for (const Case& c : {Case{"B51", 77, 100},    // TSSOP: "d" missing, "h" shown
+                          Case{"B44", 77, 50},     // QFN: "c", "i", "f" missing, the bare number
+                          Case{"B44", 88, 70},     // QFN: "f" after "c" and "i"
+                          Case{"B44", 99, 0},      // the chain ends on a missing bare picture
+                          Case{"B47", 77, 0},      // SOT-23: "b" missing, no chain
+                          Case{"B54", 77, 50}}) {  // CBGA: only the bare number
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.number));
+        auto d = avr({{c.key, Value(20)}, {"B61", Value(mcu::pictureCode(c.number))}});
+        EXPECT_EQ(d->imageViewPackage->frame().width, c.width);
+        const double height = d->imageViewPackage->frame().height;
+        EXPECT_EQ(d->scrollViewMain->contentSize().height, height + 1040);
+        d->packageSelect(nullptr);  // still answers
+        EXPECT_EQ(d->imageViewPackage->frame().width, c.width);
+    }
+}
+
+TEST_F(McuDetails, RecordsWithKeysOfTheWrongKind) {
+    const auto d = avr(
+        {{"B4", Value("many")}, {"B46", Value(Value::Array{Value(3)})}, {"B61", Value("x")}, {"B35", Value(Dict{})}});
+    EXPECT_EQ(d->labelPinCount->text(), "-");
+    EXPECT_TRUE(d->segmendPackages->isHidden());
+    EXPECT_EQ(d->labelVssmin->text(), "0 V ÷ 0 V");
+    const auto p = pic({{"A5", Value("368")}, {"A69", Value("8")}, {"A88", Value(3.5)}});
+    EXPECT_EQ(p->labelRAM->text(), "");
+    EXPECT_TRUE(p->segmendPackages->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The lowest edge of the content above the pinout picture.
+template <class Details>
+void expectRowsAbovePicture(const Details& d) {
+    double lowest = 0;
+    for (const auto& view : d.scrollViewMain->contentSubviews()) {
+        if (view.get() == d.imageViewPackage.get()) continue;
+        lowest = std::max(lowest, view->frame().y + view->frame().height);
+    }
+    EXPECT_LE(lowest, d.imageViewPackage->frame().y);
+}
+
+TEST_F(McuDetails, TheRowsEndAboveThePicture) {
+    for (auto idiom : {uikit::UserInterfaceIdiom::Phone, uikit::UserInterfaceIdiom::Pad}) {
+        uikit::Device::current().setUserInterfaceIdiom(idiom);
+        SCOPED_TRACE(idiom == uikit::UserInterfaceIdiom::Pad ? "pad" : "phone");
+        expectRowsAbovePicture(*pic({}));
+        expectRowsAbovePicture(*avr({}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+// Shared steps of the microcontroller catalog tests: a catalog scene as the menu pushes it, on a
+// shown navigation stack, and a details screen made from its nib with a record of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "mcu/catalog_list_screen.h"
+#include "platform/foundation/value.h"
+#include "platform/uikit/navigation_controller.h"
+#include "platform/uikit/storyboard.h"
+#include "platform/uikit/tab_bar_controller.h"
+#include "ui/menu_catalog.h"
+#include "ui/pad.h"
+
+namespace mcu_test {
+
+using foundation::Value;
+
+struct ShownCatalog {
+    std::shared_ptr<uikit::NavigationController> navigation;
+    std::shared_ptr<uikit::TabBarController> tabs;
+    std::shared_ptr<CatalogListScreen> list;
+};
+
+// "MicrochipCatalog" or "Atmel8Catalog".
+inline ShownCatalog showCatalog(const std::string& identifier) {
+    ShownCatalog shown;
+    auto storyboard = uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard);
+    shown.tabs = std::dynamic_pointer_cast<uikit::TabBarController>(
+        storyboard->instantiateViewControllerWithIdentifier(identifier));
+    if (!shown.tabs) return shown;
+    shown.list = std::dynamic_pointer_cast<CatalogListScreen>(shown.tabs->viewControllers().at(0));
+    shown.navigation = std::make_shared<uikit::NavigationController>(shown.tabs);
+    shown.navigation->view();
+    shown.navigation->beginAppearanceTransition(true, false);
+    shown.navigation->endAppearanceTransition();
+    return shown;
+}
+
+// A details screen from its nib ("_iPad" on a pad) with the name and record, its view loaded.
+template <class Details, class Record>
+std::shared_ptr<Details> showDetails(const std::string& nib, const std::string& name, Value::Dictionary record) {
+    auto details = std::make_shared<Details>(ui::padSuffixed(nib));
+    details->dev_name = name;
+    details->params = Record(Value(std::move(record)));
+    details->view();
+    return details;
+}
+
+}  // namespace mcu_test

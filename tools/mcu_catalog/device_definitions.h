@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The toolchains' own device definitions, read as the catalogs need them: gputils' headers and
+// linker scripts for PIC, avr-libc's io headers (expanded by avr-gcc's preprocessor) for AVR.
+namespace mcu_catalog {
+
+struct PicDefinition {
+    std::string name;    // "PIC16F877A"
+    std::string family;  // "PIC10", "PIC12", "PIC16", "PIC18"
+    int coreBits = 14;   // instruction width: 12, 14 or 16
+    std::int64_t programWords = 0;
+    std::int64_t ramBytes = 0;
+    std::int64_t eepromBytes = 0;
+    std::map<std::string, std::int64_t> registers;  // name to address
+};
+
+struct AvrDefinition {
+    std::string name;             // "ATmega328P"
+    std::string family;           // "90", "Tiny", "Mega", "Xmega"
+    std::int64_t flashBytes = 0;  // application flash (XMEGA: without the boot section)
+    std::int64_t sramBytes = 0;
+    std::int64_t eepromBytes = 0;
+    std::map<std::string, std::string> macros;  // register macro to its definition
+};
+
+struct Folders {
+    std::string gputils = "/usr/share/gputils";
+    std::string avrInclude = "/usr/lib/avr/include";
+    std::string avrCompiler = "avr-gcc";
+};
+
+// Every PIC10/12/16/18 device with both a header and a linker script, in name order.
+std::vector<PicDefinition> readPicDefinitions(const Folders& folders);
+// Every AT90, ATtiny, ATmega and ATxmega device that avr/io.h lists, in name order.
+std::vector<AvrDefinition> readAvrDefinitions(const Folders& folders);
+
+bool definitionsInstalled(const Folders& folders);
+
+// Program memory in kilobytes of a PIC: words × instruction width / 8 / 1024.
+double picProgramKilobytes(const PicDefinition& device);
+
+// Peripheral counts derived from the register sets: record key to count. Each rule counts the
+// distinct addresses of the registers that name one module (TXSTA, TXSTA1 and TX1STA are one).
+std::map<std::string, std::int64_t> picPeripherals(const PicDefinition& device);
+std::map<std::string, std::int64_t> avrPeripherals(const AvrDefinition& device);
+
+// An integer expression of the preprocessor's output: numbers (decimal, 0x hex, U/L suffixes),
+// + - * / and parentheses; nullopt for anything else.
+std::optional<std::int64_t> evaluate(const std::string& expression);
+
+}  // namespace mcu_catalog
