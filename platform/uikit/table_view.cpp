@@ -789,14 +789,14 @@ protected:
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        detail::TextStyle style;
-        style.font = detail::toQFont(Font::boldSystemFont(11));
-        style.color = detail::toQColor(Color::tint());
-        style.alignment = TextAlignment::Center;
+        detail::TextStyle entry;
+        entry.font = detail::toQFont(Font::boldSystemFont(11));
+        entry.color = detail::toQColor(Color::tint());
+        entry.alignment = TextAlignment::Center;
         const double step = entryHeight();
         for (std::size_t i = 0; i < state->indexTitles.size(); ++i) {
             detail::drawText(painter, QRectF(0, top() + static_cast<double>(i) * step, width(), step),
-                             QString::fromStdString(state->indexTitles[i]), style);
+                             QString::fromStdString(state->indexTitles[i]), entry);
         }
     }
     void mousePressEvent(QMouseEvent* event) override {

@@ -133,11 +133,11 @@ protected:
     // top, left to right within a row), not in the order the widgets were made.
     bool focusNextPrevChild(bool next) override {
         std::vector<Edit*> fields;
-        for (Edit* edit : window()->findChildren<Edit*>()) {
-            if (edit->isVisibleTo(window()) && edit->isEnabled() && !edit->isReadOnly() && edit->owner)
-                fields.push_back(edit);
+        for (Edit* other : window()->findChildren<Edit*>()) {
+            if (other->isVisibleTo(window()) && other->isEnabled() && !other->isReadOnly() && other->owner)
+                fields.push_back(other);
         }
-        const auto place = [](const Edit* edit) { return edit->mapTo(edit->window(), QPoint(0, 0)); };
+        const auto place = [](const Edit* field) { return field->mapTo(field->window(), QPoint(0, 0)); };
         std::sort(fields.begin(), fields.end(), [&](const Edit* a, const Edit* b) {
             const QPoint pa = place(a), pb = place(b);
             return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
