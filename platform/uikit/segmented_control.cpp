@@ -14,6 +14,35 @@ namespace uikit {
 
 namespace {
 
+// Inset of a title within its segment, on each side.
+constexpr double kTitleInset = 4;
+
+}  // namespace
+
+namespace detail {
+
+TextStyle segmentTitleStyle(const SegmentedControl& control, double segmentWidth) {
+    TextStyle style;
+    style.font = toQFont(control.font());
+    style.alignment = TextAlignment::Center;
+    style.shrinkToFit = true;
+    // One size for every segment: the size the widest title needs, so "MHz" is drawn as large as
+    // "kHz" beside it.
+    QFont common = style.font;
+    for (std::size_t i = 0; i < control.numberOfSegments(); ++i) {
+        const QFont fitted = fittedFont(QString::fromStdString(control.titleForSegmentAtIndex(i)), style,
+                                        segmentWidth - 2 * kTitleInset);
+        if (fitted.pixelSize() < common.pixelSize()) common = fitted;
+    }
+    style.font = common;
+    style.shrinkToFit = false;
+    return style;
+}
+
+}  // namespace detail
+
+namespace {
+
 class SegmentWidget : public detail::ViewWidget {
     SegmentedControl* control() const { return native() ? dynamic_cast<SegmentedControl*>(native()->view()) : nullptr; }
 
@@ -34,10 +63,7 @@ protected:
         outline.addRoundedRect(r, 4, 4);
         const auto n = static_cast<double>(c->numberOfSegments());
         const double w = r.width() / n;
-        detail::TextStyle style;
-        style.font = detail::toQFont(c->font());
-        style.alignment = TextAlignment::Center;
-        style.shrinkToFit = true;
+        detail::TextStyle style = detail::segmentTitleStyle(*c, w);
         painter.setClipPath(outline);
         for (std::size_t i = 0; i < c->numberOfSegments(); ++i) {
             const QRectF seg(r.left() + w * static_cast<double>(i), r.top(), w, r.height());
@@ -56,8 +82,8 @@ protected:
                 text.setAlphaF(0.35f);
             }
             style.color = text;
-            detail::drawText(painter, seg.adjusted(4, 0, -4, 0), QString::fromStdString(c->titleForSegmentAtIndex(i)),
-                             style);
+            detail::drawText(painter, seg.adjusted(kTitleInset, 0, -kTitleInset, 0),
+                             QString::fromStdString(c->titleForSegmentAtIndex(i)), style);
         }
         painter.setClipping(false);
         painter.setPen(QPen(tint, 1));

@@ -14,6 +14,7 @@
 #include "platform/uikit/detail/native_view.h"
 #include "platform/uikit/detail/text_paint.h"
 #include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
 
 namespace uikit::testing {
@@ -120,6 +121,14 @@ void wheel(View& view, const Point& point, int notches) {
 
 bool textFitsWhole(const Label& label) {
     return detail::fitsWhole(QString::fromStdString(label.text()), detail::labelTextStyle(label), label.bounds().width);
+}
+
+int segmentTitleSize(const SegmentedControl& control) {
+    const auto n = control.numberOfSegments();
+    if (n == 0) return 0;
+    // The segments share the bounds inset by half a point each side, as they are drawn.
+    const double segmentWidth = (control.bounds().width - 1) / static_cast<double>(n);
+    return detail::segmentTitleStyle(control, segmentWidth).font.pixelSize();
 }
 
 DrawnFace drawnFace(const Font& font) {

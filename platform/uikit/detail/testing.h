@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
@@ -13,6 +14,7 @@
 
 namespace uikit {
 class Label;
+class SegmentedControl;
 class TextField;
 }  // namespace uikit
 
@@ -45,6 +47,9 @@ void insertIntoLineEdit(TextField& field, const std::string& text);
 
 // Whether the label's text is drawn whole in its width (after any shrinking), without "…".
 bool textFitsWhole(const Label& label);
+
+// The pixel size the segments' titles are drawn at.
+int segmentTitleSize(const SegmentedControl& control);
 
 // The face the font system draws a font with: its family and style as installed.
 struct DrawnFace {

@@ -14,7 +14,8 @@ class QPainter;
 
 namespace uikit {
 class Label;
-}
+class SegmentedControl;
+}  // namespace uikit
 
 namespace uikit::detail {
 
@@ -28,6 +29,8 @@ struct TextStyle {
 
 // How a label draws its text.
 TextStyle labelTextStyle(const Label& label);
+// How a segmented control draws its titles in segments of that width: one size for all.
+TextStyle segmentTitleStyle(const SegmentedControl& control, double segmentWidth);
 // The font a one-line text is drawn with in `width`: the style's, shrunk where it may shrink.
 QFont fittedFont(const QString& line, const TextStyle& style, double width);
 // Whether a one-line text is drawn whole in `width`, without "…".

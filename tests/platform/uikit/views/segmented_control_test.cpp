@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/detail/testing.h"
+
 namespace {
 
 using uikit::SegmentedControl;
@@ -92,6 +94,22 @@ TEST_F(Segments, PointsMapToSegments) {
     EXPECT_EQ(control->segmentAtPoint({150, 10}), 1);
     EXPECT_EQ(control->segmentAtPoint({299, 10}), 2);
     EXPECT_EQ(control->segmentAtPoint({301, 10}), SegmentedControl::NoSegment);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SegmentTitles, AllSegmentsShareTheSizeTheWidestTitleNeeds) {
+    // The frequency converter's units on a phone: "MHz" is the widest.
+    const uikit::Rect frame{0, 0, 120, 29};
+    const auto sizeOf = [&](const std::vector<std::string>& titles) {
+        uikit::SegmentedControl control(frame, titles);
+        return uikit::testing::segmentTitleSize(control);
+    };
+    const int mixed = sizeOf({"Hz", "kHz", "MHz", "GHz"});
+    EXPECT_EQ(mixed, sizeOf({"MHz", "MHz", "MHz", "MHz"}));
+    EXPECT_LT(mixed, sizeOf({"Hz", "Hz", "Hz", "Hz"}));  // so "Hz" and "kHz" are drawn smaller than alone
 }
 
 }  // namespace
