@@ -16,6 +16,7 @@ namespace {
 
 // Inset of a title within its segment, on each side.
 constexpr double kTitleInset = 4;
+const QColor kDisabledGrey(0x8e, 0x8e, 0x93);
 
 }  // namespace
 
@@ -54,10 +55,9 @@ protected:
             return;
         }
         painter.save();
-        if (!c->isEnabled()) {
-            painter.setOpacity(0.4);
-        }
-        const QColor tint = detail::toQColor(c->tintColor());
+        // A disabled control is drawn in a solid grey rather than a faded tint, so the title of
+        // its selected segment stays readable, white on grey.
+        const QColor tint = c->isEnabled() ? detail::toQColor(c->tintColor()) : kDisabledGrey;
         const QRectF r = content.adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath outline;
         outline.addRoundedRect(r, 4, 4);

@@ -113,3 +113,22 @@ TEST(SegmentTitles, AllSegmentsShareTheSizeTheWidestTitleNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SegmentLook, ADisabledSelectedSegmentIsSolidGreyUnderAWhiteTitle) {
+    uikit::SegmentedControl control(uikit::Rect{0, 0, 120, 29}, {"Ω", "kΩ"});
+    control.setSelectedSegmentIndex(0);
+    control.setEnabled(false);
+    const std::string path = ::testing::TempDir() + "disabled_segments.png";
+    ASSERT_TRUE(control.renderToPng(path, 1));
+    // Inside the selected segment, away from its title: the grey itself, not a faded tint.
+    const auto fill = uikit::testing::pngPixel(path, 6, 14);
+    ASSERT_TRUE(fill);
+    EXPECT_NEAR(fill->red * 255, 0x8e, 1);
+    EXPECT_NEAR(fill->green * 255, 0x8e, 1);
+    EXPECT_NEAR(fill->blue * 255, 0x93, 1);
+    EXPECT_NEAR(fill->alpha, 1, 0.01);
+}
+
+}  // namespace
