@@ -9,20 +9,20 @@
 
 namespace {
 
-struct LabelSpec {
+struct LabelLook {
     uikit::Rect frame;
     uikit::Font font;
     bool fit;
     uikit::Color color = uikit::Color::black();
 };
 
-std::shared_ptr<uikit::Label> addLabel(uikit::View& content, const LabelSpec& spec, const std::string& text) {
-    auto label = std::make_shared<uikit::Label>(spec.frame);
-    label->setFont(spec.font);
-    label->setTextColor(spec.color);
+std::shared_ptr<uikit::Label> addLabel(uikit::View& content, const LabelLook& look, const std::string& text) {
+    auto label = std::make_shared<uikit::Label>(look.frame);
+    label->setFont(look.font);
+    label->setTextColor(look.color);
     label->setBackgroundColor(uikit::Color::clear());
     label->setText(text);
-    if (spec.fit) label->sizeToFit();
+    if (look.fit) label->sizeToFit();
     content.addSubview(label);
     return label;
 }
