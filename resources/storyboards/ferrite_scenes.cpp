@@ -1,6 +1,7 @@
 // Scenes of the ferrite core screens and the ferrite material screen, with their entries in the
 // library's menu.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,16 @@ void finish(const std::shared_ptr<Screen>& screen, const std::shared_ptr<uikit::
 }
 
 // The E and ER scenes: six dimensions, then the core's and the material's values.
+using ValueRow = std::pair<uikit::Outlet<uikit::Label>*, const char*>;
+
+// The value rows, a caption and a label each, from `top` down; the number of rows.
+int addValueRows(uikit::View& view, double top, std::initializer_list<ValueRow> rows) {
+    int row = 0;
+    for (const auto& [outlet, caption] : rows)
+        *outlet = layout::addValueRow(view, top, row++, localizedString(caption));
+    return row;
+}
+
 template <class Screen>
 std::shared_ptr<uikit::ViewController> buildECores(const char* titleKey) {
     std::shared_ptr<uikit::View> view;
@@ -48,20 +59,17 @@ std::shared_ptr<uikit::ViewController> buildECores(const char* titleKey) {
                                                &screen->textFieldD, &screen->textFieldH, &screen->textFieldh};
     for (int i = 0; i < 6; ++i) *dims[i] = layout::addDimension(*view, kDimensionsTop, i, 6, captions[i]);
     const double top = kDimensionsTop + 56;
-    int row = 0;
-    for (auto [outlet, caption] :
-         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelSigmalA, "Σl/A"},
-                                                                           {&screen->labelIe, "le"},
-                                                                           {&screen->labelAe, "Ae"},
-                                                                           {&screen->labelAmin, "Amin"},
-                                                                           {&screen->labelVe, "Ve"},
-                                                                           {&screen->labelAL, "AL"},
-                                                                           {&screen->labelMue, "μe"},
-                                                                           {&screen->labelECode, "Ordering code"},
-                                                                           {&screen->labelWeight, "Weight"},
-                                                                           {&screen->labelPv, "Pv"}}) {
-        *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
-    }
+    addValueRows(*view, top,
+                 {{&screen->labelSigmalA, "Σl/A"},
+                  {&screen->labelIe, "le"},
+                  {&screen->labelAe, "Ae"},
+                  {&screen->labelAmin, "Amin"},
+                  {&screen->labelVe, "Ve"},
+                  {&screen->labelAL, "AL"},
+                  {&screen->labelMue, "μe"},
+                  {&screen->labelECode, "Ordering code"},
+                  {&screen->labelWeight, "Weight"},
+                  {&screen->labelPv, "Pv"}});
     layout::allowTwoLines(*screen->labelPv);  // losses come with their conditions
     finish(screen, view, *screen->buttonPresetSelect, "presetChange:", titleKey);
     return screen;
@@ -79,18 +87,15 @@ std::shared_ptr<uikit::ViewController> buildRingCores(uikit::Storyboard&) {
     screen->textFielddinch = layout::addDimension(*view, kDimensionsTop + 52, 1, 3, localizedString("d (in)"));
     screen->textFieldhinch = layout::addDimension(*view, kDimensionsTop + 52, 2, 3, localizedString("h (in)"));
     const double top = kDimensionsTop + 108;
-    int row = 0;
-    for (auto [outlet, caption] :
-         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelSigmalA, "Σl/A"},
-                                                                           {&screen->labelIe, "le"},
-                                                                           {&screen->labelAe, "Ae"},
-                                                                           {&screen->labelVe, "Ve"},
-                                                                           {&screen->labelAL, "AL"},
-                                                                           {&screen->labelMue, "μe"},
-                                                                           {&screen->labelECode, "Ordering code"},
-                                                                           {&screen->labelWeight, "Weight"}}) {
-        *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
-    }
+    addValueRows(*view, top,
+                 {{&screen->labelSigmalA, "Σl/A"},
+                  {&screen->labelIe, "le"},
+                  {&screen->labelAe, "Ae"},
+                  {&screen->labelVe, "Ve"},
+                  {&screen->labelAL, "AL"},
+                  {&screen->labelMue, "μe"},
+                  {&screen->labelECode, "Ordering code"},
+                  {&screen->labelWeight, "Weight"}});
     finish(screen, view, *screen->buttonPresetSelect, "presetChange:", "Ring cores");
     return screen;
 }
@@ -105,19 +110,16 @@ std::shared_ptr<uikit::ViewController> buildEICores(uikit::Storyboard&) {
                                                &screen->labelE, &screen->labelF, &screen->labelI};
     for (int i = 0; i < 7; ++i) *dims[i] = layout::addDimension(*view, kDimensionsTop, i, 7, captions[i]);
     const double top = kDimensionsTop + 56;
-    int row = 0;
-    for (auto [outlet, caption] :
-         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelSigmalA, "Σl/A"},
-                                                                           {&screen->labelIe, "le"},
-                                                                           {&screen->labelAe, "Ae"},
-                                                                           {&screen->labelAmin, "Amin"},
-                                                                           {&screen->labelVe, "Ve"},
-                                                                           {&screen->labelAL, "AL"},
-                                                                           {&screen->labelMue, "μe"},
-                                                                           {&screen->labelWeight, "Weight"},
-                                                                           {&screen->labelPv, "Pv"}}) {
-        *outlet = layout::addValueRow(*view, top, row++, localizedString(caption));
-    }
+    addValueRows(*view, top,
+                 {{&screen->labelSigmalA, "Σl/A"},
+                  {&screen->labelIe, "le"},
+                  {&screen->labelAe, "Ae"},
+                  {&screen->labelAmin, "Amin"},
+                  {&screen->labelVe, "Ve"},
+                  {&screen->labelAL, "AL"},
+                  {&screen->labelMue, "μe"},
+                  {&screen->labelWeight, "Weight"},
+                  {&screen->labelPv, "Pv"}});
     layout::allowTwoLines(*screen->labelPv);
     finish(screen, view, *screen->buttonSelector, "selectPreset:", "EI cores");
     return screen;
@@ -135,22 +137,19 @@ std::shared_ptr<uikit::ViewController> buildMaterials(uikit::Storyboard&) {
     actual->setFont(uikit::Font::italicSystemFont(13));
     view->addSubview(actual);
     screen->labelActual = actual;
-    int row = 0;
     const double rows = top + 22;
-    for (auto [outlet, caption] :
-         std::vector<std::pair<uikit::Outlet<uikit::Label>*, const char*>>{{&screen->labelMui, "μi"},
-                                                                           {&screen->labelBsat25, "Bsat (25 °C)"},
-                                                                           {&screen->labelBsat100, "Bsat (100 °C)"},
-                                                                           {&screen->labelHc25, "Hc (25 °C)"},
-                                                                           {&screen->labelHc100, "Hc (100 °C)"},
-                                                                           {&screen->labelFmin, "f min"},
-                                                                           {&screen->labelFmax, "f max"},
-                                                                           {&screen->labelTc, "Tc"},
-                                                                           {&screen->labelDCresist, "DC resistivity"},
-                                                                           {&screen->labelDensity, "Density"},
-                                                                           {&screen->labelPv, "Pv"}}) {
-        *outlet = layout::addValueRow(*view, rows, row++, localizedString(caption));
-    }
+    const int row = addValueRows(*view, rows,
+                                 {{&screen->labelMui, "μi"},
+                                  {&screen->labelBsat25, "Bsat (25 °C)"},
+                                  {&screen->labelBsat100, "Bsat (100 °C)"},
+                                  {&screen->labelHc25, "Hc (25 °C)"},
+                                  {&screen->labelHc100, "Hc (100 °C)"},
+                                  {&screen->labelFmin, "f min"},
+                                  {&screen->labelFmax, "f max"},
+                                  {&screen->labelTc, "Tc"},
+                                  {&screen->labelDCresist, "DC resistivity"},
+                                  {&screen->labelDensity, "Density"},
+                                  {&screen->labelPv, "Pv"}});
     const double textTop = rows + row * layout::kRowHeight + 6;
     auto text = std::make_shared<uikit::TextView>(
         uikit::Rect{kit::kMargin, textTop, kit::contentWidth() - 2 * kit::kMargin, kit::contentHeight() - textTop - 6});
