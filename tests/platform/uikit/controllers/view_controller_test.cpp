@@ -192,6 +192,23 @@ TEST_F(ViewControllerTest, DeclaredOutletsAreFilledByNameAndLetGoOnUnload) {
     EXPECT_EQ(screen.outletObject("labelResult"), nullptr);
 }
 
+class ListedOutletScreen : public uikit::ViewController {
+public:
+    SCREEN_OUTLETS(uikit::Label, labelA, labelB, labelC);
+    SCREEN_OUTLETS(uikit::TextField, textEditOnly);
+};
+
+TEST_F(ViewControllerTest, OutletsListedTogetherAreEachRegisteredInOrderWithTheirType) {
+    ListedOutletScreen screen;
+    EXPECT_EQ(screen.outletNames(), (std::vector<std::string>{"labelA", "labelB", "labelC", "textEditOnly"}));
+    auto label = std::make_shared<uikit::Label>();
+    screen.setOutlet("labelC", label);
+    EXPECT_EQ(screen.labelC, label);
+    EXPECT_THROW(screen.setOutlet("labelB", std::make_shared<uikit::TextField>()), std::invalid_argument);
+    screen.setOutlet("textEditOnly", std::make_shared<uikit::TextField>());
+    EXPECT_EQ(screen.unconnectedOutlets(), (std::vector<std::string>{"labelA", "labelB"}));
+}
+
 TEST_F(ViewControllerTest, FillingAnUnknownOutletOrOneOfAnotherTypeFails) {
     DeclaredOutletScreen screen;
     EXPECT_THROW(screen.setOutlet("labelResullt", std::make_shared<uikit::Label>()), std::invalid_argument);
