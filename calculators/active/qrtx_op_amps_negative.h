@@ -1,41 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "calculators/active/op_amp_stage.h"
-#include "engine/calculator.h"
-#include "platform/uikit/alert_view.h"
-#include "platform/uikit/label.h"
-#include "platform/uikit/segmented_control.h"
-#include "platform/uikit/text_field.h"
-#include "platform/uikit/view_controller.h"
-#include "ui/scaled_field.h"
+#include "calculators/active/op_amp_stage_screen.h"
 
-// Inverting op-amp stage: gain = R2 / R1, Vout = −Vin × gain, with signed voltages; the edited field's tag
-// chooses what is computed.
-class QRTXOpAmpsNegative : public uikit::ViewController, public uikit::AlertViewDelegate {
+// Inverting op-amp stage: gain = R2 / R1, Vout = −Vin × gain, with signed voltages.
+class QRTXOpAmpsNegative : public OpAmpStageScreen {
 public:
-    QRTXOpAmpsNegative();
+    QRTXOpAmpsNegative() : OpAmpStageScreen(active::op_amp::Stage::Inverting) {}
 
-    VALUE_ROW_OUTLETS(textEditR1, segmentR1Mult, labelR1Mult);
-    VALUE_ROW_OUTLETS(textEditR2, segmentR2Mult, labelR2Mult);
-    VALUE_ROW_OUTLETS(textEditVout, segmentVoutMult, labelVoutMult);
-    VALUE_ROW_OUTLETS(textEditVin, segmentVinMult, labelVinMult);
-    SCREEN_OUTLET(uikit::TextField, textEditGain);
-
-    void viewDidLoad() override;
-    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
-
-    void keyboardClose(uikit::Responder* sender);
-    void nominazeE24(uikit::Responder* sender);
-    void interfaceOpAmpsNeg(int64_t tag);
-
-    double r1 = 0, r2 = 0, vout = 0, vin = 0, gain = 0;
-    int64_t r1_mult = 0, r2_mult = 0, vout_mult = 0, vin_mult = 0;
-
-private:
-    active::op_amp::Fields fields();
-
-    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+    void interfaceOpAmpsNeg(int64_t tag) { computeStage(tag); }
 };

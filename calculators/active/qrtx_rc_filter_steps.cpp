@@ -1,6 +1,7 @@
 #include "calculators/active/qrtx_rc_filter_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/format.h"
 #include "platform/foundation/number_text.h"

@@ -24,17 +24,10 @@ public:
     static constexpr double kVinLimit = 2000;
     static const ui::ScaledFieldDescription kVout;
 
-    SCREEN_OUTLET(uikit::TextField, textEditVinmin);
-    SCREEN_OUTLET(uikit::TextField, textEditVinmax);
-    SCREEN_OUTLET(uikit::TextField, textEditVout);
+    SCREEN_OUTLETS(uikit::TextField, textEditVinmin, textEditVinmax, textEditVout);
     VALUE_ROW_OUTLETS(textEditIout, segmentIout, labelIout);
-    SCREEN_OUTLET(uikit::SegmentedControl, segmentVinmin);
-    SCREEN_OUTLET(uikit::SegmentedControl, segmentVinmax);
-    SCREEN_OUTLET(uikit::SegmentedControl, segmentVout);
-    SCREEN_OUTLET(uikit::Label, labelR);
-    SCREEN_OUTLET(uikit::Label, labelPdr);
-    SCREEN_OUTLET(uikit::Label, labelVz);
-    SCREEN_OUTLET(uikit::Label, labelPdz);
+    SCREEN_OUTLETS(uikit::SegmentedControl, segmentVinmin, segmentVinmax, segmentVout);
+    SCREEN_OUTLETS(uikit::Label, labelR, labelPdr, labelVz, labelPdz);
 
     void viewDidLoad() override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;

@@ -43,13 +43,10 @@ public:
     void setDigits();
 
     // Outlets.
-    SCREEN_OUTLET(uikit::TextField, textEditVref0);
-    SCREEN_OUTLET(uikit::TextField, textEditVref1);
-    SCREEN_OUTLET(uikit::TextField, textEditDigits);
+    SCREEN_OUTLETS(uikit::TextField, textEditVref0, textEditVref1, textEditDigits);
     VALUE_ROW_OUTLETS(textEditVio, segmentVio, labelViom);
     SCREEN_OUTLET(uikit::TextField, textEditDValue);
-    SCREEN_OUTLET(uikit::Label, labelSteps);
-    SCREEN_OUTLET(uikit::Label, labelVstep);
+    SCREEN_OUTLETS(uikit::Label, labelSteps, labelVstep);
 
     double vref0 = 0;  // V
     double vref1 = 5;  // V; the next Vref0 is compared with it before Vref1 is read again

@@ -15,12 +15,8 @@ class QRTXBinOctDecHex : public uikit::ViewController {
 public:
     QRTXBinOctDecHex();
 
-    SCREEN_OUTLET(uikit::TextField, textEditBin);
-    SCREEN_OUTLET(uikit::TextField, textEditOct);
-    SCREEN_OUTLET(uikit::TextField, textEditDec);
-    SCREEN_OUTLET(uikit::TextField, textEditHex);
-    SCREEN_OUTLET(uikit::Label, labelHB);
-    SCREEN_OUTLET(uikit::Label, labelLB);
+    SCREEN_OUTLETS(uikit::TextField, textEditBin, textEditOct, textEditDec, textEditHex);
+    SCREEN_OUTLETS(uikit::Label, labelHB, labelLB);
 
     void viewDidLoad() override;
 

@@ -175,35 +175,34 @@ void QRTXChargingCapacitor::interfaceCC(int64_t code) {
     readCp();
     setCp();
     // τ, R and C are never 0 here (their lower limits), and cp stays below 1.
+    // The goal first: τ from R and C, or C or R from τ.
+    bool computed = true;
     switch (code) {
         case 0:
         case 1:
         case 2:
         case 4:
-            t = circuits::rc_charging::timeConstant(r, c);
-            setT();
-            cp = circuits::rc_charging::chargedFraction(tx, t);
-            setCp();
-            break;
         case 5:
             t = circuits::rc_charging::timeConstant(r, c);
             setT();
-            tx = circuits::rc_charging::timeToCharge(cp, t);
-            setTx();
             break;
         case 10:
             c = circuits::rc_charging::capacitance(t, r);
             setC();
-            cp = circuits::rc_charging::chargedFraction(tx, t);
-            setCp();
             break;
         case 11:
             r = circuits::rc_charging::resistance(t, c);
             setR();
-            cp = circuits::rc_charging::chargedFraction(tx, t);
-            setCp();
             break;
-        default: break;
+        default: computed = false; break;
+    }
+    // Then the charge by tx: an edit of the charged part (5) gives the time, any other the part.
+    if (computed && code == 5) {
+        tx = circuits::rc_charging::timeToCharge(cp, t);
+        setTx();
+    } else if (computed) {
+        cp = circuits::rc_charging::chargedFraction(tx, t);
+        setCp();
     }
     setImax();
     setQmax();

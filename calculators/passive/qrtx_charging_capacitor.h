@@ -55,10 +55,7 @@ public:
     VALUE_ROW_OUTLETS(textEditTx, segmentTx, labelTxm);
     SCREEN_OUTLET(uikit::TextField, textEditCp);
     SCREEN_OUTLET(uikit::Slider, sliderCp);
-    SCREEN_OUTLET(uikit::Label, labelImax);
-    SCREEN_OUTLET(uikit::Label, labelQmax);
-    SCREEN_OUTLET(uikit::Label, labelItx);
-    SCREEN_OUTLET(uikit::Label, labelQtx);
+    SCREEN_OUTLETS(uikit::Label, labelImax, labelQmax, labelItx, labelQtx);
 
     double r = 0;   // Ω
     double c = 0;   // F

@@ -55,8 +55,7 @@ public:
 
     // Outlets.
     SCREEN_OUTLET(uikit::PickerView, pickerMain);
-    SCREEN_OUTLET(uikit::TextField, textEditDecibels);
-    SCREEN_OUTLET(uikit::TextField, textEditGain);
+    SCREEN_OUTLETS(uikit::TextField, textEditDecibels, textEditGain);
     VALUE_ROW_OUTLETS(textEditRefLevel, segmentRefLevel, labelRefLevelm);
     VALUE_ROW_OUTLETS(textEditOutLevel, segmentOutLevel, labelOutLevelm);
     SCREEN_OUTLET(uikit::Label, labelDecibels);

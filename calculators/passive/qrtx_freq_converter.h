@@ -23,10 +23,7 @@ public:
     VALUE_ROW_OUTLETS(textEditF, segmentF, labelFm);
     VALUE_ROW_OUTLETS(textEditT, segmentT, labelTm);
     VALUE_ROW_OUTLETS(textEditL, segmentL, labelLm);
-    SCREEN_OUTLET(uikit::Label, labelL2);
-    SCREEN_OUTLET(uikit::Label, labelL4);
-    SCREEN_OUTLET(uikit::Label, labelL8);
-    SCREEN_OUTLET(uikit::Label, labelL16);
+    SCREEN_OUTLETS(uikit::Label, labelL2, labelL4, labelL8, labelL16);
 
     void viewDidLoad() override;
     void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;

@@ -1,9 +1,7 @@
 #include "calculators/passive/qrtx_reactive_l.h"
 
 #include "circuits/reactance.h"
-#include "ui/actions.h"
 #include "ui/goal_selector.h"
-#include "ui/parameter_alert.h"
 #include "ui/scaled_field.h"
 
 const ui::ScaledFieldDescription QRTXReactiveL::kFrequency{
@@ -40,73 +38,27 @@ const ui::ScaledFieldDescription kInductivityChecked =
 
 }  // namespace
 
-QRTXReactiveL::QRTXReactiveL() {
-    registerAction("dataInput:", [this](uikit::Responder* s) { dataInput(s); });
-    registerAction("goalSelect:", [this](uikit::Responder* s) { goalSelect(s); });
-    registerAction("multChange:", [this](uikit::Responder* s) { multChange(s); });
+std::array<ReactanceScreen::Row, 3> QRTXReactiveL::rows() {
+    return {{{kFrequency, textEditFreq, selectorFreq, labelFreqMult, mult_f},
+             {kInductivity, textEditInductiv, selectorIductiv, labelInductivMult, mult_l},
+             {kReactance, textEditXL, selectorXL, labelXlMult, mult_xl}}};
 }
 
-void QRTXReactiveL::viewDidLoad() {
-    uikit::ViewController::viewDidLoad();
-    calculator = std::make_unique<Calculator>();
-    calculateXl(goalPlusOne());
-}
-
-void QRTXReactiveL::alertViewClickedButtonAtIndex(uikit::AlertView*, int64_t) {}
-
-int64_t QRTXReactiveL::goalPlusOne() const { return ui::selectedGoal(selectorGoal) + 1; }
-
-// The checked descriptions differ only in their limits, so they show a value as the plain ones do.
-ui::ScaledField QRTXReactiveL::fieldFreq(const ui::ScaledFieldDescription& description) {
-    return {description, textEditFreq, selectorFreq, labelFreqMult, mult_f};
-}
-ui::ScaledField QRTXReactiveL::fieldInductivity(const ui::ScaledFieldDescription& description) {
-    return {description, textEditInductiv, selectorIductiv, labelInductivMult, mult_l};
-}
-ui::ScaledField QRTXReactiveL::fieldXl() { return {kReactance, textEditXL, selectorXL, labelXlMult, mult_xl}; }
-
-void QRTXReactiveL::dataInput(uikit::Responder*) {
-    ui::resignAll({textEditFreq, textEditInductiv, textEditXL});
-    calculateXl(goalPlusOne());
-}
-
-void QRTXReactiveL::goalSelect(uikit::Responder*) {
-    ui::applyGoalStyles(goalPlusOne() - 1,
-                        {{textEditFreq, selectorFreq}, {textEditInductiv, selectorIductiv}, {textEditXL, selectorXL}});
-    calculateXl(goalPlusOne());
-}
-
-void QRTXReactiveL::multChange(uikit::Responder*) {
-    exponentsFromControls();
-    calculateXl(goalPlusOne());
-}
-
-void QRTXReactiveL::exponentsFromControls() {
-    fieldFreq(kFrequency).exponentFromSegment();
-    fieldInductivity(kInductivity).exponentFromSegment();
-    fieldXl().exponentFromSegment();
-}
-
-void QRTXReactiveL::calculateXl(int64_t goal) {
-    if (!calculator) return;
-    ui::ParameterAlert alerts(sharedAs<uikit::AlertViewDelegate>());
-    exponentsFromControls();
+void QRTXReactiveL::solve(int64_t goal, const Calculator& calc, ui::ParameterAlert& alerts) {
+    const auto [frequency, inductivity, reactance] = rows();
     switch (goal) {
         case 1:
-            ui::computeGoal(*calculator, &alerts, fieldInductivity(kInductivityChecked), fieldXl(),
-                            fieldFreq(kFrequency), circuits::reactance::inductiveFrequency);
+            ui::computeGoal(calc, &alerts, inductivity.scaledAs(kInductivityChecked), reactance.scaled(),
+                            frequency.scaled(), circuits::reactance::inductiveFrequency);
             break;
         case 2:
-            ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequencyChecked), fieldXl(),
-                            fieldInductivity(kInductivity), circuits::reactance::inductance);
+            ui::computeGoal(calc, &alerts, frequency.scaledAs(kFrequencyChecked), reactance.scaled(),
+                            inductivity.scaled(), circuits::reactance::inductance);
             break;
         case 3:
-            ui::computeGoal(*calculator, &alerts, fieldFreq(kFrequency), fieldInductivity(kInductivity), fieldXl(),
+            ui::computeGoal(calc, &alerts, frequency.scaled(), inductivity.scaled(), reactance.scaled(),
                             circuits::reactance::inductive);
             break;
         default: break;
     }
-    fieldFreq(kFrequency).showUnit();
-    fieldInductivity(kInductivity).showUnit();
-    fieldXl().showUnit();
 }

@@ -58,8 +58,7 @@ public:
     SCREEN_OUTLET(uikit::SegmentedControl, modeSelector);
     SCREEN_OUTLET(uikit::Stepper, stepperOut);
     SCREEN_OUTLET(uikit::Label, labelNumberOfLEDs);
-    SCREEN_OUTLET(uikit::TextField, textEditVDOut);
-    SCREEN_OUTLET(uikit::TextField, textEditIDOut);
+    SCREEN_OUTLETS(uikit::TextField, textEditVDOut, textEditIDOut);
     VALUE_ROW_OUTLETS(textEditVOut, segmentVOut, labelVMult);
     VALUE_ROW_OUTLETS(textEditROut, segmentROut, labelRMult);
     SCREEN_OUTLET(uikit::Label, labelPowerResistor);

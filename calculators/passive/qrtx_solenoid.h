@@ -18,10 +18,7 @@ public:
     QRTXSolenoid();
 
     SCREEN_OUTLET(uikit::Label, labelLres);
-    SCREEN_OUTLET(uikit::TextField, textFieldl);
-    SCREEN_OUTLET(uikit::TextField, textFieldD);
-    SCREEN_OUTLET(uikit::TextField, textFieldN);
-    SCREEN_OUTLET(uikit::TextField, textFieldMu);
+    SCREEN_OUTLETS(uikit::TextField, textFieldl, textFieldD, textFieldN, textFieldMu);
     SCREEN_OUTLET(uikit::ImageView, imageMain);
     SCREEN_OUTLET(uikit::Switch, switchCore);
     SCREEN_OUTLET(uikit::Label, labelMu);

@@ -47,10 +47,7 @@ public:
     VALUE_ROW_OUTLETS(textEditRL, segmentRlMult, labelRlMult);
     SCREEN_OUTLET(uikit::TextField, textEditRatio);
     SCREEN_OUTLET(uikit::Switch, switchLoad);
-    SCREEN_OUTLET(uikit::Label, labelPd1);
-    SCREEN_OUTLET(uikit::Label, labelPd2);
-    SCREEN_OUTLET(uikit::Label, labelPdsum);
-    SCREEN_OUTLET(uikit::Label, labelPload);
+    SCREEN_OUTLETS(uikit::Label, labelPd1, labelPd2, labelPdsum, labelPload);
     SCREEN_OUTLET(uikit::ImageView, imageRload);
     // Values in V, Ω and W; k has no unit.
     SCREEN_OUTLET(uikit::Slider, sliderRatio);

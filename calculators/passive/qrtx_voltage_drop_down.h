@@ -21,23 +21,10 @@ public:
     static const ui::ScaledFieldDescription kDiameter, kArea, kLength, kVoltage, kCurrent, kDiameterImperial,
         kAreaImperial, kLengthImperial;
 
-    SCREEN_OUTLET(uikit::TextField, textDiametr);
-    SCREEN_OUTLET(uikit::TextField, textArea);
-    SCREEN_OUTLET(uikit::TextField, textAWG);
-    SCREEN_OUTLET(uikit::TextField, textDiameterN);
-    SCREEN_OUTLET(uikit::TextField, textLen);
-    SCREEN_OUTLET(uikit::TextField, textVoltage);
-    SCREEN_OUTLET(uikit::TextField, textCurrent);
-    SCREEN_OUTLET(uikit::SegmentedControl, inputSelector);
-    SCREEN_OUTLET(uikit::SegmentedControl, meterSelector);
-    SCREEN_OUTLET(uikit::SegmentedControl, materialSelector);
-    SCREEN_OUTLET(uikit::Label, labelLenM);
-    SCREEN_OUTLET(uikit::Label, labelAreaMM);
-    SCREEN_OUTLET(uikit::Label, labelAreaOut);
-    SCREEN_OUTLET(uikit::Label, labelROut);
-    SCREEN_OUTLET(uikit::Label, labelVoltageOut);
-    SCREEN_OUTLET(uikit::Label, labelVout);
-    SCREEN_OUTLET(uikit::Label, labelVoltagePercOut);
+    SCREEN_OUTLETS(uikit::TextField, textDiametr, textArea, textAWG, textDiameterN, textLen, textVoltage, textCurrent);
+    SCREEN_OUTLETS(uikit::SegmentedControl, inputSelector, meterSelector, materialSelector);
+    SCREEN_OUTLETS(uikit::Label, labelLenM, labelAreaMM, labelAreaOut, labelROut, labelVoltageOut, labelVout,
+                   labelVoltagePercOut);
 
     void viewDidLoad() override;
 

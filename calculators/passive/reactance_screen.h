@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "platform/uikit/alert_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
+#include "platform/uikit/text_field.h"
+#include "platform/uikit/view_controller.h"
+#include "ui/parameter_alert.h"
+#include "ui/scaled_field.h"
+
+// A reactance screen: the frequency, the part's value and its reactance, one computed from the
+// other two as the goal selector chooses. The capacitive and the inductive screen differ only in
+// their rows and their formulas.
+class ReactanceScreen : public uikit::ViewController, public uikit::AlertViewDelegate {
+public:
+    SCREEN_OUTLET(uikit::SegmentedControl, selectorGoal);
+
+    // One row of the screen: its plain description, its outlets and its exponent variable.
+    struct Row {
+        const ui::ScaledFieldDescription& description;
+        std::shared_ptr<uikit::TextField>& field;
+        std::shared_ptr<uikit::SegmentedControl>& multiplier;
+        std::shared_ptr<uikit::Label>& unit;
+        int64_t& exponent;
+
+        ui::ScaledField scaled() const { return scaledAs(description); }
+        // The row read with other checks; they show a value as the plain description does.
+        ui::ScaledField scaledAs(const ui::ScaledFieldDescription& checks) const {
+            return {checks, field, multiplier, unit, exponent};
+        }
+    };
+
+    // The frequency, the part and the reactance, in the goal selector's order; the scene fills
+    // the outlets of these rows.
+    virtual std::array<Row, 3> rows() = 0;
+
+    void viewDidLoad() override;
+    void alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) override;
+
+    void dataInput(uikit::Responder* sender);
+    void goalSelect(uikit::Responder* sender);
+    void multChange(uikit::Responder* sender);
+
+protected:
+    ReactanceScreen();
+
+    // 1 computes f, 2 the part, 3 the reactance; any other number only sets the unit labels.
+    void recompute(int64_t goal);
+
+private:
+    // The computing step of a goal, once the exponents are taken from the controls.
+    virtual void solve(int64_t goal, const Calculator& calc, ui::ParameterAlert& alerts) = 0;
+
+    int64_t goalPlusOne() const;
+    void exponentsFromControls();
+
+    std::unique_ptr<Calculator> calculator;  // made in viewDidLoad
+};
