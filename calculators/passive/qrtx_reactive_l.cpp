@@ -30,13 +30,12 @@ ui::ScaledFieldDescription withZeroCheck(ui::ScaledFieldDescription description,
     return description;
 }
 
-// The frequency is checked only when L is computed, L only when f is computed.
-const ui::ScaledFieldDescription kFrequencyChecked =
-    withZeroCheck(QRTXReactiveL::kFrequency, 0.001, "The frequerency can't be ZERO! It's DC!");
-const ui::ScaledFieldDescription kInductivityChecked =
-    withZeroCheck(QRTXReactiveL::kInductivity, 1e-12, "The inductivity can't be ZERO! It's shortcut!");
-
 }  // namespace
+
+const ui::ScaledFieldDescription QRTXReactiveL::kFrequencyChecked =
+    withZeroCheck(kFrequency, 0.001, "The frequerency can't be ZERO! It's DC!");
+const ui::ScaledFieldDescription QRTXReactiveL::kInductivityChecked =
+    withZeroCheck(kInductivity, 1e-12, "The inductivity can't be ZERO! It's shortcut!");
 
 std::array<ReactanceScreen::Row, 3> QRTXReactiveL::rows() {
     return {{{kFrequency, textEditFreq, selectorFreq, labelFreqMult, mult_f},

@@ -11,6 +11,8 @@ class QRTXReactiveL : public ReactanceScreen {
 public:
     // The three quantities as read and shown; the scene takes its segment titles from them.
     static const ui::ScaledFieldDescription kFrequency, kInductivity, kReactance;
+    // With the zero checks: the frequency is checked only when L is computed, L only when f is.
+    static const ui::ScaledFieldDescription kFrequencyChecked, kInductivityChecked;
 
     VALUE_ROW_OUTLETS(textEditFreq, selectorFreq, labelFreqMult);
     VALUE_ROW_OUTLETS(textEditInductiv, selectorIductiv, labelInductivMult);

@@ -25,9 +25,9 @@
 // and the high-pass screens differ only in their graphs and their transfer function, which each
 // answers for the graphs it shows.
 template <class GainGraph, class PhaseGraph, class GainDelegate, class PhaseDelegate>
-class QRTXRCFilter : public uikit::ViewController, public GainDelegate, public PhaseDelegate {
+class RCFilterScreen : public uikit::ViewController, public GainDelegate, public PhaseDelegate {
 public:
-    QRTXRCFilter() {
+    RCFilterScreen() {
         registerAction("keyboardClose:", [this](uikit::Responder* s) { keyboardClose(s); });
         registerAction("calc:", [this](uikit::Responder* s) { calc(s); });
         registerAction("imageChange:", [this](uikit::Responder* s) { imageChange(s); });
@@ -119,7 +119,7 @@ private:
 };
 
 template <class GainGraph, class PhaseGraph, class GainDelegate, class PhaseDelegate>
-void QRTXRCFilter<GainGraph, PhaseGraph, GainDelegate, PhaseDelegate>::imageChange(uikit::Responder*) {
+void RCFilterScreen<GainGraph, PhaseGraph, GainDelegate, PhaseDelegate>::imageChange(uikit::Responder*) {
     const int64_t index = segmentImageSelector ? segmentImageSelector->selectedSegmentIndex() : 0;
     if (imageScheme) imageScheme->setHidden(true);
     if (imageAFC) imageAFC->setHidden(true);
@@ -134,7 +134,7 @@ void QRTXRCFilter<GainGraph, PhaseGraph, GainDelegate, PhaseDelegate>::imageChan
 }
 
 template <class GainGraph, class PhaseGraph, class GainDelegate, class PhaseDelegate>
-void QRTXRCFilter<GainGraph, PhaseGraph, GainDelegate, PhaseDelegate>::calc(uikit::Responder* sender) {
+void RCFilterScreen<GainGraph, PhaseGraph, GainDelegate, PhaseDelegate>::calc(uikit::Responder* sender) {
     if (!calculator) return;
     const int64_t goal = ui::selectedGoal(segmentGoal);
     ui::applyGoalStyles(goal, {{textEditR, segmentR}, {textEditC, segmentC}, {textEditF, segmentF}});
