@@ -171,4 +171,12 @@ std::string mailBody(const SearchDescription& description, const SearchState& st
 // The closing link's address: the setting when it holds an https address, else the default.
 std::string homePage(const SearchDescription& description);
 
+// The short names the catalogs' description tables are written with, one row to a line.
+namespace table_names {
+using K = LimitKind;
+using E = Encoding;
+using B = ButtonKind;
+using M = MailForm;
+}  // namespace table_names
+
 }  // namespace mcu
