@@ -98,9 +98,7 @@ const mcu::SearchDescription kDescription{
     kResolutions,
     kMailLines,
     "Atmel MCUs 8bit search list (from Zelvor PRO)",
-    "<br />Official site of Atmel: ",
-    "atmel8_home_page",
-    "https://www.atmel.com/",
+    {"<br />Official site of Atmel: ", "atmel8_home_page", "https://www.atmel.com/"},
     "QRTXAtmel8SearchHelp",
 };
 

@@ -124,9 +124,7 @@ const mcu::SearchDescription kDescription{
     {},
     kMailLines,
     "Microchip MCUs 8bit search list (from Zelvor PRO)",
-    "<br />Official site of Microchip: ",
-    "microchip8_home_page",
-    "https://www.microchip.com/",
+    {"<br />Official site of Microchip: ", "microchip8_home_page", "https://www.microchip.com/"},
     "QRTXMicrochip8SearchHelp",
 };
 
