@@ -23,7 +23,8 @@
 // The outlets of parameter rows of a search, each row in parentheses: its minimum and maximum
 // fields and the button that blanks the row, each under its own name, in the order given:
 // RANGE_ROW_OUTLETS((textEditPdmin, textEditPdmax, buttonPdNull), (...)). The rows repeat as
-// SCREEN_OUTLETS repeats its names.
+// SCREEN_OUTLETS repeats its names, on its expansion; a row spells out its three outlets, since
+// SCREEN_OUTLETS would not expand again inside it.
 #define RANGE_ROW_OUTLETS(...) __VA_OPT__(ZELVOR_OUTLET_EXPAND(ZELVOR_RANGE_ROW_EACH(__VA_ARGS__)))
 #define ZELVOR_RANGE_ROW_EACH(row, ...) \
     ZELVOR_RANGE_ROW row __VA_OPT__(; ZELVOR_RANGE_ROW_AGAIN ZELVOR_OUTLET_PARENS(__VA_ARGS__))
