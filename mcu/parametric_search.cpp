@@ -347,9 +347,9 @@ std::string hostOf(const std::string& address) {
 }  // namespace
 
 std::string homePage(const SearchDescription& description) {
-    const auto setting = foundation::UserDefaults::standard().stringForKey(description.homePageSetting);
+    const auto setting = foundation::UserDefaults::standard().stringForKey(description.closing.homePageSetting);
     if (setting && isSafeHomePage(*setting)) return *setting;
-    return description.homePageDefault;
+    return description.closing.homePageDefault;
 }
 
 std::string mailBody(const SearchDescription& description, const SearchState& state,
@@ -368,7 +368,7 @@ std::string mailBody(const SearchDescription& description, const SearchState& st
     content.partNumbers = names;
     std::string body = ui::mailBody(content);
     const std::string address = homePage(description);
-    body += L(description.closingLine);
+    body += L(description.closing.line);
     body += "<a href=\"" + ui::htmlEscaped(address) + "\"><b>" + ui::htmlEscaped(hostOf(address)) + "</b></a>";
     return body;
 }

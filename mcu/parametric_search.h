@@ -88,6 +88,13 @@ struct MailLineDescription {
     const char* unit = nullptr;    // range unit (" V")
 };
 
+// The mail's closing line and the maker's home page linked after it.
+struct ClosingLink {
+    const char* line;             // looked up
+    const char* homePageSetting;  // the setting that may hold the link's address
+    const char* homePageDefault;  // the maker's home page
+};
+
 struct SearchDescription {
     Catalog catalog;
     const char* resource;  // the bundle catalog
@@ -97,9 +104,7 @@ struct SearchDescription {
     std::span<const ResolutionDescription> resolutions;
     std::span<const MailLineDescription> mailLines;
     const char* subject;
-    const char* closingLine;      // looked up
-    const char* homePageSetting;  // the setting that may hold the closing link's address
-    const char* homePageDefault;  // the maker's home page
+    ClosingLink closing;
     const char* helpScene;
 };
 
@@ -170,5 +175,13 @@ std::string mailBody(const SearchDescription& description, const SearchState& st
                      const std::vector<std::string>& names);
 // The closing link's address: the setting when it holds an https address, else the default.
 std::string homePage(const SearchDescription& description);
+
+// The short names the catalogs' description tables are written with, one row to a line.
+namespace table_names {
+using K = LimitKind;
+using E = Encoding;
+using B = ButtonKind;
+using M = MailForm;
+}  // namespace table_names
 
 }  // namespace mcu

@@ -1,12 +1,10 @@
 #include "mcu/qrtx_atmel8_details.h"
 
 #include "mcu/details_support.h"
-#include "mcu/device_codes.h"
 #include "mcu/field_map.h"
 #include "mcu/packages.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -34,45 +32,19 @@ std::int64_t pinCount(const mcu::AvrDeviceRecord& r, const mcu::Package& package
 
 }  // namespace
 
-QRTXAtmel8Details::QRTXAtmel8Details(std::string nibName) : uikit::ViewController(std::move(nibName)) {
-    edgesForExtendedLayout = uikit::RectEdgeNone;
-    registerAction("packageSelect:", [this](uikit::Responder* sender) { packageSelect(sender); });
-    registerAction("datasheet_show:", [this](uikit::Responder* sender) { datasheet_show(sender); });
-    registerAction("datasheet_delete:", [this](uikit::Responder* sender) { datasheet_delete(sender); });
-}
+QRTXAtmel8Details::QRTXAtmel8Details(std::string nibName)
+    : McuDetailsScreen(std::move(nibName), {mcu::Catalog::Avr, mcu::avrPackages(), "B55", "B61", 657, 662, 1040}) {}
 
-void QRTXAtmel8Details::viewDidLoad() {
-    ViewController::viewDidLoad();
-    setTitle(dev_name);
-    const bool pad = ui::isPad();
-    scrollViewMain->setFrame(pad ? uikit::Rect{0, 0, 768, 1022} : uikit::Rect{0, 0, 320, 478});
-    scrollViewMain->setContentSize(pad ? uikit::Size{768, 657} : uikit::Size{320, 680});
-    fillLabels();
-
+std::vector<std::string> QRTXAtmel8Details::packageTitles() const {
     std::vector<std::string> titles;
-    for (const auto& package : mcu::avrPackages()) {
+    for (const auto& package : layout().packages) {
         const auto count = pinCount(params, package);
         if (count == 0) continue;
         const std::string number =
             package.titleFromStoredText ? params.text(package.key).value_or("") : std::to_string(count);
         titles.push_back(number + "/" + std::string(package.name));
     }
-    mcu::setPackageSegments(*segmendPackages, labelUnknown.get(), titles, pad);
-    if (!titles.empty()) packageSelect(nullptr);
-    datasheet.load(params.integer("B55"), sharedAs<uikit::AlertViewDelegate>());
-}
-
-void QRTXAtmel8Details::viewWillAppear(bool animated) {
-    ViewController::viewWillAppear(animated);
-    datasheet.appear();
-}
-
-void QRTXAtmel8Details::datasheet_show(uikit::Responder*) { datasheet.show(dev_name); }
-
-void QRTXAtmel8Details::datasheet_delete(uikit::Responder*) { datasheet.askDelete(); }
-
-void QRTXAtmel8Details::alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) {
-    datasheet.alertClicked(alertView, buttonIndex);
+    return titles;
 }
 
 void QRTXAtmel8Details::fillLabels() {
@@ -124,13 +96,4 @@ void QRTXAtmel8Details::fillLabels() {
     labelUSBinterface->setText(usb == 0   ? localizedString("No")
                                : usb == 1 ? std::string("Device")
                                           : std::string("Device + OTG"));
-}
-
-void QRTXAtmel8Details::packageSelect(uikit::Responder*) {
-    const bool pad = ui::isPad();
-    const auto number = mcu::pictureNumber(params.integer("B61"));
-    const double height = mcu::showPackagePicture(
-        *imageViewPackage,
-        mcu::pictureCandidates(mcu::avrPackages(), mcu::selectedPackageName(*segmendPackages), number, pad));
-    scrollViewMain->setContentSize(pad ? uikit::Size{768, height + 662} : uikit::Size{320, height + 1040});
 }

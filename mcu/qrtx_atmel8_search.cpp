@@ -1,14 +1,8 @@
 #include "mcu/qrtx_atmel8_search.h"
 
-#include "mcu/qrtx_atmel8_details.h"
-#include "ui/pad.h"
-
 namespace {
 
-using K = mcu::LimitKind;
-using E = mcu::Encoding;
-using B = mcu::ButtonKind;
-using M = mcu::MailForm;
+using namespace mcu::table_names;
 
 // Table 1: the limits, in the order their conditions join.
 constexpr mcu::LimitDescription kLimits[] = {
@@ -24,17 +18,17 @@ constexpr mcu::LimitDescription kLimits[] = {
     {"texteditSPI", "spi", "SPI", K::Count, 8, "B19 >= %d", E::FieldMap},
     {"texteditI2C", "i2c", "TWI (I2C)", K::Count, 8, "B12 >= %d", E::FieldMap},
     {"texteditCAN", "can", "CAN", K::Count, 4, "B13 >= %d", E::FieldMap},
-    {"texteditTimers", "timers", "Timers", K::Count, 16, "B41 >= %d", E::None},
+    {"texteditTimers", "timers", "Timers", K::Count, 16, "B41 >= %d"},
     {"texteditExtInterrupts", "ext_interrupts", "Ext. interrupts", K::Count, 16, "B8 >= %d", E::FieldMap},
-    {"texteditComparators", "compars", "Comparators", K::Count, 32, "B23 >= %d", E::None},
+    {"texteditComparators", "compars", "Comparators", K::Count, 32, "B23 >= %d"},
     {"texteditCapTouch", "cap_touch", "Cap touch", K::Count, 32, "B5 >= %g", E::FieldMap},
     {"texteditADchannels", "ad_channels", "A/D channels", K::Count, 64, "B30 >= %d && B22 >= %d", E::None,
      "ad_resolution"},
     {"texteditDAchannels", "da_channels", "D/A channels", K::Count, 64, "B28 >= %d && B24 >= %d", E::None,
      "da_resolution"},
-    {"texteditOutputCompare", "output_compare", "Out. compare", K::Count, 16, "B50 >= %d", E::None},
-    {"texteditInputCompare", "input_compare", "Input capture", K::Count, 16, "B42 >= %d", E::None},
-    {"texteditPWM", "pwm", "PWM", K::Count, 16, "B49 >= %d", E::None},
+    {"texteditOutputCompare", "output_compare", "Out. compare", K::Count, 16, "B50 >= %d"},
+    {"texteditInputCompare", "input_compare", "Input capture", K::Count, 16, "B42 >= %d"},
+    {"texteditPWM", "pwm", "PWM", K::Count, 16, "B49 >= %d"},
     {"texteditUSB", "usbs", "USB", K::Count, 4, "B20 >= %d", E::NoneValuePlus},
     {"texteditSegLcd", "seg_lcd", "Segment LCD", K::Count, 2048, "B14 >= %g", E::FieldMap},
 };
@@ -45,49 +39,49 @@ constexpr mcu::ButtonDescription kButtons[] = {
     {2, "buttonATtiny", "ATtiny", "ATtiny", B::Family, "Tiny", nullptr, E::None, "ATTiny"},
     {3, "buttonATmega", "ATmega", "ATmega", B::Family, "Mega", nullptr, E::None, "ATMega"},
     {4, "buttonATxmega", "ATxmega", "ATxmega", B::Family, "Xmega", nullptr, E::None, "ATXMega"},
-    {15, "buttonPicoPower", "picoPower", "picoPower", B::TriState, "B38 == %d", nullptr, E::None, nullptr},
-    {23, "buttonSelfWrite", "self_write", "Self-write", B::TriState, "B40 == %d", nullptr, E::None, nullptr},
-    {16, "buttonExtBus", "ext_bus", "External bus", B::TriState, "B32 == %d", nullptr, E::None, nullptr},
-    {30, "buttonLinBus", "lin_bus", "LIN", B::TriState, "B17 == %d", nullptr, E::FieldMap, nullptr},
-    {34, "buttonCryptoEngine", "crypto_engine", "Crypto", B::TriState, "B25 == %d", nullptr, E::None, nullptr},
-    {35, "buttonTempSensor", "temp_sensor", "Temp. sensor", B::TriState, "B27 == %d", nullptr, E::None, nullptr},
-    {36, "buttonRTC32kHz", "rtc_32kHz", "32 kHz RTC", B::TriState, "B43 == %d", nullptr, E::None, nullptr},
-    {37, "buttonRCoscillator", "rc_oscillator", "RC oscillator", B::TriState, "B48 == %d", nullptr, E::None, nullptr},
+    {15, "buttonPicoPower", "picoPower", "picoPower", B::TriState, "B38 == %d"},
+    {23, "buttonSelfWrite", "self_write", "Self-write", B::TriState, "B40 == %d"},
+    {16, "buttonExtBus", "ext_bus", "External bus", B::TriState, "B32 == %d"},
+    {30, "buttonLinBus", "lin_bus", "LIN", B::TriState, "B17 == %d", nullptr, E::FieldMap},
+    {34, "buttonCryptoEngine", "crypto_engine", "Crypto", B::TriState, "B25 == %d"},
+    {35, "buttonTempSensor", "temp_sensor", "Temp. sensor", B::TriState, "B27 == %d"},
+    {36, "buttonRTC32kHz", "rtc_32kHz", "32 kHz RTC", B::TriState, "B43 == %d"},
+    {37, "buttonRCoscillator", "rc_oscillator", "RC oscillator", B::TriState, "B48 == %d"},
 };
 
 // Table 3: the mail's parameter lines, in body order.
 constexpr mcu::MailLineDescription kMailLines[] = {
     {"Operating voltage: ", M::Range, "op_volt_min", "op_volt_max", "%g ", " V"},
     {"Operating temperature: ", M::Range, "op_temp_min", "op_temp_max", "%d ", " °C"},
-    {"PicoPower: ", M::YesNo, "picoPower", nullptr, nullptr, nullptr},
-    {"Max speed: ", M::LowerBound, "freq_max", nullptr, "%d MHz<br />", nullptr},
-    {"Program memory: ", M::LowerBound, "mem_pr", nullptr, "%g KB<br />", nullptr},
-    {"RAM: ", M::LowerBound, "mem_sram", nullptr, "%u B<br />", nullptr},
-    {"EEPROM: ", M::LowerBound, "mem_eeprom", nullptr, "%u B<br />", nullptr},
-    {"Self-write: ", M::YesNo, "self_write", nullptr, nullptr, nullptr},
-    {"External Bus: ", M::YesNo, "ext_bus", nullptr, nullptr, nullptr},
-    {"UART: ", M::LowerBound, "uart", nullptr, "%u<br />", nullptr},
-    {"SPI: ", M::LowerBound, "spi", nullptr, "%u<br />", nullptr},
-    {"TWI (I<sub>2</sub>C): ", M::LowerBound, "i2c", nullptr, "%u<br />", nullptr},
-    {"CAN: ", M::LowerBound, "can", nullptr, "%u<br />", nullptr},
-    {"LIN: ", M::YesNo, "lin_bus", nullptr, nullptr, nullptr},
-    {"Timers: ", M::LowerBound, "timers", nullptr, "%u<br />", nullptr},
-    {"External Interrupts: ", M::LowerBound, "ext_interrupts", nullptr, "%u<br />", nullptr},
-    {"Crypto Engine: ", M::YesNo, "crypto_engine", nullptr, nullptr, nullptr},
-    {"Temperature sensor: ", M::YesNo, "temp_sensor", nullptr, nullptr, nullptr},
-    {"32kHz Real Time Clock: ", M::YesNo, "rtc_32kHz", nullptr, nullptr, nullptr},
-    {"RC Oscillator: ", M::YesNo, "rc_oscillator", nullptr, nullptr, nullptr},
-    {"Comparators: ", M::LowerBound, "compars", nullptr, "%u<br />", nullptr},
-    {"Cap Touch Channels: ", M::LowerBound, "cap_touch", nullptr, "%u<br />", nullptr},
-    {"# of A/D Channels: ", M::LowerBound, "ad_channels", nullptr, "%u<br />", nullptr},
-    {"Resolution of A/D Channels: ", M::Resolution, "ad_resolution", "ad_channels", nullptr, nullptr},
-    {"# of D/A Channels: ", M::LowerBound, "da_channels", nullptr, "%u<br />", nullptr},
-    {"Resolution of D/A Channels: ", M::Resolution, "da_resolution", "da_channels", nullptr, nullptr},
-    {"Output Compare: ", M::LowerBound, "output_compare", nullptr, "%u<br />", nullptr},
-    {"Input Compare: ", M::LowerBound, "input_compare", nullptr, "%u<br />", nullptr},
-    {"PWM: ", M::LowerBound, "pwm", nullptr, "%u<br />", nullptr},
-    {"USB: ", M::LowerBound, "usbs", nullptr, "%u<br />", nullptr},
-    {"Segment LCD: ", M::LowerBound, "seg_lcd", nullptr, "%u<br />", nullptr},
+    {"PicoPower: ", M::YesNo, "picoPower"},
+    {"Max speed: ", M::LowerBound, "freq_max", nullptr, "%d MHz<br />"},
+    {"Program memory: ", M::LowerBound, "mem_pr", nullptr, "%g KB<br />"},
+    {"RAM: ", M::LowerBound, "mem_sram", nullptr, "%u B<br />"},
+    {"EEPROM: ", M::LowerBound, "mem_eeprom", nullptr, "%u B<br />"},
+    {"Self-write: ", M::YesNo, "self_write"},
+    {"External Bus: ", M::YesNo, "ext_bus"},
+    {"UART: ", M::LowerBound, "uart", nullptr, "%u<br />"},
+    {"SPI: ", M::LowerBound, "spi", nullptr, "%u<br />"},
+    {"TWI (I<sub>2</sub>C): ", M::LowerBound, "i2c", nullptr, "%u<br />"},
+    {"CAN: ", M::LowerBound, "can", nullptr, "%u<br />"},
+    {"LIN: ", M::YesNo, "lin_bus"},
+    {"Timers: ", M::LowerBound, "timers", nullptr, "%u<br />"},
+    {"External Interrupts: ", M::LowerBound, "ext_interrupts", nullptr, "%u<br />"},
+    {"Crypto Engine: ", M::YesNo, "crypto_engine"},
+    {"Temperature sensor: ", M::YesNo, "temp_sensor"},
+    {"32kHz Real Time Clock: ", M::YesNo, "rtc_32kHz"},
+    {"RC Oscillator: ", M::YesNo, "rc_oscillator"},
+    {"Comparators: ", M::LowerBound, "compars", nullptr, "%u<br />"},
+    {"Cap Touch Channels: ", M::LowerBound, "cap_touch", nullptr, "%u<br />"},
+    {"# of A/D Channels: ", M::LowerBound, "ad_channels", nullptr, "%u<br />"},
+    {"Resolution of A/D Channels: ", M::Resolution, "ad_resolution", "ad_channels"},
+    {"# of D/A Channels: ", M::LowerBound, "da_channels", nullptr, "%u<br />"},
+    {"Resolution of D/A Channels: ", M::Resolution, "da_resolution", "da_channels"},
+    {"Output Compare: ", M::LowerBound, "output_compare", nullptr, "%u<br />"},
+    {"Input Compare: ", M::LowerBound, "input_compare", nullptr, "%u<br />"},
+    {"PWM: ", M::LowerBound, "pwm", nullptr, "%u<br />"},
+    {"USB: ", M::LowerBound, "usbs", nullptr, "%u<br />"},
+    {"Segment LCD: ", M::LowerBound, "seg_lcd", nullptr, "%u<br />"},
 };
 
 constexpr mcu::ResolutionDescription kResolutions[] = {
@@ -104,9 +98,7 @@ const mcu::SearchDescription kDescription{
     kResolutions,
     kMailLines,
     "Atmel MCUs 8bit search list (from Zelvor PRO)",
-    "<br />Official site of Atmel: ",
-    "atmel8_home_page",
-    "https://www.atmel.com/",
+    {"<br />Official site of Atmel: ", "atmel8_home_page", "https://www.atmel.com/"},
     "QRTXAtmel8SearchHelp",
 };
 
@@ -114,12 +106,4 @@ const mcu::SearchDescription kDescription{
 
 const mcu::SearchDescription& QRTXAtmel8Search::searchDescription() { return kDescription; }
 
-QRTXAtmel8Search::QRTXAtmel8Search() : McuParametricSearchScreen(kDescription) {}
-
-std::shared_ptr<uikit::ViewController> QRTXAtmel8Search::makeDetails(const std::string& name,
-                                                                     const foundation::Value& record) {
-    auto details = std::make_shared<QRTXAtmel8Details>(ui::padSuffixed("QRTXAtmel8Details"));
-    details->dev_name = name;
-    details->params = mcu::AvrDeviceRecord(record);
-    return details;
-}
+QRTXAtmel8Search::QRTXAtmel8Search() : McuCatalogSearchScreen(kDescription, "QRTXAtmel8Details") {}

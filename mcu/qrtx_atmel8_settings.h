@@ -12,20 +12,8 @@ public:
 
     static const CatalogTraits kTraits;
 
-    SCREEN_OUTLET(uikit::ImageView, image90);
-    SCREEN_OUTLET(uikit::Label, label90);
-    SCREEN_OUTLET(uikit::ImageView, imageTiny);
-    SCREEN_OUTLET(uikit::Label, labelTiny);
-    SCREEN_OUTLET(uikit::ImageView, imageMega);
-    SCREEN_OUTLET(uikit::Label, labelMega);
-    SCREEN_OUTLET(uikit::ImageView, imageXMega);
-    SCREEN_OUTLET(uikit::Label, labelXMega);
-    SCREEN_OUTLET(uikit::ImageView, imageAll);
-    SCREEN_OUTLET(uikit::Label, labelAll);
-
-    SCREEN_OUTLET(uikit::ImageView, imageDelete90);
-    SCREEN_OUTLET(uikit::ImageView, imageDeleteTiny);
-    SCREEN_OUTLET(uikit::ImageView, imageDeleteMega);
-    SCREEN_OUTLET(uikit::ImageView, imageDeleteXMega);
-    SCREEN_OUTLET(uikit::ImageView, imageDeleteAll);
+    // The pictures and captions of the download rows, then the pictures of the delete rows.
+    SCREEN_OUTLETS(uikit::ImageView, image90, imageTiny, imageMega, imageXMega, imageAll);
+    SCREEN_OUTLETS(uikit::Label, label90, labelTiny, labelMega, labelXMega, labelAll);
+    SCREEN_OUTLETS(uikit::ImageView, imageDelete90, imageDeleteTiny, imageDeleteMega, imageDeleteXMega, imageDeleteAll);
 };

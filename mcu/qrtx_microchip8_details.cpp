@@ -1,12 +1,10 @@
 #include "mcu/qrtx_microchip8_details.h"
 
 #include "mcu/details_support.h"
-#include "mcu/device_codes.h"
 #include "mcu/field_map.h"
 #include "mcu/packages.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -25,42 +23,16 @@ void setWords(uikit::Label& label, std::int64_t value, const std::string& two, c
 
 }  // namespace
 
-QRTXMicrochip8Details::QRTXMicrochip8Details(std::string nibName) : uikit::ViewController(std::move(nibName)) {
-    edgesForExtendedLayout = uikit::RectEdgeNone;
-    registerAction("packageSelect:", [this](uikit::Responder* sender) { packageSelect(sender); });
-    registerAction("datasheet_show:", [this](uikit::Responder* sender) { datasheet_show(sender); });
-    registerAction("datasheet_delete:", [this](uikit::Responder* sender) { datasheet_delete(sender); });
-}
+QRTXMicrochip8Details::QRTXMicrochip8Details(std::string nibName)
+    : McuDetailsScreen(std::move(nibName), {mcu::Catalog::Pic, mcu::picPackages(), "A88", "A89", 777, 782, 680}) {}
 
-void QRTXMicrochip8Details::viewDidLoad() {
-    ViewController::viewDidLoad();
-    setTitle(dev_name);
-    const bool pad = ui::isPad();
-    scrollViewMain->setFrame(pad ? uikit::Rect{0, 0, 768, 1022} : uikit::Rect{0, 0, 320, 478});
-    scrollViewMain->setContentSize(pad ? uikit::Size{768, 777} : uikit::Size{320, 680});
-    fillLabels();
-
+std::vector<std::string> QRTXMicrochip8Details::packageTitles() const {
     std::vector<std::string> titles;
-    for (const auto& package : mcu::picPackages()) {
+    for (const auto& package : layout().packages) {
         if (params.integer(package.key) == 0) continue;
         titles.push_back(params.text(package.key).value_or("") + "/" + std::string(package.name));
     }
-    mcu::setPackageSegments(*segmendPackages, labelUnknown.get(), titles, pad);
-    if (!titles.empty()) packageSelect(nullptr);
-    datasheet.load(params.integer("A88"), sharedAs<uikit::AlertViewDelegate>());
-}
-
-void QRTXMicrochip8Details::viewWillAppear(bool animated) {
-    ViewController::viewWillAppear(animated);
-    datasheet.appear();
-}
-
-void QRTXMicrochip8Details::datasheet_show(uikit::Responder*) { datasheet.show(dev_name); }
-
-void QRTXMicrochip8Details::datasheet_delete(uikit::Responder*) { datasheet.askDelete(); }
-
-void QRTXMicrochip8Details::alertViewClickedButtonAtIndex(uikit::AlertView* alertView, int64_t buttonIndex) {
-    datasheet.alertClicked(alertView, buttonIndex);
+    return titles;
 }
 
 void QRTXMicrochip8Details::fillLabels() {
@@ -127,13 +99,4 @@ void QRTXMicrochip8Details::fillLabels() {
     labelTimer8->setText(mcu::countText(r, "A59"));
     labelMSSP->setText(mcu::countText(r, "A60"));
     labelTimer16->setText(mcu::countText(r, "A62"));
-}
-
-void QRTXMicrochip8Details::packageSelect(uikit::Responder*) {
-    const bool pad = ui::isPad();
-    const auto number = mcu::pictureNumber(params.integer("A89"));
-    const double height = mcu::showPackagePicture(
-        *imageViewPackage,
-        mcu::pictureCandidates(mcu::picPackages(), mcu::selectedPackageName(*segmendPackages), number, pad));
-    scrollViewMain->setContentSize(pad ? uikit::Size{768, height + 782} : uikit::Size{320, height + 680});
 }

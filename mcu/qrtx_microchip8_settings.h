@@ -12,20 +12,9 @@ public:
 
     static const CatalogTraits kTraits;
 
-    SCREEN_OUTLET(uikit::ImageView, imagePic8);
-    SCREEN_OUTLET(uikit::Label, labelPic8);
-    SCREEN_OUTLET(uikit::ImageView, imagePic12);
-    SCREEN_OUTLET(uikit::Label, labelPic12);
-    SCREEN_OUTLET(uikit::ImageView, imagePic16);
-    SCREEN_OUTLET(uikit::Label, labelPic16);
-    SCREEN_OUTLET(uikit::ImageView, imagePic18);
-    SCREEN_OUTLET(uikit::Label, labelPic18);
-    SCREEN_OUTLET(uikit::ImageView, imageAll);
-    SCREEN_OUTLET(uikit::Label, labelPicAll);
-
-    SCREEN_OUTLET(uikit::ImageView, imageDeletePic10);
-    SCREEN_OUTLET(uikit::ImageView, imageDeletePic12);
-    SCREEN_OUTLET(uikit::ImageView, imageDeletePic16);
-    SCREEN_OUTLET(uikit::ImageView, imageDeletePic18);
-    SCREEN_OUTLET(uikit::ImageView, imageDeletePicAll);
+    // The pictures and captions of the download rows, then the pictures of the delete rows.
+    SCREEN_OUTLETS(uikit::ImageView, imagePic8, imagePic12, imagePic16, imagePic18, imageAll);
+    SCREEN_OUTLETS(uikit::Label, labelPic8, labelPic12, labelPic16, labelPic18, labelPicAll);
+    SCREEN_OUTLETS(uikit::ImageView, imageDeletePic10, imageDeletePic12, imageDeletePic16, imageDeletePic18,
+                   imageDeletePicAll);
 };

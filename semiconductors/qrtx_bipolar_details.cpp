@@ -67,9 +67,7 @@ namespace {
 constexpr std::size_t kLateRows = 2;
 }  // namespace
 
-QRTXBipolarDetails::QRTXBipolarDetails(std::string nibName) : uikit::ViewController(std::move(nibName)) {
-    edgesForExtendedLayout = uikit::RectEdgeNone;
-}
+QRTXBipolarDetails::QRTXBipolarDetails(std::string nibName) : TransistorDetailsScreen(std::move(nibName)) {}
 
 void QRTXBipolarDetails::applyPackageRows(std::size_t first, std::size_t last, const std::string& code) {
     for (std::size_t i = first; i < last; ++i) {
@@ -82,11 +80,7 @@ void QRTXBipolarDetails::applyPackageRows(std::size_t first, std::size_t last, c
 }
 
 void QRTXBipolarDetails::viewDidLoad() {
-    setTitle(trans_name);
-    calculator = std::make_unique<Calculator>();
-    const auto entry = [this](std::size_t position) -> const foundation::Value& {
-        return semiconductors::entryAt(trans_params, position);
-    };
+    TransistorDetailsScreen::viewDidLoad();
     const bool npn = entryText(entry(2)) == "npn";
     imageStruct->setImage(semiconductors::devicePicture(npn ? "bipolar_npn" : "bipolar_pnp"));
 
@@ -131,11 +125,4 @@ void QRTXBipolarDetails::viewDidLoad() {
         labelCollector->setText(pins->third);
     }
     applyPackageRows(kPackages.size() - kLateRows, kPackages.size(), package);
-}
-
-void QRTXBipolarDetails::viewDidUnload() {
-    trans_name.clear();
-    trans_params.clear();
-    calculator.reset();
-    ViewController::viewDidUnload();
 }

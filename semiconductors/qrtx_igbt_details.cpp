@@ -36,13 +36,7 @@ const std::vector<PackageRow> QRTXIGBTDetails::kPackages{
     {{"NA", "N/A"}, {}, "question_sign", "NA", false, false, true},
 };
 
-QRTXIGBTDetails::QRTXIGBTDetails(std::string nibName) : uikit::ViewController(std::move(nibName)) {
-    edgesForExtendedLayout = uikit::RectEdgeNone;
-}
-
-const foundation::Value& QRTXIGBTDetails::entry(std::size_t position) const {
-    return semiconductors::entryAt(trans_params, position);
-}
+QRTXIGBTDetails::QRTXIGBTDetails(std::string nibName) : TransistorDetailsScreen(std::move(nibName)) {}
 
 std::string QRTXIGBTDetails::timeText(double nanoseconds) const {
     if (nanoseconds == 0) return "";
@@ -54,8 +48,7 @@ std::string QRTXIGBTDetails::frequencyText(double hertz) const {
 }
 
 void QRTXIGBTDetails::viewDidLoad() {
-    setTitle(trans_name);
-    calculator = std::make_unique<Calculator>();
+    TransistorDetailsScreen::viewDidLoad();
 
     labelChannel->setText(foundation::localizedString(entryText(entry(2)) == "N" ? "N-channel" : "P-channel"));
 
@@ -106,11 +99,4 @@ void QRTXIGBTDetails::viewDidLoad() {
         labelPackage->setText(row.caption);
         if (row.clearsSymbol) imageScheme->setImage(nullptr);
     }
-}
-
-void QRTXIGBTDetails::viewDidUnload() {
-    trans_name.clear();
-    trans_params.clear();
-    calculator.reset();
-    ViewController::viewDidUnload();
 }

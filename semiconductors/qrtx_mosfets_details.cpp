@@ -70,16 +70,10 @@ struct RatingRow {
 
 }  // namespace
 
-QRTXMOSFETsDetails::QRTXMOSFETsDetails(std::string nibName) : uikit::ViewController(std::move(nibName)) {
-    edgesForExtendedLayout = uikit::RectEdgeNone;
-}
+QRTXMOSFETsDetails::QRTXMOSFETsDetails(std::string nibName) : TransistorDetailsScreen(std::move(nibName)) {}
 
 void QRTXMOSFETsDetails::viewDidLoad() {
-    setTitle(trans_name);
-    calculator = std::make_unique<Calculator>();
-    const auto entry = [this](std::size_t position) -> const foundation::Value& {
-        return semiconductors::entryAt(trans_params, position);
-    };
+    TransistorDetailsScreen::viewDidLoad();
 
     const auto type = entryInteger(entry(1));
     const auto channel = entryInteger(entry(2));
@@ -125,11 +119,4 @@ void QRTXMOSFETsDetails::viewDidLoad() {
         imagePackage->setImage(semiconductors::devicePicture(row.picture));
         labelPackage->setText(row.captionLocalized ? foundation::localizedString(row.caption) : row.caption);
     }
-}
-
-void QRTXMOSFETsDetails::viewDidUnload() {
-    trans_name.clear();
-    trans_params.clear();
-    ViewController::viewDidUnload();
-    calculator.reset();
 }
