@@ -80,13 +80,14 @@ private:
 
 // Declares several outlets of one type, as SCREEN_OUTLET does each, in the order given:
 // SCREEN_OUTLETS(uikit::Label, labelA, labelB). Written with __VA_OPT__ recursion, since the
-// preprocessor has no loop; the expansion depth allows far more names than a screen has.
+// preprocessor has no loop; the expansion depth allows over a hundred names.
 #define SCREEN_OUTLETS(Type, ...) __VA_OPT__(ZELVOR_OUTLET_EXPAND(ZELVOR_OUTLET_EACH(Type, __VA_ARGS__)))
 #define ZELVOR_OUTLET_EACH(Type, name, ...) \
     SCREEN_OUTLET(Type, name) __VA_OPT__(; ZELVOR_OUTLET_AGAIN ZELVOR_OUTLET_PARENS(Type, __VA_ARGS__))
 #define ZELVOR_OUTLET_AGAIN() ZELVOR_OUTLET_EACH
 #define ZELVOR_OUTLET_PARENS ()
-#define ZELVOR_OUTLET_EXPAND(...) ZELVOR_OUTLET_EXPAND3(ZELVOR_OUTLET_EXPAND3(ZELVOR_OUTLET_EXPAND3(__VA_ARGS__)))
+#define ZELVOR_OUTLET_EXPAND(...) ZELVOR_OUTLET_EXPAND4(ZELVOR_OUTLET_EXPAND4(ZELVOR_OUTLET_EXPAND4(__VA_ARGS__)))
+#define ZELVOR_OUTLET_EXPAND4(...) ZELVOR_OUTLET_EXPAND3(ZELVOR_OUTLET_EXPAND3(ZELVOR_OUTLET_EXPAND3(__VA_ARGS__)))
 #define ZELVOR_OUTLET_EXPAND3(...) ZELVOR_OUTLET_EXPAND2(ZELVOR_OUTLET_EXPAND2(ZELVOR_OUTLET_EXPAND2(__VA_ARGS__)))
 #define ZELVOR_OUTLET_EXPAND2(...) ZELVOR_OUTLET_EXPAND1(ZELVOR_OUTLET_EXPAND1(ZELVOR_OUTLET_EXPAND1(__VA_ARGS__)))
 #define ZELVOR_OUTLET_EXPAND1(...) __VA_ARGS__
