@@ -20,23 +20,74 @@ const QColor kDisabledGrey(0x8e, 0x8e, 0x93);
 
 }  // namespace
 
-namespace detail {
+namespace {
 
-TextStyle segmentTitleStyle(const SegmentedControl& control, double segmentWidth) {
-    TextStyle style;
-    style.font = toQFont(control.font());
-    style.alignment = TextAlignment::Center;
+// The size a control's own titles fit at in segments of that width: its font's, or smaller.
+QFont ownFittedFont(const SegmentedControl& control, double segmentWidth) {
+    detail::TextStyle style;
+    style.font = detail::toQFont(control.font());
     style.shrinkToFit = true;
     // One size for every segment: the size the widest title needs, so "MHz" is drawn as large as
     // "kHz" beside it.
     QFont common = style.font;
     for (std::size_t i = 0; i < control.numberOfSegments(); ++i) {
-        const QFont fitted = fittedFont(QString::fromStdString(control.titleForSegmentAtIndex(i)), style,
-                                        segmentWidth - 2 * kTitleInset);
+        const QFont fitted = detail::fittedFont(QString::fromStdString(control.titleForSegmentAtIndex(i)), style,
+                                                segmentWidth - 2 * kTitleInset);
         if (fitted.pixelSize() < common.pixelSize()) common = fitted;
     }
-    style.font = common;
-    style.shrinkToFit = false;
+    return common;
+}
+
+// The segments share the bounds inset by half a point each side, as they are drawn.
+double segmentWidthOf(const SegmentedControl& control) {
+    return (control.bounds().width - 1) / static_cast<double>(control.numberOfSegments());
+}
+
+const View& screenOf(const View& view) {
+    const View* top = &view;
+    while (top->superview()) top = top->superview();
+    return *top;
+}
+
+// The smallest size the shown controls under `view` fit their titles at, other than `self`.
+void shrinkToOthers(const View& view, const SegmentedControl& self, int& pixelSize) {
+    for (const auto& child : view.subviews()) {
+        if (child->isHidden()) continue;
+        const auto* other = dynamic_cast<const SegmentedControl*>(child.get());
+        if (other && other != &self && other->numberOfSegments() > 0 && other->bounds().width > 1) {
+            pixelSize = std::min(pixelSize, ownFittedFont(*other, segmentWidthOf(*other)).pixelSize());
+        }
+        shrinkToOthers(*child, self, pixelSize);
+    }
+}
+
+void redrawControlsUnder(const View& view) {
+    for (const auto& child : view.subviews()) {
+        if (auto* control = dynamic_cast<SegmentedControl*>(child.get())) control->setNeedsDisplay();
+        redrawControlsUnder(*child);
+    }
+}
+
+// The control and every other on its screen draw again, as a change of one control's titles can
+// change the size all of them share.
+void redrawWithScreen(SegmentedControl& control) {
+    control.setNeedsDisplay();
+    redrawControlsUnder(screenOf(control));
+}
+
+}  // namespace
+
+namespace detail {
+
+TextStyle segmentTitleStyle(const SegmentedControl& control, double segmentWidth) {
+    TextStyle style;
+    style.alignment = TextAlignment::Center;
+    style.font = ownFittedFont(control, segmentWidth);
+    // One size for every control on the screen too: the size the tightest of them needs, so two
+    // selectors one above the other do not differ.
+    int pixelSize = style.font.pixelSize();
+    shrinkToOthers(screenOf(control), control, pixelSize);
+    if (pixelSize < style.font.pixelSize()) style.font.setPixelSize(pixelSize);
     return style;
 }
 
@@ -172,7 +223,7 @@ void SegmentedControl::insertSegmentWithTitle(const std::string& title, std::siz
         ++selected_;
     }
     pressed_ = NoSegment;
-    setNeedsDisplay();
+    redrawWithScreen(*this);
 }
 
 void SegmentedControl::removeSegmentAtIndex(std::size_t index, bool /*animated*/) {
@@ -189,7 +240,7 @@ void SegmentedControl::removeSegmentAtIndex(std::size_t index, bool /*animated*/
         }
     }
     pressed_ = NoSegment;
-    setNeedsDisplay();
+    redrawWithScreen(*this);
 }
 
 void SegmentedControl::removeAllSegments() {
@@ -197,13 +248,13 @@ void SegmentedControl::removeAllSegments() {
     segmentEnabled_.clear();
     selected_ = NoSegment;
     pressed_ = NoSegment;
-    setNeedsDisplay();
+    redrawWithScreen(*this);
 }
 
 void SegmentedControl::setTitle(const std::string& title, std::size_t segment) {
     if (segment < titles_.size()) {
         titles_[segment] = title;
-        setNeedsDisplay();
+        redrawWithScreen(*this);
     }
 }
 
@@ -259,7 +310,7 @@ bool SegmentedControl::isMomentary() const { return momentary_; }
 
 void SegmentedControl::setFont(const Font& font) {
     font_ = font;
-    setNeedsDisplay();
+    redrawWithScreen(*this);
 }
 
 Font SegmentedControl::font() const { return font_; }

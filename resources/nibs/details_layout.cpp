@@ -1,5 +1,8 @@
 #include "resources/nibs/details_layout.h"
 
+#include <cmath>
+
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "semiconductors/package_table.h"
 #include "ui/pad.h"
@@ -8,8 +11,31 @@ namespace nibs::details {
 
 namespace {
 
-// Points of the head on a phone; a pad doubles them.
-double scaled(double points) { return ui::isPad() ? points * 2 : points; }
+// A pad keeps the phone's page in the calculators' centred column, 1.8 times the phone's: the
+// head's pictures and places grow with the column, rows and texts a little less, as the
+// calculators' do.
+constexpr double kPadScale = 1.8;
+constexpr double kPadHeights = 1.6;
+constexpr double kPadFonts = 1.4;
+constexpr double kPhoneMargin = 10;
+
+// A phone length of the head at the idiom's size.
+double scaled(double points) { return ui::isPad() ? points * kPadScale : points; }
+// A phone x at the idiom's place: in the pad's column.
+double across(double phoneX) {
+    return ui::isPad() ? storyboards::passive_layout::contentLeft() + (phoneX - kPhoneMargin) * kPadScale : phoneX;
+}
+double fontSize(double phoneSize) { return ui::isPad() ? std::round(phoneSize * kPadFonts) : phoneSize; }
+
+// The caption and value rows: the phone's, or in proportion on a pad.
+ui::DetailsTable::Style rowStyle() {
+    ui::DetailsTable::Style style;
+    if (!ui::isPad()) return style;
+    style.rowHeight = std::round(style.rowHeight * kPadHeights);
+    style.captionWidth *= kPadScale;
+    style.fontSize = fontSize(style.fontSize);
+    return style;
+}
 
 }  // namespace
 
@@ -17,35 +43,37 @@ std::shared_ptr<uikit::View> makeView() { return storyboards::kit::makeScreenVie
 
 Head addHead(uikit::View& view) {
     Head head;
-    const double margin = scaled(10);
+    const double margin = across(kPhoneMargin);
     head.symbol = std::make_shared<uikit::ImageView>(uikit::Rect{margin, scaled(8), scaled(80), scaled(80)});
     head.symbol->setContentMode(uikit::ContentMode::ScaleAspectFit);
     view.addSubview(head.symbol);
     head.symbolCaption = std::make_shared<uikit::Label>(uikit::Rect{margin, scaled(90), scaled(90), scaled(18)});
-    head.symbolCaption->setFont(uikit::Font::systemFont(scaled(13)));
+    head.symbolCaption->setFont(uikit::Font::systemFont(fontSize(13)));
     view.addSubview(head.symbolCaption);
 
-    auto box = std::make_shared<uikit::View>(uikit::Rect{scaled(105), scaled(8), scaled(110), scaled(102)});
+    auto box = std::make_shared<uikit::View>(uikit::Rect{across(105), scaled(8), scaled(110), scaled(102)});
     view.addSubview(box);
     head.package = std::make_shared<uikit::ImageView>(uikit::Rect{0, 0, scaled(110), scaled(80)});
     head.package->setContentMode(uikit::ContentMode::ScaleAspectFit);
     box->addSubview(head.package);
     head.packageCaption = std::make_shared<uikit::Label>(uikit::Rect{0, scaled(82), scaled(110), scaled(18)});
-    head.packageCaption->setFont(uikit::Font::boldSystemFont(scaled(13)));
+    head.packageCaption->setFont(uikit::Font::boldSystemFont(fontSize(13)));
     head.packageCaption->setTextAlignment(uikit::TextAlignment::Center);
     box->addSubview(head.packageCaption);
     return head;
 }
 
 void addPins(uikit::View& view, const char* const captions[3], const std::shared_ptr<uikit::Label> (&labels)[3]) {
-    ui::DetailsTable::Style style = ui::DetailsTable::styleForDevice();
+    ui::DetailsTable::Style style = rowStyle();
     style.captionWidth = scaled(58);
-    ui::DetailsTable pins(view, scaled(222), scaled(14), scaled(92), style);
+    ui::DetailsTable pins(view, across(222), scaled(14), scaled(92), style);
     for (int i = 0; i < 3; ++i) pins.addRow(captions[i], labels[i]);
 }
 
 ui::DetailsTable rowsBelowHead(uikit::View& view) {
-    return ui::DetailsTable(view, scaled(10), scaled(118), view.bounds().width - 2 * scaled(10));
+    const double width = ui::isPad() ? storyboards::passive_layout::contentRight() - across(kPhoneMargin)
+                                     : view.bounds().width - 2 * kPhoneMargin;
+    return ui::DetailsTable(view, across(kPhoneMargin), scaled(118), width, rowStyle());
 }
 
 Page makePage(const char* const* pinCaptions, const std::vector<std::string>& rowCaptions) {

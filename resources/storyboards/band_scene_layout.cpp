@@ -1,10 +1,12 @@
 #include "resources/storyboards/band_scene_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "decoders/band_colors.h"
 #include "decoders/component_shading.h"
 #include "platform/uikit/image.h"
+#include "resources/storyboards/passive_layout.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/pad.h"
 
@@ -14,8 +16,14 @@ namespace {
 
 // A bare piece of body before a tolerance band, as on real parts.
 constexpr double kToleranceGap = 14;
-// A pad has the room to show more rows of each wheel.
-double pickerHeight() { return ui::isPad() ? 320 : 216; }
+// The calculators' pad column is 1.8 times the phone's; rows and texts grow less, as theirs do.
+constexpr double kPadScale = 1.8;
+constexpr double kPadHeights = 1.6;
+constexpr double kPadFonts = 1.4;
+// A pad has the room to show more rows of each wheel: nine whole rows of 44 around the band.
+double pickerHeight() { return ui::isPad() ? 9 * 44 : 216; }
+
+double inProportion(double phone) { return ui::isPad() ? std::round(phone * kPadScale) : phone; }
 
 graphics::Color valueColour() { return graphics::Color::black(); }
 graphics::Color nonTypicalColour() { return graphics::Color::rgba(0.80, 0.12, 0.10); }
@@ -30,12 +38,14 @@ std::shared_ptr<uikit::ImageView> addImage(uikit::View& root, const uikit::Rect&
 
 }  // namespace
 
-double scale() { return ui::isPad() ? 2 : 1; }
+double scale() { return ui::isPad() ? kPadScale : 1; }
 
-Rows rows() {
-    if (ui::isPad()) return {48, 172, 226, 330};
-    return {16, 78, 112, 176};
-}
+double heightOf(double phoneHeight) { return ui::isPad() ? std::round(phoneHeight * kPadHeights) : phoneHeight; }
+
+double fontSize(double phoneSize) { return ui::isPad() ? std::round(phoneSize * kPadFonts) : phoneSize; }
+
+// The part is drawn at the column's scale, so its rows keep the phone's places in that proportion.
+Rows rows() { return {inProportion(16), inProportion(78), inProportion(112), inProportion(176)}; }
 
 Resistor addResistor(uikit::View& root, double top, bool withEdge, int middles, int gapBefore) {
     const double s = scale();
@@ -90,8 +100,11 @@ std::shared_ptr<uikit::Label> addCentredLabel(uikit::View& root, const uikit::Re
 }
 
 Column formColumn() {
-    const double width = std::min(storyboards::kit::contentWidth() - 2 * storyboards::kit::kMargin, 460.0);
-    return {(storyboards::kit::contentWidth() - width) / 2, width};
+    if (ui::isPad()) {
+        const double left = storyboards::passive_layout::contentLeft();
+        return {left, storyboards::passive_layout::contentRight() - left};
+    }
+    return {storyboards::kit::kMargin, storyboards::kit::contentWidth() - 2 * storyboards::kit::kMargin};
 }
 
 void connectBand(std::shared_ptr<uikit::ImageView>& outlet, const std::shared_ptr<uikit::ImageView>& band,
@@ -101,16 +114,15 @@ void connectBand(std::shared_ptr<uikit::ImageView>& outlet, const std::shared_pt
 }
 
 void addVerdicts(uikit::View& root, const std::string& valueText, const Verdicts& outlets) {
-    const bool pad = ui::isPad();
-    const double width = root.bounds().width - 2 * storyboards::kit::kMargin;
+    const auto [x, width] = formColumn();
     const Rows r = rows();
-    const double line = pad ? 36 : 24;
-    outlets.value = addCentredLabel(root, {storyboards::kit::kMargin, r.value, width, pad ? 44.0 : 30.0},
-                                    uikit::Font::boldSystemFont(pad ? 34 : 22), valueColour(), valueText);
-    outlets.nonTypical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict, width, line},
-                                         uikit::Font::systemFont(pad ? 26 : 17), nonTypicalColour());
-    outlets.typical = addCentredLabel(root, {storyboards::kit::kMargin, r.verdict + line + 2, width, line},
-                                      uikit::Font::systemFont(pad ? 26 : 17), typicalColour());
+    const double line = inProportion(24);
+    outlets.value = addCentredLabel(root, {x, r.value, width, inProportion(30)},
+                                    uikit::Font::boldSystemFont(fontSize(22)), valueColour(), valueText);
+    outlets.nonTypical =
+        addCentredLabel(root, {x, r.verdict, width, line}, uikit::Font::systemFont(fontSize(17)), nonTypicalColour());
+    outlets.typical = addCentredLabel(root, {x, r.verdict + line + inProportion(2), width, line},
+                                      uikit::Font::systemFont(fontSize(17)), typicalColour());
 }
 
 std::shared_ptr<uikit::PickerView> addPicker(uikit::View& root, double top, decoders::PickerSource& columns) {

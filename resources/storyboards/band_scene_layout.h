@@ -16,11 +16,16 @@
 
 // The layout the colour-band scenes share: a part drawn from band pictures side by side at the
 // top, the value and the two verdict lines under it, the band picker below. The other decoder
-// scenes take their labels, picker and column of controls from here too.
+// scenes take their labels, picker and column of controls from here too. A pad keeps the
+// phone's form in the calculators' centred column, its parts and rows 1.8 times the phone's.
 namespace decoders::layout {
 
-// 1 on a phone, 2 on a pad: the band pictures are drawn at these sizes.
+// 1 on a phone, 1.8 on a pad: the band pictures are drawn at these sizes.
 double scale();
+// A phone height of a form's rows, and a phone font size, at the idiom's size (a pad's rows and
+// texts grow a little less than its column, as the calculators' do).
+double heightOf(double phoneHeight);
+double fontSize(double phoneSize);
 
 // Vertical places of the scene's rows.
 struct Rows {
@@ -65,8 +70,8 @@ void addVerdicts(uikit::View& root, const std::string& valueText, const Verdicts
 std::shared_ptr<uikit::Label> addCentredLabel(uikit::View& root, const uikit::Rect& frame, const uikit::Font& font,
                                               const graphics::Color& colour, const std::string& text = "");
 
-// The column of controls of a form-like scene: the content width less the margins, as wide as a
-// phone's at most, centred.
+// The column of controls of a form-like scene and of the labels: the content width less the
+// margins on a phone, the calculators' centred column on a pad.
 struct Column {
     double x;
     double width;

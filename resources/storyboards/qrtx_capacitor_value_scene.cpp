@@ -6,7 +6,6 @@
 #include "platform/uikit/storyboard.h"
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/scene_kit.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -16,27 +15,27 @@ namespace layout = decoders::layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXCapacitorValue>();
     auto view = kit::makeScreenView();
-    const bool pad = ui::isPad();
-    const double width = kit::contentWidth() - 2 * kit::kMargin;
-    const double side = pad ? 36 : 24;  // the next smaller and larger units
-    const double main = pad ? 48 : 34;
-    double y = pad ? 48 : 16;
+    const auto [x, width] = layout::formColumn();
+    const auto h = [](double phoneHeight) { return layout::heightOf(phoneHeight); };
+    const double side = h(24);  // the next smaller and larger units
+    const double main = h(34);
+    double y = h(16);
 
-    screen->labelUp = layout::addCentredLabel(*view, {kit::kMargin, y, width, side},
-                                              uikit::Font::systemFont(pad ? 26 : 17), graphics::Color::darkGray());
-    y += side + 4;
-    screen->labelMid = layout::addCentredLabel(*view, {kit::kMargin, y, width, main},
-                                               uikit::Font::boldSystemFont(pad ? 40 : 26), graphics::Color::black());
-    y += main + 4;
-    screen->labelDown = layout::addCentredLabel(*view, {kit::kMargin, y, width, side},
-                                                uikit::Font::systemFont(pad ? 26 : 17), graphics::Color::darkGray());
-    y += side + (pad ? 40 : 20);
+    screen->labelUp = layout::addCentredLabel(*view, {x, y, width, side}, uikit::Font::systemFont(layout::fontSize(17)),
+                                              graphics::Color::darkGray());
+    y += side + h(4);
+    screen->labelMid = layout::addCentredLabel(
+        *view, {x, y, width, main}, uikit::Font::boldSystemFont(layout::fontSize(26)), graphics::Color::black());
+    y += main + h(4);
+    screen->labelDown = layout::addCentredLabel(
+        *view, {x, y, width, side}, uikit::Font::systemFont(layout::fontSize(17)), graphics::Color::darkGray());
+    y += side + h(20);
 
-    auto caption = kit::makeCaption({kit::kMargin, y, width, 20},
-                                    foundation::localizedString("Digit, digit, multiplier, tolerance"));
+    auto caption =
+        kit::makeCaption({x, y, width, h(20)}, foundation::localizedString("Digit, digit, multiplier, tolerance"));
     caption->setTextAlignment(uikit::TextAlignment::Center);
     view->addSubview(caption);
-    y += 24;
+    y += h(24);
 
     screen->picker1 = layout::addPicker(*view, y, screen->pickerColumns());
 

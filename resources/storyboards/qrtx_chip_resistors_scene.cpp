@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "resources/storyboards/band_scene_layout.h"
@@ -6,7 +7,6 @@
 #include "platform/uikit/storyboard.h"
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/scene_kit.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -39,38 +39,39 @@ std::shared_ptr<uikit::Label> addChip(uikit::View& root, const uikit::Rect& fram
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXChipResistors>();
     auto view = kit::makeScreenView();
-    const bool pad = ui::isPad();
     const auto [x, columnWidth] = decoders::layout::formColumn();
-    const double row = kit::kRowHeight;
-    double y = pad ? 40 : 12;
+    const auto h = [](double phoneHeight) { return decoders::layout::heightOf(phoneHeight); };
+    const double row = h(kit::kRowHeight);
+    double y = h(12);
 
-    view->addSubview(kit::makeCaption({x, y, columnWidth, 20}, foundation::localizedString("Code on the resistor")));
-    y += 24;
+    view->addSubview(kit::makeCaption({x, y, columnWidth, h(20)}, foundation::localizedString("Code on the resistor")));
+    y += h(24);
     auto field = std::make_shared<uikit::TextField>(uikit::Rect{x, y, columnWidth, row});
     field->setBorderStyle(uikit::TextBorderStyle::RoundedRect);
     field->setBackgroundColor(graphics::Color::whiteColor());
     field->setKeyboardType(uikit::KeyboardType::ASCII);
     field->setTextAlignment(uikit::TextAlignment::Center);
-    field->setFont(uikit::Font::systemFont(17));
+    field->setFont(uikit::Font::systemFont(kit::valueFontSize()));
     field->setPlaceholder(foundation::localizedString("103, 4R7, 01C, 1002"));
     kit::connectEditing(*field, screen, "codeEnterInterface:");
     view->addSubview(field);
     screen->textFieldCode = field;
-    y += row + 8;
+    y += row + h(8);
 
     auto decode = kit::makeButton({x, y, columnWidth, row}, foundation::localizedString("Decode"));
     kit::connect(*decode, screen, "codeEnterInterface:", uikit::ControlEvent::TouchUpInside);
     view->addSubview(decode);
-    y += row + (pad ? 40 : 20);
+    y += row + h(20);
 
-    const double chipWidth = pad ? 360 : 200;
-    const double chipHeight = pad ? 160 : 88;
+    // The chip is a part's picture: drawn at the column's scale, as the band parts are.
+    const double chipWidth = 200 * decoders::layout::scale();
+    const double chipHeight = std::round(88 * decoders::layout::scale());
     screen->labelChipResistorBig = addChip(*view, {(kit::contentWidth() - chipWidth) / 2, y, chipWidth, chipHeight});
-    y += chipHeight + (pad ? 40 : 20);
+    y += chipHeight + h(20);
 
-    screen->labelChipResistorResult =
-        decoders::layout::addCentredLabel(*view, {x, y, columnWidth, pad ? 44.0 : 30.0},
-                                          uikit::Font::boldSystemFont(pad ? 34 : 22), graphics::Color::black());
+    screen->labelChipResistorResult = decoders::layout::addCentredLabel(
+        *view, {x, y, columnWidth, h(30)}, uikit::Font::boldSystemFont(decoders::layout::fontSize(22)),
+        graphics::Color::black());
 
     screen->setTitle(foundation::localizedString("SMD resistors"));
     screen->setView(view);

@@ -7,7 +7,6 @@
 #include "platform/uikit/storyboard.h"
 #include "ui/menu_catalog.h"
 #include "resources/storyboards/scene_kit.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -17,16 +16,17 @@ namespace layout = decoders::layout;
 std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto screen = std::make_shared<QRTXResistorColorCode>();
     auto view = kit::makeScreenView();
-    const bool pad = ui::isPad();
-    // One column of controls, as wide as the phone's on a pad.
+    // One column of controls, the phone's or the pad's centred one, rows in proportion.
     const auto [x, columnWidth] = layout::formColumn();
-    const double row = kit::kRowHeight;
-    double y = pad ? 40 : 12;
+    const auto h = [](double phoneHeight) { return layout::heightOf(phoneHeight); };
+    const double row = h(kit::kRowHeight);
+    const double segments = h(29);
+    double y = h(12);
 
-    view->addSubview(kit::makeCaption({x, y, columnWidth, 20}, foundation::localizedString("Resistance")));
-    y += 24;
-    const double unitWidth = 56;
-    auto field = kit::makeValueField({x, y, columnWidth - unitWidth - 8, row}, "4.7");
+    view->addSubview(kit::makeCaption({x, y, columnWidth, h(20)}, foundation::localizedString("Resistance")));
+    y += h(24);
+    const double unitWidth = h(56);
+    auto field = kit::makeValueField({x, y, columnWidth - unitWidth - h(8), row}, "4.7");
     field->setPlaceholder(foundation::localizedString("Value"));
     kit::connectEditing(*field, screen, "buttonByValueCalcMain:");
     view->addSubview(field);
@@ -34,29 +34,29 @@ std::shared_ptr<uikit::ViewController> build(uikit::Storyboard&) {
     auto suffix = kit::makeUnitLabel({x + columnWidth - unitWidth, y, unitWidth, row}, "kΩ");
     view->addSubview(suffix);
     screen->labelByValueSuffix = suffix;
-    y += row + 10;
+    y += row + h(10);
 
-    auto units = kit::makeSegments({x, y, columnWidth, 29}, {"Ω", "kΩ", "MΩ"}, 1);
+    auto units = kit::makeSegments({x, y, columnWidth, segments}, {"Ω", "kΩ", "MΩ"}, 1);
     kit::connect(*units, screen, "selectorTestAction:", uikit::ControlEvent::ValueChanged);
     view->addSubview(units);
     screen->segmentByValueMain = units;
-    y += 29 + 14;
+    y += segments + h(14);
 
-    view->addSubview(kit::makeCaption({x, y, columnWidth, 20}, foundation::localizedString("Number of bands")));
-    y += 24;
-    auto lines = kit::makeSegments({x, y, columnWidth, 29},
+    view->addSubview(kit::makeCaption({x, y, columnWidth, h(20)}, foundation::localizedString("Number of bands")));
+    y += h(24);
+    auto lines = kit::makeSegments({x, y, columnWidth, segments},
                                    {foundation::localizedString("3 bands"), foundation::localizedString("4 bands"),
                                     foundation::localizedString("5 bands")},
                                    1);
     kit::connect(*lines, screen, "selectorByValueLinesChange:", uikit::ControlEvent::ValueChanged);
     view->addSubview(lines);
     screen->segmentByValueLinesOut = lines;
-    y += 29 + 12;
+    y += segments + h(12);
 
     auto show = kit::makeButton({x, y, columnWidth, row}, foundation::localizedString("Show bands"));
     kit::connect(*show, screen, "buttonByValueCalcMain:", uikit::ControlEvent::TouchUpInside);
     view->addSubview(show);
-    y += row + (pad ? 40 : 24);
+    y += row + h(24);
 
     // 4.7 kΩ in four bands, the field's start text: yellow, violet, red, gold; no edge band.
     auto resistor = layout::addResistor(*view, y, true, 4, 3);

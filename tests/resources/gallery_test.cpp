@@ -38,6 +38,10 @@
 #include "mcu/qrtx_datasheet_view.h"
 #include "mcu/qrtx_microchip8_details.h"
 #include "ui/pad.h"
+#include "semiconductors/qrtx_bipolar_details.h"
+#include "semiconductors/qrtx_igbt_details.h"
+#include "semiconductors/qrtx_mosfets_details.h"
+#include "semiconductors/transistor_records.h"
 
 namespace {
 
@@ -388,6 +392,30 @@ TEST_P(Gallery, TheDatasheetStatesTheProgressDialogAndTheViewer) {
     EXPECT_EQ(viewer->webView->pdfPageCount(), 2);
     EXPECT_TRUE(window->renderToPng((folder / "datasheet-viewer.png").string(), GetParam().scale));
     uikit::Application::sharedApplication().setKeyWindow(nullptr);
+}
+
+// The three part details pages showing a part of the bundled databases: the head's pictures,
+// the pins and the rows filled.
+template <class Details>
+void renderDetails(const char* nib, semiconductors::Family family, const std::filesystem::path& file, double scale) {
+    const auto database = semiconductors::loadDatabase(family);
+    ASSERT_FALSE(database.failed()) << nib;
+    ASSERT_FALSE(database.records.empty()) << nib;
+    const foundation::Value& record = database.records.front();
+    auto details = std::make_shared<Details>(ui::padSuffixed(nib));
+    details->trans_name = semiconductors::recordMarking(record);
+    details->trans_params = semiconductors::handOver(family, record);
+    EXPECT_TRUE(render(std::make_shared<uikit::NavigationController>(details), file, scale)) << nib;
+}
+
+TEST_P(Gallery, ThePartDetailsPagesWithAPart) {
+    const auto folder = galleryFolder(GetParam());
+    using semiconductors::Family;
+    renderDetails<QRTXBipolarDetails>("QRTXBipolarDetails", Family::Bipolar, folder / "details-bipolar.png",
+                                      GetParam().scale);
+    renderDetails<QRTXMOSFETsDetails>("QRTXMOSFETsDetails", Family::MOSFET, folder / "details-mosfet.png",
+                                      GetParam().scale);
+    renderDetails<QRTXIGBTDetails>("QRTXIGBTDetails", Family::IGBT, folder / "details-igbt.png", GetParam().scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Gallery, ::testing::ValuesIn(kIdioms),

@@ -1,13 +1,17 @@
 // One text size per role over every scene, phone and pad: a caption, a value, a unit or a result
 // line is drawn at its role's size when the screen opens, never squeezed below its neighbours
-// because its column is too narrow for it.
+// because its column is too narrow for it; the segmented controls of a screen share one title
+// size.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/uikit/detail/testing.h"
 #include "platform/uikit/label.h"
+#include "platform/uikit/segmented_control.h"
 #include "platform/uikit/table_view.h"
 #include "platform/uikit/text_field.h"
 #include "tests/resources/every_scene.h"
@@ -43,6 +47,55 @@ TEST_P(TextSizes, OpeningTextsAreDrawnAtTheirOwnSize) {
                 << what << ": the field's \"" << field->text() << "\" is squeezed in " << field->bounds().width;
         }
     });
+}
+
+TEST_P(TextSizes, SegmentedControlsOfAScreenShareOneTitleSize) {
+    testscenes::forEveryScene(GetParam().idiom, [&](const std::string& what, uikit::View& root) {
+        std::shared_ptr<uikit::SegmentedControl> first;
+        for (const auto& control : testscenes::shownViews<uikit::SegmentedControl>(root)) {
+            if (control->numberOfSegments() == 0) continue;
+            const int size = uikit::testing::segmentTitleSize(*control);
+            EXPECT_LE(size, pixelSize(control->font())) << what << ": \"" << control->titleForSegmentAtIndex(0) << "\"";
+            if (!first) {
+                first = control;
+                continue;
+            }
+            EXPECT_EQ(size, uikit::testing::segmentTitleSize(*first))
+                << what << ": the segments \"" << control->titleForSegmentAtIndex(0) << "\" and \""
+                << first->titleForSegmentAtIndex(0) << "\" differ";
+        }
+    });
+}
+
+// Two selectors one above the other, the lower one too narrow for its titles at the role size:
+// both draw at the size the lower one fits, and follow when its titles change.
+TEST(SegmentTitleSizes, ControlsOnOneScreenFollowTheTightest) {
+    uikit::View screen(uikit::Rect{0, 0, 320, 200});
+    const auto wide = std::make_shared<uikit::SegmentedControl>(uikit::Rect{10, 10, 300, 30},
+                                                                std::vector<std::string>{"Metric", "Imperial"});
+    const auto narrow = std::make_shared<uikit::SegmentedControl>(uikit::Rect{10, 50, 120, 30},
+                                                                  std::vector<std::string>{"Copper", "Aluminium"});
+    auto holder = std::make_shared<uikit::View>(uikit::Rect{0, 40, 320, 100});
+    screen.addSubview(wide);
+    screen.addSubview(holder);
+    holder->addSubview(narrow);
+    const int alone = [&] {
+        uikit::SegmentedControl lone(uikit::Rect{0, 0, 300, 30}, {"Metric", "Imperial"});
+        return uikit::testing::segmentTitleSize(lone);
+    }();
+    const int tight = uikit::testing::segmentTitleSize(*narrow);
+    ASSERT_LT(tight, alone);
+    EXPECT_EQ(uikit::testing::segmentTitleSize(*wide), tight);
+
+    narrow->setTitle("Cu", 0);
+    narrow->setTitle("Al", 1);
+    EXPECT_EQ(uikit::testing::segmentTitleSize(*wide), alone);
+    EXPECT_EQ(uikit::testing::segmentTitleSize(*narrow), alone);
+
+    // A hidden control is not on the screen: it leaves the others their size.
+    narrow->setTitle("Aluminium", 1);
+    holder->setHidden(true);
+    EXPECT_EQ(uikit::testing::segmentTitleSize(*wide), alone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, TextSizes,
