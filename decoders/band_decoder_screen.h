@@ -32,9 +32,9 @@ public:
     PickerColumns<graphics::Color>& pickerColumns() { return *columns_; }
 
 protected:
-    // The screen's picker outlet, its number of columns, the width of every column and its band
-    // image outlets, band 1 first. Called once from the screen's constructor, when these members
-    // exist; they are only pointed at.
+    // The screen's picker outlet, its number of columns (colors1 on), the width of every column
+    // and its band image outlets, band 1 first. Called once from the screen's constructor, when
+    // these outlets exist; they are only pointed at.
     void useParts(std::shared_ptr<uikit::PickerView>& picker, std::size_t columnCount, ColumnWidth width,
                   std::vector<const std::shared_ptr<uikit::ImageView>*> bands);
 

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "decoders/band_colors.h"
-#include "decoders/picker_columns.h"
-#include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "decoders/qrtx_resistor_color_code3.h"
 
+#include <string>
+
 #include "decoders/band_colors.h"
-#include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
 QRTXResistorColorCode3::QRTXResistorColorCode3() {

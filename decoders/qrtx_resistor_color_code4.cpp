@@ -1,5 +1,7 @@
 #include "decoders/qrtx_resistor_color_code4.h"
 
+#include <string>
+
 #include "decoders/band_colors.h"
 #include "platform/foundation/format.h"
 

@@ -1,10 +1,9 @@
 #include "decoders/qrtx_resistor_color_code5.h"
 
 #include <array>
+#include <string>
 
 #include "decoders/band_colors.h"
-#include "decoders/picker_columns.h"
-#include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
 namespace {
