@@ -5,8 +5,6 @@
 #include <string>
 
 #include "decoders/band_colors.h"
-#include "decoders/picker_columns.h"
-#include "platform/foundation/bundle.h"
 #include "platform/foundation/format.h"
 
 namespace {
@@ -68,6 +66,11 @@ std::optional<std::string> bandPicture(int64_t key, int32_t position) {
 
 }  // namespace
 
+QRTXAxialInductors::QRTXAxialInductors() {
+    useParts(pickerColor4, 4, {.phone = 72, .pad = 96},
+             {&imageAxialInductors1, &imageAxialInductors2, &imageAxialInductors3, &imageAxialInductors4});
+}
+
 void QRTXAxialInductors::viewDidLoad() {
     ViewController::viewDidLoad();
     calculator = std::make_unique<Calculator>();
@@ -81,45 +84,32 @@ void QRTXAxialInductors::viewDidLoad() {
     std::vector<int32_t> toleranceColours;
     for (const Tolerance& t : kTolerances) toleranceColours.push_back(t.colour);
     colors4 = decoders::swatchColumn(toleranceColours);
-    columns.showStartRows({0, 0, 0, 5});  // gold, the start tolerance, in column 3
+    pickerColumns().showStartRows({0, 0, 0, 5});  // gold, the start tolerance, in column 3
 }
 
 void QRTXAxialInductors::didSelectRow(int64_t row, int64_t component) {
-    switch (component) {
-        case 0:
-            axial4.line1 = static_cast<int32_t>(row + 1);
-            axialInductors_loadimage(axial4.line1, 1);
-            break;
-        case 1:
-            axial4.line2 = static_cast<int32_t>(row);
-            axialInductors_loadimage(axial4.line2, 2);
-            break;
-        case 2:
-            axial4.line3 = kMultiplierCodes[static_cast<std::size_t>(row)];
-            axialInductors_loadimage(axial4.line3, 3);
-            break;
-        case 3:
-            axial_accuracy = kTolerances[static_cast<std::size_t>(row)].percent;
-            axialInductors_loadimage(static_cast<int64_t>(axial_accuracy), 4);
-            break;
-        default: break;
+    if (const auto digit = decoders::storeDigit(axial4, row, component, 1, 2)) {
+        axialInductors_loadimage(*digit, static_cast<int32_t>(component + 1));
+    } else if (component == 2) {
+        axial4.line3 = kMultiplierCodes[static_cast<std::size_t>(row)];
+        axialInductors_loadimage(axial4.line3, 3);
+    } else if (component == 3) {
+        axial_accuracy = kTolerances[static_cast<std::size_t>(row)].percent;
+        axialInductors_loadimage(static_cast<int64_t>(axial_accuracy), 4);
     }
     axialInductors_interface(axial4);
 }
 
 void QRTXAxialInductors::axialInductors_loadimage(int64_t key, int32_t position) {
-    uikit::ImageView* view = decoders::bandView({imageAxialInductors1.get(), imageAxialInductors2.get(),
-                                                 imageAxialInductors3.get(), imageAxialInductors4.get()},
-                                                position);
-    decoders::showBandPicture(view, bandPicture(key, position));
+    showBand(position, bandPicture(key, position));
 }
 
 void QRTXAxialInductors::axialInductors_interface(_QRTXCode3 code) {
-    if (!calculator) calculator = std::make_unique<Calculator>();
+    Calculator& calc = engine();
     // The bands read microhenries; the value is wanted in henries.
     const _QRTXCode3 henries{code.line1, code.line2, code.line3 - 6};
-    const auto value = static_cast<float>(calculator->colors3lines_calc(henries));
-    const _QRTXNormalize n = calculator->normalizeValue(value, true);
+    const auto value = static_cast<float>(calc.colors3lines_calc(henries));
+    const _QRTXNormalize n = calc.normalizeValue(value, true);
     std::string text = foundation::format("%g", n.mantissa);
     if (n.exponent == -9) {
         text += "n";
@@ -131,21 +121,15 @@ void QRTXAxialInductors::axialInductors_interface(_QRTXCode3 code) {
 
     bool typical = false;
     if (axial_accuracy < 10) {
-        typical = calculator->accuracy_check(henries, E24);
+        typical = calc.accuracy_check(henries, E24);
     } else if (axial_accuracy == 10) {
-        typical = calculator->accuracy_check(henries, E12);
+        typical = calc.accuracy_check(henries, E12);
     } else if (axial_accuracy == 20) {
-        typical = calculator->accuracy_check(henries, E6);
+        typical = calc.accuracy_check(henries, E6);
     }
-    if (labelAxialInductorsTypical && labelAxialInductorsNonTypical) {
-        if (typical) {
-            // The typical label names the value without its tolerance.
-            decoders::showTypical(*labelAxialInductorsTypical, *labelAxialInductorsNonTypical, "Typical ", text + "H");
-        } else {
-            labelAxialInductorsNonTypical->setText(foundation::localizedString("Non typical "));
-            labelAxialInductorsTypical->setText("");
-        }
-    }
+    // The typical label names the value without its tolerance.
+    showVerdict(labelAxialInductorsTypical.get(), labelAxialInductorsNonTypical.get(), typical,
+                {"Typical ", "Non typical "}, text + "H");
     if (labelAxialInductorsMain) {
         labelAxialInductorsMain->setText(text + foundation::format("H ±%g%%", static_cast<double>(axial_accuracy)));
     }

@@ -15,9 +15,7 @@
 class QRTXCapacitorValue : public uikit::ViewController {
 public:
     SCREEN_OUTLET(uikit::PickerView, picker1);
-    SCREEN_OUTLET(uikit::Label, labelMid);
-    SCREEN_OUTLET(uikit::Label, labelUp);
-    SCREEN_OUTLET(uikit::Label, labelDown);
+    SCREEN_OUTLETS(uikit::Label, labelMid, labelUp, labelDown);
 
     void viewDidLoad() override;
 

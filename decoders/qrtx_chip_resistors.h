@@ -16,8 +16,7 @@ public:
     QRTXChipResistors();
 
     SCREEN_OUTLET(uikit::TextField, textFieldCode);
-    SCREEN_OUTLET(uikit::Label, labelChipResistorResult);
-    SCREEN_OUTLET(uikit::Label, labelChipResistorBig);
+    SCREEN_OUTLETS(uikit::Label, labelChipResistorResult, labelChipResistorBig);
 
     void viewDidLoad() override;
 

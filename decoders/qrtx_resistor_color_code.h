@@ -21,11 +21,8 @@ public:
     SCREEN_OUTLET(uikit::SegmentedControl, segmentByValueMain);
     SCREEN_OUTLET(uikit::Label, labelByValueSuffix);
     SCREEN_OUTLET(uikit::SegmentedControl, segmentByValueLinesOut);
-    SCREEN_OUTLET(uikit::ImageView, imageByValueLine0);
-    SCREEN_OUTLET(uikit::ImageView, imageByValueLine1);
-    SCREEN_OUTLET(uikit::ImageView, imageByValueLine2);
-    SCREEN_OUTLET(uikit::ImageView, imageByValueLine3);
-    SCREEN_OUTLET(uikit::ImageView, imageByValueLine4);
+    SCREEN_OUTLETS(uikit::ImageView, imageByValueLine0, imageByValueLine1, imageByValueLine2, imageByValueLine3,
+                   imageByValueLine4);
 
     void viewDidLoad() override;
 

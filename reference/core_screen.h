@@ -86,6 +86,34 @@ protected:
         };
     }
 
+    // Record positions of the values shown beside the dimensions: the core's geometry, then the
+    // material's values, which are offsets from the chosen material's A_L when the family has
+    // materials.
+    struct ValuePositions {
+        std::size_t sigmalA, ie, ae, amin, ve, al, mue, pv, weight, eCode;
+    };
+
+    // Adds the fields of the values `screen` has outlets for, each with its unit; no outlet, no
+    // field (its position is not read).
+    template <class Screen>
+    void addValueFields(Screen& screen, const ValuePositions& at) {
+        const bool perMaterial = !family_.materials.empty();
+        fields.push_back({into(screen.labelSigmalA), at.sigmalA, false, " mm⁻¹"});
+        fields.push_back({into(screen.labelIe), at.ie, false, " mm"});
+        fields.push_back({into(screen.labelAe), at.ae, false, " mm²"});
+        if constexpr (requires { screen.labelAmin; })
+            fields.push_back({into(screen.labelAmin), at.amin, false, " mm²"});
+        fields.push_back({into(screen.labelVe), at.ve, false, " mm³"});
+        fields.push_back({into(screen.labelAL), at.al, perMaterial, " nH/N²"});
+        fields.push_back({into(screen.labelMue), at.mue, perMaterial});
+        if constexpr (requires { screen.labelPv; }) {
+            fields.push_back({into(screen.labelPv), at.pv, perMaterial, " W/set", true});  // "N/A" when empty
+        }
+        fields.push_back({into(screen.labelWeight), at.weight, false, " g/set"});
+        if constexpr (requires { screen.labelECode; })
+            fields.push_back({into(screen.labelECode), at.eCode, perMaterial});
+    }
+
 private:
     const CoreFamily& family_;
 };

@@ -10,14 +10,7 @@ class QRTX7Segment : public uikit::ViewController {
 public:
     QRTX7Segment();
 
-    SCREEN_OUTLET(uikit::ImageView, imageA);
-    SCREEN_OUTLET(uikit::ImageView, imageB);
-    SCREEN_OUTLET(uikit::ImageView, imageC);
-    SCREEN_OUTLET(uikit::ImageView, imageD);
-    SCREEN_OUTLET(uikit::ImageView, imageE);
-    SCREEN_OUTLET(uikit::ImageView, imageF);
-    SCREEN_OUTLET(uikit::ImageView, imageG);
-    SCREEN_OUTLET(uikit::ImageView, imageH);
+    SCREEN_OUTLETS(uikit::ImageView, imageA, imageB, imageC, imageD, imageE, imageF, imageG, imageH);
 
     // Whether each segment's picture is shown; all false when the view loads.
     bool a = false, b = false, c = false, d = false, e = false, f = false, g = false, h = false;

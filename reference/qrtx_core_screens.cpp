@@ -30,22 +30,11 @@ const CoreFamily kRingCores{"cores_r", true, kRingMaterials, 8,     {280, 246}, 
 const CoreFamily kEICores{"cores_ei", false, {}, 12, {280, 246}, {0, 30, 280, 208}, 0, 0, false, false, true};
 
 ECoreLayout::ECoreLayout(const CoreFamily& family) : CoreScreen(family) {
-    fields = {{into(textFieldA), 0},
-              {into(textFieldB), 1},
-              {into(textFieldC), 2},
-              {into(textFieldD), 3},
-              {into(textFieldH), 4},
-              {into(textFieldh), 5},
-              {into(labelSigmalA), 6, false, " mm⁻¹"},
-              {into(labelIe), 7, false, " mm"},
-              {into(labelAe), 8, false, " mm²"},
-              {into(labelAmin), 9, false, " mm²"},
-              {into(labelVe), 10, false, " mm³"},
-              {into(labelAL), 0, true, " nH/N²"},
-              {into(labelMue), 10, true},
-              {into(labelPv), 20, true, " W/set", true},
-              {into(labelWeight), 51, false, " g/set"},
-              {into(labelECode), 30, true}};
+    fields = {{into(textFieldA), 0}, {into(textFieldB), 1}, {into(textFieldC), 2},
+              {into(textFieldD), 3}, {into(textFieldH), 4}, {into(textFieldh), 5}};
+    addValueFields(
+        *this,
+        {.sigmalA = 6, .ie = 7, .ae = 8, .amin = 9, .ve = 10, .al = 0, .mue = 10, .pv = 20, .weight = 51, .eCode = 30});
 }
 
 void ECoreLayout::showExtras() {
@@ -57,12 +46,8 @@ void ECoreLayout::showExtras() {
 }  // namespace reference
 
 QRTXRCores::QRTXRCores() : CoreScreen(reference::kRingCores) {
-    fields = {{into(textFieldDmm), 0},           {into(textFielddmm), 1},
-              {into(textFieldhmm), 2},           {into(labelSigmalA), 3, false, " mm⁻¹"},
-              {into(labelIe), 4, false, " mm"},  {into(labelAe), 5, false, " mm²"},
-              {into(labelVe), 6, false, " mm³"}, {into(labelAL), 0, true, " nH/N²"},
-              {into(labelMue), 11, true},        {into(labelWeight), 7, false, " g/set"},
-              {into(labelECode), 22, true}};
+    fields = {{into(textFieldDmm), 0}, {into(textFielddmm), 1}, {into(textFieldhmm), 2}};
+    addValueFields(*this, {.sigmalA = 3, .ie = 4, .ae = 5, .ve = 6, .al = 0, .mue = 11, .weight = 7, .eCode = 22});
 }
 
 std::string QRTXRCores::inchText(const std::string& millimetres) {
@@ -79,20 +64,8 @@ void QRTXRCores::showExtras() {
 }
 
 QRTXEICores::QRTXEICores() : CoreScreen(reference::kEICores) {
-    fields = {{into(labelA), 0},
-              {into(labelB), 1},
-              {into(labelC), 2},
-              {into(labelD), 3},
-              {into(labelE), 4},
-              {into(labelF), 5},
-              {into(labelI), 6},
-              {into(labelSigmalA), 7, false, " mm⁻¹"},
-              {into(labelIe), 10, false, " mm"},
-              {into(labelAe), 8, false, " mm²"},
-              {into(labelAmin), 9, false, " mm²"},
-              {into(labelVe), 11, false, " mm³"},
-              {into(labelAL), 12, false, " nH/N²"},
-              {into(labelMue), 13},
-              {into(labelPv), 14, false, " W/set", true},
-              {into(labelWeight), 15, false, " g/set"}};
+    fields = {{into(labelA), 0}, {into(labelB), 1}, {into(labelC), 2}, {into(labelD), 3},
+              {into(labelE), 4}, {into(labelF), 5}, {into(labelI), 6}};
+    addValueFields(*this,
+                   {.sigmalA = 7, .ie = 10, .ae = 8, .amin = 9, .ve = 11, .al = 12, .mue = 13, .pv = 14, .weight = 15});
 }

@@ -11,22 +11,9 @@ public:
 
     SCREEN_OUTLET(uikit::Button, buttonPresetSelect);
     SCREEN_OUTLET(uikit::PickerView, pickerPreseter);
-    SCREEN_OUTLET(uikit::TextField, textFieldA);
-    SCREEN_OUTLET(uikit::TextField, textFieldB);
-    SCREEN_OUTLET(uikit::TextField, textFieldC);
-    SCREEN_OUTLET(uikit::TextField, textFieldD);
-    SCREEN_OUTLET(uikit::TextField, textFieldH);
-    SCREEN_OUTLET(uikit::TextField, textFieldh);
-    SCREEN_OUTLET(uikit::Label, labelSigmalA);
-    SCREEN_OUTLET(uikit::Label, labelIe);
-    SCREEN_OUTLET(uikit::Label, labelAe);
-    SCREEN_OUTLET(uikit::Label, labelAmin);
-    SCREEN_OUTLET(uikit::Label, labelVe);
-    SCREEN_OUTLET(uikit::Label, labelAL);
-    SCREEN_OUTLET(uikit::Label, labelMue);
-    SCREEN_OUTLET(uikit::Label, labelPv);
-    SCREEN_OUTLET(uikit::Label, labelECode);
-    SCREEN_OUTLET(uikit::Label, labelWeight);
+    SCREEN_OUTLETS(uikit::TextField, textFieldA, textFieldB, textFieldC, textFieldD, textFieldH, textFieldh);
+    SCREEN_OUTLETS(uikit::Label, labelSigmalA, labelIe, labelAe, labelAmin, labelVe, labelAL, labelMue, labelPv,
+                   labelECode, labelWeight);
 
 protected:
     uikit::PickerView* presetPicker() const override { return pickerPreseter.get(); }
@@ -57,20 +44,9 @@ public:
 
     SCREEN_OUTLET(uikit::Button, buttonPresetSelect);
     SCREEN_OUTLET(uikit::PickerView, pickerPreseter);
-    SCREEN_OUTLET(uikit::TextField, textFieldDmm);
-    SCREEN_OUTLET(uikit::TextField, textFielddmm);
-    SCREEN_OUTLET(uikit::TextField, textFieldhmm);
-    SCREEN_OUTLET(uikit::TextField, textFieldDinch);
-    SCREEN_OUTLET(uikit::TextField, textFielddinch);
-    SCREEN_OUTLET(uikit::TextField, textFieldhinch);
-    SCREEN_OUTLET(uikit::Label, labelSigmalA);
-    SCREEN_OUTLET(uikit::Label, labelIe);
-    SCREEN_OUTLET(uikit::Label, labelAe);
-    SCREEN_OUTLET(uikit::Label, labelVe);
-    SCREEN_OUTLET(uikit::Label, labelAL);
-    SCREEN_OUTLET(uikit::Label, labelMue);
-    SCREEN_OUTLET(uikit::Label, labelECode);
-    SCREEN_OUTLET(uikit::Label, labelWeight);
+    SCREEN_OUTLETS(uikit::TextField, textFieldDmm, textFielddmm, textFieldhmm, textFieldDinch, textFielddinch,
+                   textFieldhinch);
+    SCREEN_OUTLETS(uikit::Label, labelSigmalA, labelIe, labelAe, labelVe, labelAL, labelMue, labelECode, labelWeight);
 
     // A stored millimetre text in inches, "%.3f" (0.000 for no number).
     static std::string inchText(const std::string& millimetres);
@@ -88,22 +64,9 @@ public:
 
     SCREEN_OUTLET(uikit::Button, buttonSelector);
     SCREEN_OUTLET(uikit::PickerView, pickerSelector);
-    SCREEN_OUTLET(uikit::TextField, labelA);
-    SCREEN_OUTLET(uikit::TextField, labelB);
-    SCREEN_OUTLET(uikit::TextField, labelC);
-    SCREEN_OUTLET(uikit::TextField, labelD);
-    SCREEN_OUTLET(uikit::TextField, labelE);
-    SCREEN_OUTLET(uikit::TextField, labelF);
-    SCREEN_OUTLET(uikit::TextField, labelI);
-    SCREEN_OUTLET(uikit::Label, labelSigmalA);
-    SCREEN_OUTLET(uikit::Label, labelAe);
-    SCREEN_OUTLET(uikit::Label, labelAmin);
-    SCREEN_OUTLET(uikit::Label, labelIe);
-    SCREEN_OUTLET(uikit::Label, labelVe);
-    SCREEN_OUTLET(uikit::Label, labelAL);
-    SCREEN_OUTLET(uikit::Label, labelMue);
-    SCREEN_OUTLET(uikit::Label, labelPv);
-    SCREEN_OUTLET(uikit::Label, labelWeight);
+    SCREEN_OUTLETS(uikit::TextField, labelA, labelB, labelC, labelD, labelE, labelF, labelI);
+    SCREEN_OUTLETS(uikit::Label, labelSigmalA, labelAe, labelAmin, labelIe, labelVe, labelAL, labelMue, labelPv,
+                   labelWeight);
 
     void selectPreset(uikit::Responder* sender) { presetChange(sender); }
 

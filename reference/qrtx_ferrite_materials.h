@@ -22,18 +22,8 @@ public:
 
     SCREEN_OUTLET(uikit::Button, buttonPresetSelect);
     SCREEN_OUTLET(uikit::PickerView, pickerPreseter);
-    SCREEN_OUTLET(uikit::Label, labelActual);
-    SCREEN_OUTLET(uikit::Label, labelMui);
-    SCREEN_OUTLET(uikit::Label, labelBsat25);
-    SCREEN_OUTLET(uikit::Label, labelBsat100);
-    SCREEN_OUTLET(uikit::Label, labelHc25);
-    SCREEN_OUTLET(uikit::Label, labelHc100);
-    SCREEN_OUTLET(uikit::Label, labelFmin);
-    SCREEN_OUTLET(uikit::Label, labelFmax);
-    SCREEN_OUTLET(uikit::Label, labelTc);
-    SCREEN_OUTLET(uikit::Label, labelDCresist);
-    SCREEN_OUTLET(uikit::Label, labelDensity);
-    SCREEN_OUTLET(uikit::Label, labelPv);
+    SCREEN_OUTLETS(uikit::Label, labelActual, labelMui, labelBsat25, labelBsat100, labelHc25, labelHc100, labelFmin,
+                   labelFmax, labelTc, labelDCresist, labelDensity, labelPv);
     SCREEN_OUTLET(uikit::TextView, textViewDescr);
 
     foundation::Value::Dictionary names;  // maker -> records

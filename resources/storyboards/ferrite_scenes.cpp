@@ -39,11 +39,27 @@ void finish(const std::shared_ptr<Screen>& screen, const std::shared_ptr<uikit::
 using ValueRow = std::pair<uikit::Outlet<uikit::Label>*, const char*>;
 
 // The value rows, a caption and a label each, from `top` down; the number of rows.
-int addValueRows(uikit::View& view, double top, std::initializer_list<ValueRow> rows) {
+int addValueRows(uikit::View& view, double top, const std::vector<ValueRow>& rows) {
     int row = 0;
     for (const auto& [outlet, caption] : rows)
         *outlet = layout::addValueRow(view, top, row++, localizedString(caption));
     return row;
+}
+
+// The core's and the material's values of a core scene, from `top` down in the order every core
+// scene shows them; a screen without one of the outlets has no row for it.
+template <class Screen>
+void addCoreValueRows(uikit::View& view, double top, Screen& screen) {
+    std::vector<ValueRow> rows{{&screen.labelSigmalA, "Σl/A"}, {&screen.labelIe, "le"}, {&screen.labelAe, "Ae"}};
+    if constexpr (requires { screen.labelAmin; }) rows.push_back({&screen.labelAmin, "Amin"});
+    rows.insert(rows.end(), {{&screen.labelVe, "Ve"}, {&screen.labelAL, "AL"}, {&screen.labelMue, "μe"}});
+    if constexpr (requires { screen.labelECode; }) rows.push_back({&screen.labelECode, "Ordering code"});
+    rows.push_back({&screen.labelWeight, "Weight"});
+    if constexpr (requires { screen.labelPv; }) rows.push_back({&screen.labelPv, "Pv"});
+    addValueRows(view, top, rows);
+    if constexpr (requires { screen.labelPv; }) {
+        layout::allowTwoLines(*screen.labelPv);  // losses come with their conditions
+    }
 }
 
 template <class Screen>
@@ -57,18 +73,7 @@ std::shared_ptr<uikit::ViewController> buildECores(const char* titleKey) {
                                                &screen->textFieldD, &screen->textFieldH, &screen->textFieldh};
     for (int i = 0; i < 6; ++i) *dims[i] = layout::addDimension(*view, layout::dimensionsTop(), i, 6, captions[i]);
     const double top = layout::dimensionsTop() + layout::dimensionLines(1);
-    addValueRows(*view, top,
-                 {{&screen->labelSigmalA, "Σl/A"},
-                  {&screen->labelIe, "le"},
-                  {&screen->labelAe, "Ae"},
-                  {&screen->labelAmin, "Amin"},
-                  {&screen->labelVe, "Ve"},
-                  {&screen->labelAL, "AL"},
-                  {&screen->labelMue, "μe"},
-                  {&screen->labelECode, "Ordering code"},
-                  {&screen->labelWeight, "Weight"},
-                  {&screen->labelPv, "Pv"}});
-    layout::allowTwoLines(*screen->labelPv);  // losses come with their conditions
+    addCoreValueRows(*view, top, *screen);
     finish(screen, view, *screen->buttonPresetSelect, "presetChange:", titleKey);
     return screen;
 }
@@ -88,15 +93,7 @@ std::shared_ptr<uikit::ViewController> buildRingCores(uikit::Storyboard&) {
     screen->textFieldhinch =
         layout::addDimension(*view, layout::dimensionsTop() + layout::heightOf(52), 2, 3, localizedString("h (in)"));
     const double top = layout::dimensionsTop() + layout::dimensionLines(2);
-    addValueRows(*view, top,
-                 {{&screen->labelSigmalA, "Σl/A"},
-                  {&screen->labelIe, "le"},
-                  {&screen->labelAe, "Ae"},
-                  {&screen->labelVe, "Ve"},
-                  {&screen->labelAL, "AL"},
-                  {&screen->labelMue, "μe"},
-                  {&screen->labelECode, "Ordering code"},
-                  {&screen->labelWeight, "Weight"}});
+    addCoreValueRows(*view, top, *screen);
     finish(screen, view, *screen->buttonPresetSelect, "presetChange:", "Ring cores");
     return screen;
 }
@@ -111,17 +108,7 @@ std::shared_ptr<uikit::ViewController> buildEICores(uikit::Storyboard&) {
                                                &screen->labelE, &screen->labelF, &screen->labelI};
     for (int i = 0; i < 7; ++i) *dims[i] = layout::addDimension(*view, layout::dimensionsTop(), i, 7, captions[i]);
     const double top = layout::dimensionsTop() + layout::dimensionLines(1);
-    addValueRows(*view, top,
-                 {{&screen->labelSigmalA, "Σl/A"},
-                  {&screen->labelIe, "le"},
-                  {&screen->labelAe, "Ae"},
-                  {&screen->labelAmin, "Amin"},
-                  {&screen->labelVe, "Ve"},
-                  {&screen->labelAL, "AL"},
-                  {&screen->labelMue, "μe"},
-                  {&screen->labelWeight, "Weight"},
-                  {&screen->labelPv, "Pv"}});
-    layout::allowTwoLines(*screen->labelPv);
+    addCoreValueRows(*view, top, *screen);
     finish(screen, view, *screen->buttonSelector, "selectPreset:", "EI cores");
     return screen;
 }
