@@ -48,8 +48,8 @@ struct Case {
     int64_t goal;
     passive_test::Typed typed[3];  // by row, in the screen's order
     passive_test::Shown shown[3];
-    std::string result;               // the result line's text, on screens that have one
-    std::vector<std::string> alerts;  // the parameter-error messages, oldest first
+    std::string result = {};               // the result line's text, on screens that have one
+    std::vector<std::string> alerts = {};  // the parameter-error messages, oldest first
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
