@@ -7,10 +7,8 @@
 
 namespace {
 
-class LC : public passive_test::ScreenTest<QRTXLC> {
-protected:
-    LC() : ScreenTest("QRTXLC") {}
-};
+using LC = goal_test::SceneTest<QRTXLC, "QRTXLC">;
+using LCTest = goal_test::CaseTest<QRTXLC, "QRTXLC">;
 
 // Where the cases find the goal selector (0 f, 1 C, 2 L) and the rows, and how a person ends
 // the editing.
@@ -20,8 +18,6 @@ const goal_test::Layout<QRTXLC> kLayout{.goal = &QRTXLC::segmentGoal,
                                                  {&QRTXLC::textEditL, &QRTXLC::segmentL, &QRTXLC::labelLm}},
                                         .retypeOrder = {2, 1, 0},
                                         .silent = true};
-
-class LCTest : public LC, public ::testing::WithParamInterface<goal_test::Case> {};
 
 TEST_P(LCTest, ComputesAndClampsSilently) { goal_test::check(*screen, kLayout, GetParam()); }
 

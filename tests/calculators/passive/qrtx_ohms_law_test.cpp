@@ -7,10 +7,8 @@
 
 namespace {
 
-class OhmsLaw : public passive_test::ScreenTest<QRTXOhmsLaw> {
-protected:
-    OhmsLaw() : ScreenTest("QRTXOhmsLaw") {}
-};
+using OhmsLaw = goal_test::SceneTest<QRTXOhmsLaw, "QRTXOhmsLaw">;
+using OhmsLawTest = goal_test::CaseTest<QRTXOhmsLaw, "QRTXOhmsLaw">;
 
 // Where the cases find the goal selector (0 I, 1 V, 2 R) and the rows, and how a person ends
 // the editing.
@@ -21,8 +19,6 @@ const goal_test::Layout<QRTXOhmsLaw> kLayout{
              {&QRTXOhmsLaw::textEditResist, &QRTXOhmsLaw::selectorResistMult, &QRTXOhmsLaw::labelResistMult}},
     .retypeOrder = {1, 0, 2},
     .result = &QRTXOhmsLaw::labelPower};
-
-class OhmsLawTest : public OhmsLaw, public ::testing::WithParamInterface<goal_test::Case> {};
 
 TEST_P(OhmsLawTest, ComputesShowsAndReports) { goal_test::check(*screen, kLayout, GetParam()); }
 

@@ -7,10 +7,8 @@
 
 namespace {
 
-class ParallelResistors : public passive_test::ScreenTest<QRTXParallelResistors> {
-protected:
-    ParallelResistors() : ScreenTest("QRTXParallelResistors") {}
-};
+using ParallelResistors = goal_test::SceneTest<QRTXParallelResistors, "QRTXParallelResistors">;
+using ParallelResistorsTest = goal_test::CaseTest<QRTXParallelResistors, "QRTXParallelResistors">;
 
 // Where the cases find the goal selector (0 Rr, 1 R1, 2 R2) and the rows, and how a person ends
 // the editing. The edit of any field recomputes the goal.
@@ -21,8 +19,6 @@ const goal_test::Layout<QRTXParallelResistors> kLayout{
          {&QRTXParallelResistors::textEditR2, &QRTXParallelResistors::segmentR2, &QRTXParallelResistors::labelR2Mult},
          {&QRTXParallelResistors::textEditRr, &QRTXParallelResistors::segmentRr, &QRTXParallelResistors::labelRrMult}},
     .retypeOrder = {0, 1, 2}};
-
-class ParallelResistorsTest : public ParallelResistors, public ::testing::WithParamInterface<goal_test::Case> {};
 
 TEST_P(ParallelResistorsTest, ComputesShowsAndReports) { goal_test::check(*screen, kLayout, GetParam()); }
 

@@ -7,10 +7,8 @@
 
 namespace {
 
-class PowerCalc : public passive_test::ScreenTest<QRTXPowerCalc> {
-protected:
-    PowerCalc() : ScreenTest("QRTXPowerCalc") {}
-};
+using PowerCalc = goal_test::SceneTest<QRTXPowerCalc, "QRTXPowerCalc">;
+using PowerCalcTest = goal_test::CaseTest<QRTXPowerCalc, "QRTXPowerCalc">;
 
 // Where the cases find the goal selector (0 P, 1 V, 2 I) and the rows, and how a person ends
 // the editing.
@@ -22,8 +20,6 @@ const goal_test::Layout<QRTXPowerCalc> kLayout{
     .retypeOrder = {2, 1, 0},
     .result = &QRTXPowerCalc::labelZ,
     .silent = true};
-
-class PowerCalcTest : public PowerCalc, public ::testing::WithParamInterface<goal_test::Case> {};
 
 TEST_P(PowerCalcTest, ComputesAndShowsSilently) { goal_test::check(*screen, kLayout, GetParam()); }
 

@@ -7,10 +7,8 @@
 
 namespace {
 
-class ReactiveC : public passive_test::ScreenTest<QRTXReactiveC> {
-protected:
-    ReactiveC() : ScreenTest("QRTXReactiveC") {}
-};
+using ReactiveC = goal_test::SceneTest<QRTXReactiveC, "QRTXReactiveC">;
+using ReactiveCTest = goal_test::CaseTest<QRTXReactiveC, "QRTXReactiveC">;
 
 // Where the cases find the goal selector (0 f, 1 C, 2 Xc) and the rows, and how a person ends
 // the editing.
@@ -20,8 +18,6 @@ const goal_test::Layout<QRTXReactiveC> kLayout{
              {&QRTXReactiveC::textEditCapacity, &QRTXReactiveC::selectorCapacity, &QRTXReactiveC::labelCapacMult},
              {&QRTXReactiveC::texEditXC, &QRTXReactiveC::selectorXC, &QRTXReactiveC::labelXcMult}},
     .retypeOrder = {1, 0, 2}};
-
-class ReactiveCTest : public ReactiveC, public ::testing::WithParamInterface<goal_test::Case> {};
 
 TEST_P(ReactiveCTest, ComputesShowsAndReports) { goal_test::check(*screen, kLayout, GetParam()); }
 

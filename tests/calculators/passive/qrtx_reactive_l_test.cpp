@@ -7,10 +7,8 @@
 
 namespace {
 
-class ReactiveL : public passive_test::ScreenTest<QRTXReactiveL> {
-protected:
-    ReactiveL() : ScreenTest("QRTXReactiveL") {}
-};
+using ReactiveL = goal_test::SceneTest<QRTXReactiveL, "QRTXReactiveL">;
+using ReactiveLTest = goal_test::CaseTest<QRTXReactiveL, "QRTXReactiveL">;
 
 // Where the cases find the goal selector (0 f, 1 L, 2 XL) and the rows, and how a person ends
 // the editing.
@@ -20,8 +18,6 @@ const goal_test::Layout<QRTXReactiveL> kLayout{
              {&QRTXReactiveL::textEditInductiv, &QRTXReactiveL::selectorIductiv, &QRTXReactiveL::labelInductivMult},
              {&QRTXReactiveL::textEditXL, &QRTXReactiveL::selectorXL, &QRTXReactiveL::labelXlMult}},
     .retypeOrder = {0, 1, 2}};
-
-class ReactiveLTest : public ReactiveL, public ::testing::WithParamInterface<goal_test::Case> {};
 
 TEST_P(ReactiveLTest, ComputesShowsAndReports) { goal_test::check(*screen, kLayout, GetParam()); }
 
