@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "mcu/device_codes.h"
 #include "mcu/device_record.h"
@@ -50,54 +52,56 @@ std::set<std::string> corrected(const std::vector<mcu_catalog::OverlayRow>& rows
 
 Value recordOf(const Value& root, const std::string& family, const std::string& name) { return root[family][name]; }
 
+// A catalog holds one record per installed definition, each under the definition's name;
+// `sizes` compares a record's memory sizes, but for the keys the overlay corrects.
+template <class Record, class Definition, class SizeChecks>
+void expectOneRecordPerDefinition(const char* plist, bool pic, const std::vector<Definition>& definitions,
+                                  SizeChecks sizes) {
+    const Value root = catalog(plist);
+    const auto rows = overlay(pic);
+    std::size_t records = 0;
+    for (const auto& [family, familyRecords] : *root.asDictionary()) records += familyRecords.count();
+    EXPECT_EQ(records, definitions.size());
+    for (const auto& d : definitions) {
+        SCOPED_TRACE(d.name);
+        const Record r(recordOf(root, d.family, d.name));
+        ASSERT_EQ(r.name(), d.name);
+        sizes(r, d, corrected(rows, pic, d.name));
+    }
+}
+
 TEST(McuCatalogData, MemorySizesMatchTheInstalledDefinitions) {
     const mcu_catalog::Folders folders;
     if (!mcu_catalog::definitionsInstalled(folders)) GTEST_SKIP() << "gputils, avr-libc and gcc-avr are not installed";
-    const Value pic = catalog("PIC8bit.plist");
-    const auto picRows = overlay(true);
-    const auto picDevices = mcu_catalog::readPicDefinitions(folders);
-    std::size_t picRecords = 0;
-    for (const auto& [family, records] : *pic.asDictionary()) picRecords += records.count();
-    EXPECT_EQ(picRecords, picDevices.size());
-    for (const auto& d : picDevices) {
-        SCOPED_TRACE(d.name);
-        const mcu::PicDeviceRecord r(recordOf(pic, d.family, d.name));
-        ASSERT_EQ(r.name(), d.name);
-        const auto fixed = corrected(picRows, true, d.name);
-        if (!fixed.contains("A0")) {
-            EXPECT_DOUBLE_EQ(r.real("A0"), d.programWords / 1024.0);
-        }
-        if (!fixed.contains("A2")) {
-            EXPECT_DOUBLE_EQ(r.real("A2"), mcu_catalog::picProgramKilobytes(d));
-        }
-        if (!fixed.contains("A5")) {
-            EXPECT_EQ(r.integer("A5"), d.ramBytes);
-        }
-        if (!fixed.contains("A3")) {
-            EXPECT_EQ(r.integer("A3"), d.eepromBytes);
-        }
-    }
-    const Value avr = catalog("AVR8.plist");
-    const auto avrRows = overlay(false);
-    const auto avrDevices = mcu_catalog::readAvrDefinitions(folders);
-    std::size_t avrRecords = 0;
-    for (const auto& [family, records] : *avr.asDictionary()) avrRecords += records.count();
-    EXPECT_EQ(avrRecords, avrDevices.size());
-    for (const auto& d : avrDevices) {
-        SCOPED_TRACE(d.name);
-        const mcu::AvrDeviceRecord r(recordOf(avr, d.family, d.name));
-        ASSERT_EQ(r.name(), d.name);
-        const auto fixed = corrected(avrRows, false, d.name);
-        if (!fixed.contains("B1")) {
-            EXPECT_DOUBLE_EQ(r.real("B1") * 1024, static_cast<double>(d.flashBytes));
-        }
-        if (!fixed.contains("B26")) {
-            EXPECT_DOUBLE_EQ(r.real("B26") * 1024, static_cast<double>(d.sramBytes));
-        }
-        if (!fixed.contains("B31")) {
-            EXPECT_EQ(r.integer("B31"), d.eepromBytes);
-        }
-    }
+    expectOneRecordPerDefinition<mcu::PicDeviceRecord>(
+        "PIC8bit.plist", true, mcu_catalog::readPicDefinitions(folders),
+        [](const mcu::PicDeviceRecord& r, const auto& d, const std::set<std::string>& fixed) {
+            if (!fixed.contains("A0")) {
+                EXPECT_DOUBLE_EQ(r.real("A0"), d.programWords / 1024.0);
+            }
+            if (!fixed.contains("A2")) {
+                EXPECT_DOUBLE_EQ(r.real("A2"), mcu_catalog::picProgramKilobytes(d));
+            }
+            if (!fixed.contains("A5")) {
+                EXPECT_EQ(r.integer("A5"), d.ramBytes);
+            }
+            if (!fixed.contains("A3")) {
+                EXPECT_EQ(r.integer("A3"), d.eepromBytes);
+            }
+        });
+    expectOneRecordPerDefinition<mcu::AvrDeviceRecord>(
+        "AVR8.plist", false, mcu_catalog::readAvrDefinitions(folders),
+        [](const mcu::AvrDeviceRecord& r, const auto& d, const std::set<std::string>& fixed) {
+            if (!fixed.contains("B1")) {
+                EXPECT_DOUBLE_EQ(r.real("B1") * 1024, static_cast<double>(d.flashBytes));
+            }
+            if (!fixed.contains("B26")) {
+                EXPECT_DOUBLE_EQ(r.real("B26") * 1024, static_cast<double>(d.sramBytes));
+            }
+            if (!fixed.contains("B31")) {
+                EXPECT_EQ(r.integer("B31"), d.eepromBytes);
+            }
+        });
 }
 
 TEST(McuCatalogData, DerivationRulesGiveTheDatasheetValues) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/uikit/device.h"
+#include "platform/uikit/image_view.h"
+#include "platform/uikit/label.h"
+#include "platform/uikit/view_controller.h"
 #include "semiconductors/qrtx_bipolar_details.h"
 #include "semiconductors/qrtx_igbt_details.h"
 #include "semiconductors/qrtx_mosfets_details.h"
@@ -44,85 +46,20 @@ struct Case {
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 std::string caseName(const ::testing::TestParamInfo<Case>& param) { return param.param.name; }
 
-// What an outlet shows: a label's text, an image view's picture name.
-template <class Screen>
-struct Outlets {
-    std::map<std::string, uikit::Outlet<uikit::Label> Screen::*> labels;
-    std::map<std::string, uikit::Outlet<uikit::ImageView> Screen::*> pictures;
-
-    std::string shown(Screen& screen, const std::string& outlet) const {
-        if (const auto label = labels.find(outlet); label != labels.end()) return (screen.*(label->second))->text();
-        if (const auto picture = pictures.find(outlet); picture != pictures.end()) {
-            return pictureName(screen.*(picture->second));
-        }
-        ADD_FAILURE() << "no outlet " << outlet;
-        return "";
-    }
-};
-
-const Outlets<QRTXIGBTDetails> kIgbtOutlets{
-    {{"labelPackage", &QRTXIGBTDetails::labelPackage},
-     {"labelVces", &QRTXIGBTDetails::labelVces},
-     {"labelVges", &QRTXIGBTDetails::labelVges},
-     {"labelVcesat", &QRTXIGBTDetails::labelVcesat},
-     {"labelPc", &QRTXIGBTDetails::labelPc},
-     {"labelVcgs", &QRTXIGBTDetails::labelVcgs},
-     {"labelIc", &QRTXIGBTDetails::labelIc},
-     {"labelTj", &QRTXIGBTDetails::labelTj},
-     {"labelton", &QRTXIGBTDetails::labelton},
-     {"labeltoff", &QRTXIGBTDetails::labeltoff},
-     {"labelfreq", &QRTXIGBTDetails::labelfreq},
-     {"labelCies", &QRTXIGBTDetails::labelCies},
-     {"labelApp", &QRTXIGBTDetails::labelApp},
-     {"labelChannel", &QRTXIGBTDetails::labelChannel},
-     {"labelManuf", &QRTXIGBTDetails::labelManuf}},
-    {{"imageScheme", &QRTXIGBTDetails::imageScheme}, {"imagePackage", &QRTXIGBTDetails::imagePackage}}};
-
-const Outlets<QRTXBipolarDetails> kBipolarOutlets{
-    {{"labelPackage", &QRTXBipolarDetails::labelPackage},
-     {"labelMaterial", &QRTXBipolarDetails::labelMaterial},
-     {"labelManuf", &QRTXBipolarDetails::labelManuf},
-     {"labelPc", &QRTXBipolarDetails::labelPc},
-     {"labelVceo", &QRTXBipolarDetails::labelVceo},
-     {"labelVcbo", &QRTXBipolarDetails::labelVcbo},
-     {"labelVebo", &QRTXBipolarDetails::labelVebo},
-     {"labelIc", &QRTXBipolarDetails::labelIc},
-     {"LabelTj", &QRTXBipolarDetails::LabelTj},
-     {"labelCies", &QRTXBipolarDetails::labelCies},
-     {"labelfreq", &QRTXBipolarDetails::labelfreq},
-     {"labelhFEmin", &QRTXBipolarDetails::labelhFEmin},
-     {"labelhFEmax", &QRTXBipolarDetails::labelhFEmax},
-     {"labelEmitter", &QRTXBipolarDetails::labelEmitter},
-     {"labelBase", &QRTXBipolarDetails::labelBase},
-     {"labelCollector", &QRTXBipolarDetails::labelCollector},
-     {"labelApp", &QRTXBipolarDetails::labelApp}},
-    {{"imagePackage", &QRTXBipolarDetails::imagePackage}, {"imageStruct", &QRTXBipolarDetails::imageStruct}}};
-
-const Outlets<QRTXMOSFETsDetails> kMosfetOutlets{
-    {{"labelStruct", &QRTXMOSFETsDetails::labelStruct},
-     {"labelManuf", &QRTXMOSFETsDetails::labelManuf},
-     {"labelPd", &QRTXMOSFETsDetails::labelPd},
-     {"labelVdss", &QRTXMOSFETsDetails::labelVdss},
-     {"labelVdg", &QRTXMOSFETsDetails::labelVdg},
-     {"labelVgss", &QRTXMOSFETsDetails::labelVgss},
-     {"labelId", &QRTXMOSFETsDetails::labelId},
-     {"labelTj", &QRTXMOSFETsDetails::labelTj},
-     {"labelApp", &QRTXMOSFETsDetails::labelApp},
-     {"labelCi", &QRTXMOSFETsDetails::labelCi},
-     {"labelRds", &QRTXMOSFETsDetails::labelRds},
-     {"labelTr", &QRTXMOSFETsDetails::labelTr},
-     {"labelTf", &QRTXMOSFETsDetails::labelTf},
-     {"labelPackage", &QRTXMOSFETsDetails::labelPackage},
-     {"labelGate", &QRTXMOSFETsDetails::labelGate},
-     {"labelDrain", &QRTXMOSFETsDetails::labelDrain},
-     {"labelSource", &QRTXMOSFETsDetails::labelSource}},
-    {{"imageStruct", &QRTXMOSFETsDetails::imageStruct}, {"imagePackage", &QRTXMOSFETsDetails::imagePackage}}};
+// What the screen's outlet of that name shows: a label's text, an image view's picture name.
+std::string shown(const uikit::ViewController& screen, const std::string& outlet) {
+    const std::shared_ptr<uikit::Responder> object = screen.outletObject(outlet);
+    if (const auto label = std::dynamic_pointer_cast<uikit::Label>(object)) return label->text();
+    if (const auto picture = std::dynamic_pointer_cast<uikit::ImageView>(object)) return pictureName(picture);
+    ADD_FAILURE() << "no label or image view in the outlet " << outlet;
+    return "";
+}
 
 class IGBTDetails : public ::testing::TestWithParam<Case> {};
 
 TEST_P(IGBTDetails, ShowsTheRecord) {
     auto screen = details<QRTXIGBTDetails>("QRTXIGBTDetails", Family::IGBT, GetParam().record);
-    EXPECT_EQ(kIgbtOutlets.shown(*screen, GetParam().outlet), GetParam().shown);
+    EXPECT_EQ(shown(*screen, GetParam().outlet), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,7 +112,7 @@ class BipolarDetails : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BipolarDetails, ShowsTheRecord) {
     auto screen = details<QRTXBipolarDetails>("QRTXBipolarDetails", Family::Bipolar, GetParam().record);
-    EXPECT_EQ(kBipolarOutlets.shown(*screen, GetParam().outlet), GetParam().shown);
+    EXPECT_EQ(shown(*screen, GetParam().outlet), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +160,7 @@ class MOSFETDetails : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MOSFETDetails, ShowsTheRecord) {
     auto screen = details<QRTXMOSFETsDetails>("QRTXMOSFETsDetails", Family::MOSFET, GetParam().record);
-    EXPECT_EQ(kMosfetOutlets.shown(*screen, GetParam().outlet), GetParam().shown);
+    EXPECT_EQ(shown(*screen, GetParam().outlet), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

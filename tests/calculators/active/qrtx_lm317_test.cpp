@@ -16,16 +16,25 @@ using passive_test::put;
 using passive_test::Shown;
 using passive_test::Typed;
 
-struct RegulatorCase {
-    const char* name;
+// What the user types, with the goal picked first.
+struct Given {
     int64_t goal;
     std::string vin, vout;
     Typed r1, r2;
-    // What the screen shows afterwards.
-    std::string shownVin, shownVout;
-    Shown shownR1, shownR2;
+};
+
+// What the screen shows afterwards.
+struct Expected {
+    std::string vin, vout;
+    Shown r1, r2;
     bool voutRed;
     std::vector<std::string> alerts;
+};
+
+struct RegulatorCase {
+    const char* name;
+    Given given;
+    Expected expected;
     friend void PrintTo(const RegulatorCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -51,200 +60,73 @@ protected:
 class RegulatorCases : public Regulator, public ::testing::WithParamInterface<RegulatorCase> {};
 
 TEST_P(RegulatorCases, ComputesShowsAndReports) {
-    const RegulatorCase& c = GetParam();
-    selectGoal(c.goal);
-    typeAll(c.vin, c.vout, c.r1, c.r2);
-    enter(*screen->textEditVin, c.vin);
-    EXPECT_EQ(screen->textEditVin->text(), c.shownVin);
-    EXPECT_EQ(screen->textEdiVout->text(), c.shownVout);
-    EXPECT_EQ(shownR1(), c.shownR1);
-    EXPECT_EQ(shownR2(), c.shownR2);
-    EXPECT_EQ(voutRed(), c.voutRed);
-    EXPECT_EQ(parameterAlerts(), c.alerts);
+    const Given& given = GetParam().given;
+    const Expected& expected = GetParam().expected;
+    selectGoal(given.goal);
+    typeAll(given.vin, given.vout, given.r1, given.r2);
+    enter(*screen->textEditVin, given.vin);
+    EXPECT_EQ(screen->textEditVin->text(), expected.vin);
+    EXPECT_EQ(screen->textEdiVout->text(), expected.vout);
+    EXPECT_EQ(shownR1(), expected.r1);
+    EXPECT_EQ(shownR2(), expected.r2);
+    EXPECT_EQ(voutRed(), expected.voutRed);
+    EXPECT_EQ(parameterAlerts(), expected.alerts);
 }
 
 const std::string kR1Zero = "R1 can't be ZERO!", kR2Zero = "R2 can't be ZERO!";
 const std::string kVoutFloor = "Vout can't be less than 1.25V!", kVoutCeiling = "Vout must be less than Vin - 1.5V";
+const std::string kVinFloor = "Vin can't be less than 2V!", kVinCeiling = "Vin can't be more than 30V!";
+const std::string kVoutAlwaysAboveFloor = "In this configuration Vout is always not less than 1.25V!";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegulatorCases,
-    ::testing::Values(
-        RegulatorCase{
-            "Vout5", 0, "12", "", {"240", 0}, {"720", 0}, "12", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {}},
-        RegulatorCase{"VoutHeldUnderVin",
-                      0,
-                      "5",
-                      "",
-                      {"240", 0},
-                      {"1", 1},
-                      "5",
-                      "3.75",
-                      {"240", 0, "Ω"},
-                      {"1", 1, "kΩ"},
-                      true,
-                      {}},
-        RegulatorCase{"VinLowEndsAtTheFloor",
-                      0,
-                      "2.2",
-                      "",
-                      {"240", 0},
-                      {"720", 0},
-                      "2.2",
-                      "1.25",
-                      {"240", 0, "Ω"},
-                      {"720", 0, "Ω"},
-                      true,
-                      {"In this configuration Vout is always not less than 1.25V!"}},
-        RegulatorCase{
-            "Vin30Stays", 0, "30", "", {"240", 0}, {"720", 0}, "30", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {}},
-        RegulatorCase{"Vin31",
-                      0,
-                      "31",
-                      "",
-                      {"240", 0},
-                      {"720", 0},
-                      "30",
-                      "5",
-                      {"240", 0, "Ω"},
-                      {"720", 0, "Ω"},
-                      false,
-                      {"Vin can't be more than 30V!"}},
-        RegulatorCase{"Vin1",
-                      0,
-                      "1",
-                      "",
-                      {"240", 0},
-                      {"720", 0},
-                      "2",
-                      "1.25",
-                      {"240", 0, "Ω"},
-                      {"720", 0, "Ω"},
-                      true,
-                      {"Vin can't be less than 2V!", "In this configuration Vout is always not less than 1.25V!"}},
-        RegulatorCase{"ZeroResistors",
-                      0,
-                      "12",
-                      "",
-                      {"0", 1},
-                      {"", 0},
-                      "12",
-                      "2.5",
-                      {"0.001", 0, "Ω"},
-                      {"0.001", 0, "Ω"},
-                      false,
-                      {kR1Zero, kR2Zero}},
-        RegulatorCase{"MegaohmShownInKilo",
-                      0,
-                      "12",
-                      "",
-                      {"2200000", 0},
-                      {"1500", 1},
-                      "12",
-                      "2.102",
-                      {"2200", 1, "kΩ"},
-                      {"1500", 1, "kΩ"},
-                      false,
-                      {}},
-        RegulatorCase{
-            "R1FromVout", 1, "12", "5", {"", 0}, {"720", 0}, "12", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {}},
-        RegulatorCase{"R1VoutBelowFloor",
-                      1,
-                      "12",
-                      "1",
-                      {"", 0},
-                      {"1", 1},
-                      "12",
-                      "1.251",
-                      {"1250", 1, "kΩ"},
-                      {"1", 1, "kΩ"},
-                      false,
-                      {kVoutFloor}},
-        RegulatorCase{"R1VoutAtCeiling",
-                      1,
-                      "10",
-                      "9",
-                      {"", 0},
-                      {"1", 1},
-                      "10",
-                      "8.5",
-                      {"172.414", 0, "Ω"},
-                      {"1", 1, "kΩ"},
-                      false,
-                      {kVoutCeiling}},
-        RegulatorCase{"R2VoutAtCeilingSilently",
-                      2,
-                      "10",
-                      "9",
-                      {"1", 1},
-                      {"", 0},
-                      "10",
-                      "8.5",
-                      {"1", 1, "kΩ"},
-                      {"5.8", 1, "kΩ"},
-                      false,
-                      {}},
-        RegulatorCase{"R2ZeroR1",
-                      2,
-                      "12",
-                      "5",
-                      {"0", 0},
-                      {"", 0},
-                      "12",
-                      "5",
-                      {"0.001", 0, "Ω"},
-                      {"0.003", 0, "Ω"},
-                      false,
-                      {kR1Zero}},
-        // No output fits an input under 2.751 V: the floor holds and the resistor stays finite.
-        RegulatorCase{"R1NoOutputFits",
-                      1,
-                      "2.5",
-                      "2",
-                      {"", 0},
-                      {"1", 1},
-                      "2.5",
-                      "1.251",
-                      {"1250", 1, "kΩ"},
-                      {"1", 1, "kΩ"},
-                      false,
-                      {kVoutCeiling}},
-        RegulatorCase{"R2NoOutputFits",
-                      2,
-                      "2.5",
-                      "2",
-                      {"1", 1},
-                      {"", 0},
-                      "2.5",
-                      "1.251",
-                      {"1", 1, "kΩ"},
-                      {"0.8", 0, "Ω"},
-                      false,
-                      {kVoutCeiling}},
-        RegulatorCase{"R1Vin275",
-                      1,
-                      "2.75",
-                      "5",
-                      {"", 0},
-                      {"1", 1},
-                      "2.75",
-                      "1.251",
-                      {"1250", 1, "kΩ"},
-                      {"1", 1, "kΩ"},
-                      false,
-                      {kVoutCeiling}},
-        RegulatorCase{"R1BothVoutLimits",
-                      1,
-                      "2",
-                      "0.5",
-                      {"", 0},
-                      {"1", 1},
-                      "2",
-                      "1.251",
-                      {"1250", 1, "kΩ"},
-                      {"1", 1, "kΩ"},
-                      false,
-                      {kVoutFloor, kVoutCeiling}}),
-    [](const auto& p) { return std::string(p.param.name); });
+const RegulatorCase kCases[] = {
+    {"Vout5", {0, "12", "", {"240", 0}, {"720", 0}}, {"12", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {}}},
+    {"VoutHeldUnderVin", {0, "5", "", {"240", 0}, {"1", 1}}, {"5", "3.75", {"240", 0, "Ω"}, {"1", 1, "kΩ"}, true, {}}},
+    {"VinLowEndsAtTheFloor",
+     {0, "2.2", "", {"240", 0}, {"720", 0}},
+     {"2.2", "1.25", {"240", 0, "Ω"}, {"720", 0, "Ω"}, true, {kVoutAlwaysAboveFloor}}},
+    {"Vin30Stays", {0, "30", "", {"240", 0}, {"720", 0}}, {"30", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {}}},
+    {"Vin31",
+     {0, "31", "", {"240", 0}, {"720", 0}},
+     {"30", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {kVinCeiling}}},
+    {"Vin1",
+     {0, "1", "", {"240", 0}, {"720", 0}},
+     {"2", "1.25", {"240", 0, "Ω"}, {"720", 0, "Ω"}, true, {kVinFloor, kVoutAlwaysAboveFloor}}},
+    {"ZeroResistors",
+     {0, "12", "", {"0", 1}, {"", 0}},
+     {"12", "2.5", {"0.001", 0, "Ω"}, {"0.001", 0, "Ω"}, false, {kR1Zero, kR2Zero}}},
+    {"MegaohmShownInKilo",
+     {0, "12", "", {"2200000", 0}, {"1500", 1}},
+     {"12", "2.102", {"2200", 1, "kΩ"}, {"1500", 1, "kΩ"}, false, {}}},
+    {"R1FromVout", {1, "12", "5", {"", 0}, {"720", 0}}, {"12", "5", {"240", 0, "Ω"}, {"720", 0, "Ω"}, false, {}}},
+    {"R1VoutBelowFloor",
+     {1, "12", "1", {"", 0}, {"1", 1}},
+     {"12", "1.251", {"1250", 1, "kΩ"}, {"1", 1, "kΩ"}, false, {kVoutFloor}}},
+    {"R1VoutAtCeiling",
+     {1, "10", "9", {"", 0}, {"1", 1}},
+     {"10", "8.5", {"172.414", 0, "Ω"}, {"1", 1, "kΩ"}, false, {kVoutCeiling}}},
+    {"R2VoutAtCeilingSilently",
+     {2, "10", "9", {"1", 1}, {"", 0}},
+     {"10", "8.5", {"1", 1, "kΩ"}, {"5.8", 1, "kΩ"}, false, {}}},
+    {"R2ZeroR1",
+     {2, "12", "5", {"0", 0}, {"", 0}},
+     {"12", "5", {"0.001", 0, "Ω"}, {"0.003", 0, "Ω"}, false, {kR1Zero}}},
+    // No output fits an input under 2.751 V: the floor holds and the resistor stays finite.
+    {"R1NoOutputFits",
+     {1, "2.5", "2", {"", 0}, {"1", 1}},
+     {"2.5", "1.251", {"1250", 1, "kΩ"}, {"1", 1, "kΩ"}, false, {kVoutCeiling}}},
+    {"R2NoOutputFits",
+     {2, "2.5", "2", {"1", 1}, {"", 0}},
+     {"2.5", "1.251", {"1", 1, "kΩ"}, {"0.8", 0, "Ω"}, false, {kVoutCeiling}}},
+    {"R1Vin275",
+     {1, "2.75", "5", {"", 0}, {"1", 1}},
+     {"2.75", "1.251", {"1250", 1, "kΩ"}, {"1", 1, "kΩ"}, false, {kVoutCeiling}}},
+    {"R1BothVoutLimits",
+     {1, "2", "0.5", {"", 0}, {"1", 1}},
+     {"2", "1.251", {"1250", 1, "kΩ"}, {"1", 1, "kΩ"}, false, {kVoutFloor, kVoutCeiling}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegulatorCases, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Regulator, RatioLabelAndSliderFollowTheDivider) {
     typeAll("12", "", {"240", 0}, {"720", 0});

@@ -19,6 +19,9 @@ using passive_test::Typed;
 
 const std::string kRange = "Result is out of right range (1kΩ ÷ 10MΩ) for this configuration!";
 const std::string kBelowHalf = "Duty Cycle can't be lower than 50.1% in this configuration!";
+const std::string kFrequencyCeiling = "Frequerency (f) can't be greater than 500 kHz";
+const std::string kFrequencyFloor = "Frequerency (f) can't be lower than 0.1 Hz";
+const std::string kC1Ceiling = "C1 can't be greater than 470µF";
 
 class Astable : public passive_test::ScreenTest<QRTXNE555_1> {
 protected:
@@ -102,12 +105,14 @@ TEST_F(Astable, ForwardSetsTheSlider) {
     EXPECT_NEAR(screen->sliderDutyCycle->value(), 0.66667, 1e-6);
 }
 
+// R1 and R2 are shown in kΩ, the first segment of their multipliers, in every case.
 struct ReverseCase {
     const char* name;
     bool diode;
     double slider;
     Typed f, c1;
-    Shown shownR1, shownR2, shownF;
+    std::string shownR1InKiloohms, shownR2InKiloohms;
+    Shown shownF;
     bool red;
     std::vector<std::string> alerts;
     friend void PrintTo(const ReverseCase& c, std::ostream* out) { *out << c.name; }
@@ -123,107 +128,46 @@ TEST_P(AstableReverse, ResistorsFromFrequencyAndTheSlider) {
     passive_test::type(*screen->textEditC1, *screen->segmentC1, c.c1);
     clearAlerts();
     enter(*screen->textEditFreq, c.f.text);
-    EXPECT_EQ(shownR1(), c.shownR1);
-    EXPECT_EQ(shownR2(), c.shownR2);
+    EXPECT_EQ(shownR1(), (Shown{c.shownR1InKiloohms, 0, "kΩ"}));
+    EXPECT_EQ(shownR2(), (Shown{c.shownR2InKiloohms, 0, "kΩ"}));
     EXPECT_EQ(shownF(), c.shownF);
     EXPECT_EQ(resistorsRed(), c.red);
     EXPECT_EQ(parameterAlerts(), c.alerts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AstableReverse,
-    ::testing::Values(ReverseCase{"HalfWithDiode",
-                                  true,
-                                  0.5,
-                                  {"1", 1},
-                                  {"100", 1},
-                                  {"7.143", 0, "kΩ"},
-                                  {"7.143", 0, "kΩ"},
-                                  {"1", 1, "kHz"},
-                                  false,
-                                  {}},
-                      ReverseCase{"ThreeQuartersNoDiode",
-                                  false,
-                                  0.75,
-                                  {"1", 1},
-                                  {"100", 1},
-                                  {"7.143", 0, "kΩ"},
-                                  {"3.571", 0, "kΩ"},
-                                  {"1", 1, "kHz"},
-                                  false,
-                                  {}},
-                      ReverseCase{"FiveHundredKilohertzPasses",
-                                  true,
-                                  0.5,
-                                  {"500", 1},
-                                  {"1", 1},
-                                  {"1.429", 0, "kΩ"},
-                                  {"1.429", 0, "kΩ"},
-                                  {"500", 1, "kHz"},
-                                  false,
-                                  {}},
-                      ReverseCase{"SixHundredKilohertz",
-                                  true,
-                                  0.5,
-                                  {"600", 1},
-                                  {"1", 1},
-                                  {"1.429", 0, "kΩ"},
-                                  {"1.429", 0, "kΩ"},
-                                  {"500", 1, "kHz"},
-                                  false,
-                                  {"Frequerency (f) can't be greater than 500 kHz"}},
-                      ReverseCase{"TooSlow",
-                                  true,
-                                  0.5,
-                                  {"0.05", 0},
-                                  {"100", 2},
-                                  {"71.429", 0, "kΩ"},
-                                  {"71.429", 0, "kΩ"},
-                                  {"0.1", 0, "Hz"},
-                                  false,
-                                  {"Frequerency (f) can't be lower than 0.1 Hz"}},
-                      ReverseCase{"OneMillifarad",
-                                  true,
-                                  0.5,
-                                  {"1", 0},
-                                  {"1000", 2},
-                                  {"1.52", 0, "kΩ"},
-                                  {"1.52", 0, "kΩ"},
-                                  {"1", 0, "Hz"},
-                                  false,
-                                  {"C1 can't be greater than 470µF"}},
-                      ReverseCase{"SliderBelowHalfNoDiode",
-                                  false,
-                                  0.3,
-                                  {"1", 1},
-                                  {"10", 1},
-                                  {"0.286", 0, "kΩ"},
-                                  {"71.286", 0, "kΩ"},
-                                  {"1", 1, "kHz"},
-                                  true,
-                                  {kBelowHalf, kRange}},
-                      // With the diode a duty cycle of exactly 0 stands for the smallest one: finite, red.
-                      ReverseCase{"SliderAtZeroWithDiode",
-                                  true,
-                                  0,
-                                  {"1", 1},
-                                  {"10", 1},
-                                  {"0.143", 0, "kΩ"},
-                                  {"142.714", 0, "kΩ"},
-                                  {"1", 1, "kHz"},
-                                  true,
-                                  {kRange}},
-                      ReverseCase{"SliderAtOneWithDiode",
-                                  true,
-                                  1,
-                                  {"1", 1},
-                                  {"10", 1},
-                                  {"142.857", 0, "kΩ"},
-                                  {"0", 0, "kΩ"},
-                                  {"1", 1, "kHz"},
-                                  true,
-                                  {kRange}}),
-    [](const auto& p) { return std::string(p.param.name); });
+const ReverseCase kReverseCases[] = {
+    {"HalfWithDiode", true, 0.5, {"1", 1}, {"100", 1}, "7.143", "7.143", {"1", 1, "kHz"}, false, {}},
+    {"ThreeQuartersNoDiode", false, 0.75, {"1", 1}, {"100", 1}, "7.143", "3.571", {"1", 1, "kHz"}, false, {}},
+    {"FiveHundredKilohertzPasses", true, 0.5, {"500", 1}, {"1", 1}, "1.429", "1.429", {"500", 1, "kHz"}, false, {}},
+    {"SixHundredKilohertz",
+     true,
+     0.5,
+     {"600", 1},
+     {"1", 1},
+     "1.429",
+     "1.429",
+     {"500", 1, "kHz"},
+     false,
+     {kFrequencyCeiling}},
+    {"TooSlow", true, 0.5, {"0.05", 0}, {"100", 2}, "71.429", "71.429", {"0.1", 0, "Hz"}, false, {kFrequencyFloor}},
+    {"OneMillifarad", true, 0.5, {"1", 0}, {"1000", 2}, "1.52", "1.52", {"1", 0, "Hz"}, false, {kC1Ceiling}},
+    {"SliderBelowHalfNoDiode",
+     false,
+     0.3,
+     {"1", 1},
+     {"10", 1},
+     "0.286",
+     "71.286",
+     {"1", 1, "kHz"},
+     true,
+     {kBelowHalf, kRange}},
+    // With the diode a duty cycle of exactly 0 stands for the smallest one: finite, red.
+    {"SliderAtZeroWithDiode", true, 0, {"1", 1}, {"10", 1}, "0.143", "142.714", {"1", 1, "kHz"}, true, {kRange}},
+    {"SliderAtOneWithDiode", true, 1, {"1", 1}, {"10", 1}, "142.857", "0", {"1", 1, "kHz"}, true, {kRange}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AstableReverse, ::testing::ValuesIn(kReverseCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Astable, TypedDutyCycleBelowHalfWithoutTheDiode) {
     setDiode(false);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -48,9 +49,30 @@ struct Case {
     int64_t goal;
     passive_test::Typed typed[3];  // by row, in the screen's order
     passive_test::Shown shown[3];
-    std::string result;               // the result line's text, on screens that have one
-    std::vector<std::string> alerts;  // the parameter-error messages, oldest first
+    std::string result = {};               // the result line's text, on screens that have one
+    std::vector<std::string> alerts = {};  // the parameter-error messages, oldest first
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+};
+
+// A scene's identifier as a template argument, so that a screen's fixtures are named in one line.
+template <std::size_t N>
+struct SceneName {
+    constexpr SceneName(const char (&text)[N]) { std::copy_n(text, N, name); }
+    char name[N];
+};
+
+// The fixture of a goal screen's tests: a fresh screen of the scene for each test.
+template <class Screen, SceneName scene>
+class SceneTest : public passive_test::ScreenTest<Screen> {
+protected:
+    SceneTest() : passive_test::ScreenTest<Screen>(scene.name) {}
+};
+
+// The same for each case of the screen's table.
+template <class Screen, SceneName scene>
+class CaseTest : public passive_test::ScreenTest<Screen, ::testing::TestWithParam<Case>> {
+protected:
+    CaseTest() : passive_test::ScreenTest<Screen, ::testing::TestWithParam<Case>>(scene.name) {}
 };
 
 // Plays the case on the screen and checks every row, the result line and the alerts.

@@ -7,10 +7,8 @@
 
 namespace {
 
-class ParallelResistors : public passive_test::ScreenTest<QRTXParallelResistors> {
-protected:
-    ParallelResistors() : ScreenTest("QRTXParallelResistors") {}
-};
+using ParallelResistors = goal_test::SceneTest<QRTXParallelResistors, "QRTXParallelResistors">;
+using ParallelResistorsTest = goal_test::CaseTest<QRTXParallelResistors, "QRTXParallelResistors">;
 
 // Where the cases find the goal selector (0 Rr, 1 R1, 2 R2) and the rows, and how a person ends
 // the editing. The edit of any field recomputes the goal.
@@ -22,51 +20,43 @@ const goal_test::Layout<QRTXParallelResistors> kLayout{
          {&QRTXParallelResistors::textEditRr, &QRTXParallelResistors::segmentRr, &QRTXParallelResistors::labelRrMult}},
     .retypeOrder = {0, 1, 2}};
 
-class ParallelResistorsTest : public ParallelResistors, public ::testing::WithParamInterface<goal_test::Case> {};
-
 TEST_P(ParallelResistorsTest, ComputesShowsAndReports) { goal_test::check(*screen, kLayout, GetParam()); }
 
 const std::string kR1Zero = "R1 can't be ZERO", kR2Zero = "R2 can't be ZERO", kRrZero = "Rr can't be ZERO";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParallelResistorsTest,
-    ::testing::Values(goal_test::Case{.name = "R1Zero",
-                                      .goal = 0,
-                                      .typed = {{"0", 1}, {"1", 2}, {"", 0}},
-                                      .shown = {{"0.001", 0, "mΩ"}, {"1", 2, "kΩ"}, {"0.001", 0, "mΩ"}},
-                                      .alerts = {kR1Zero}},
-                      goal_test::Case{.name = "R1InOhmsMovesToKilo",
-                                      .goal = 0,
-                                      .typed = {{"4700", 1}, {"4.7", 2}, {"", 0}},
-                                      .shown = {{"4.7", 2, "kΩ"}, {"4.7", 2, "kΩ"}, {"2.35", 2, "kΩ"}}},
-                      goal_test::Case{.name = "EqualMilliohms",
-                                      .goal = 0,
-                                      .typed = {{"1", 0}, {"1", 0}, {"", 0}},
-                                      .shown = {{"1", 0, "mΩ"}, {"1", 0, "mΩ"}, {"0.5", 0, "mΩ"}}},
-                      goal_test::Case{.name = "GigaohmResultInMega",
-                                      .goal = 0,
-                                      .typed = {{"4000", 3}, {"4000", 3}, {"", 0}},
-                                      .shown = {{"4000", 3, "MΩ"}, {"4000", 3, "MΩ"}, {"2000", 3, "MΩ"}}},
-                      goal_test::Case{.name = "RrNotBelowR2",
-                                      .goal = 1,
-                                      .typed = {{"", 0}, {"100", 1}, {"200", 1}},
-                                      .shown = {{"9.9", 2, "kΩ"}, {"100", 1, "Ω"}, {"99", 1, "Ω"}},
-                                      .alerts = {"Rr can't be more or equal R2"}},
-                      goal_test::Case{.name = "R1FromRrAndR2",
-                                      .goal = 1,
-                                      .typed = {{"", 0}, {"2", 2}, {"1", 2}},
-                                      .shown = {{"2", 2, "kΩ"}, {"2", 2, "kΩ"}, {"1", 2, "kΩ"}}},
-                      goal_test::Case{.name = "RrNotBelowR1",
-                                      .goal = 2,
-                                      .typed = {{"1", 2}, {"", 0}, {"1", 2}},
-                                      .shown = {{"1", 2, "kΩ"}, {"99", 2, "kΩ"}, {"990", 1, "Ω"}},
-                                      .alerts = {"Rr can't be more or equal R1"}},
-                      goal_test::Case{.name = "ThreeAlertsFromOneComputation",
-                                      .goal = 1,
-                                      .typed = {{"", 0}, {"", 0}, {"", 0}},
-                                      .shown = {{"0.099", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {"0.001", 0, "mΩ"}},
-                                      .alerts = {kR2Zero, kRrZero, "Rr can't be more or equal R2"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+// Each case: its name, the goal, what is typed and what is shown by row ({} leaves a row
+// empty), then the result line and the alerts where the case has them.
+const goal_test::Case kCases[] = {
+    {"R1Zero", 0, {{"0", 1}, {"1", 2}, {}}, {{"0.001", 0, "mΩ"}, {"1", 2, "kΩ"}, {"0.001", 0, "mΩ"}}, "", {kR1Zero}},
+    {"R1InOhmsMovesToKilo", 0, {{"4700", 1}, {"4.7", 2}, {}}, {{"4.7", 2, "kΩ"}, {"4.7", 2, "kΩ"}, {"2.35", 2, "kΩ"}}},
+    {"EqualMilliohms", 0, {{"1", 0}, {"1", 0}, {}}, {{"1", 0, "mΩ"}, {"1", 0, "mΩ"}, {"0.5", 0, "mΩ"}}},
+    {"GigaohmResultInMega",
+     0,
+     {{"4000", 3}, {"4000", 3}, {}},
+     {{"4000", 3, "MΩ"}, {"4000", 3, "MΩ"}, {"2000", 3, "MΩ"}}},
+    {"RrNotBelowR2",
+     1,
+     {{}, {"100", 1}, {"200", 1}},
+     {{"9.9", 2, "kΩ"}, {"100", 1, "Ω"}, {"99", 1, "Ω"}},
+     "",
+     {"Rr can't be more or equal R2"}},
+    {"R1FromRrAndR2", 1, {{}, {"2", 2}, {"1", 2}}, {{"2", 2, "kΩ"}, {"2", 2, "kΩ"}, {"1", 2, "kΩ"}}},
+    {"RrNotBelowR1",
+     2,
+     {{"1", 2}, {}, {"1", 2}},
+     {{"1", 2, "kΩ"}, {"99", 2, "kΩ"}, {"990", 1, "Ω"}},
+     "",
+     {"Rr can't be more or equal R1"}},
+    {"ThreeAlertsFromOneComputation",
+     1,
+     {{}, {}, {}},
+     {{"0.099", 0, "mΩ"}, {"0.001", 0, "mΩ"}, {"0.001", 0, "mΩ"}},
+     "",
+     {kR2Zero, kRrZero, "Rr can't be more or equal R2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParallelResistorsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ParallelResistors, ThreeAlertsComeInOrder) {
     screen->selectorGoal->tapSegment(1);

@@ -7,10 +7,8 @@
 
 namespace {
 
-class PowerCalc : public passive_test::ScreenTest<QRTXPowerCalc> {
-protected:
-    PowerCalc() : ScreenTest("QRTXPowerCalc") {}
-};
+using PowerCalc = goal_test::SceneTest<QRTXPowerCalc, "QRTXPowerCalc">;
+using PowerCalcTest = goal_test::CaseTest<QRTXPowerCalc, "QRTXPowerCalc">;
 
 // Where the cases find the goal selector (0 P, 1 V, 2 I) and the rows, and how a person ends
 // the editing.
@@ -23,48 +21,42 @@ const goal_test::Layout<QRTXPowerCalc> kLayout{
     .result = &QRTXPowerCalc::labelZ,
     .silent = true};
 
-class PowerCalcTest : public PowerCalc, public ::testing::WithParamInterface<goal_test::Case> {};
-
 TEST_P(PowerCalcTest, ComputesAndShowsSilently) { goal_test::check(*screen, kLayout, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PowerCalcTest,
-    ::testing::Values(goal_test::Case{.name = "TwelveVoltsTwoAmps",
-                                      .goal = 0,
-                                      .typed = {{"", 0}, {"12", 1}, {"2", 2}},
-                                      .shown = {{"24", 1, "W"}, {"12", 1, "V"}, {"2", 2, "A"}},
-                                      .result = "Z = 6 Ω"},
-                      goal_test::Case{.name = "OneWattOneMilliamp",
-                                      .goal = 1,
-                                      .typed = {{"1", 1}, {"", 0}, {"1", 1}},
-                                      .shown = {{"1", 1, "W"}, {"1", 2, "kV"}, {"1", 1, "mA"}},
-                                      .result = "Z = 1 MΩ"},
-                      goal_test::Case{.name = "EmptyCurrentIsOneNanoamp",
-                                      .goal = 0,
-                                      .typed = {{"", 0}, {"12", 1}, {"", 2}},
-                                      .shown = {{"0", 0, "mW"}, {"12", 1, "V"}, {"0.001", 0, "µA"}},
-                                      .result = "Z = 12000 MΩ"},
-                      goal_test::Case{.name = "SevenDigitPower",
-                                      .goal = 1,
-                                      .typed = {{"1.234567", 2}, {"", 0}, {"1", 2}},
-                                      .shown = {{"1.235", 2, "kW"}, {"1.235", 2, "kV"}, {"1", 2, "A"}},
-                                      .result = "Z = 1.235 kΩ"},
-                      goal_test::Case{.name = "MegavoltIsTheLimit",
-                                      .goal = 2,
-                                      .typed = {{"1", 3}, {"5000", 2}, {"", 0}},
-                                      .shown = {{"1", 3, "MW"}, {"1000", 2, "kV"}, {"1", 2, "A"}},
-                                      .result = "Z = 1000 kΩ"},
-                      goal_test::Case{.name = "ZeroPowerIsOneMicrowatt",
-                                      .goal = 2,
-                                      .typed = {{"0", 1}, {"1", 1}, {"", 0}},
-                                      .shown = {{"0.001", 0, "mW"}, {"1", 1, "V"}, {"1", 0, "µA"}},
-                                      .result = "Z = 1 MΩ"},
-                      goal_test::Case{.name = "SmallestComputedCurrent",
-                                      .goal = 2,
-                                      .typed = {{"0", 0}, {"1000", 2}, {"", 0}},
-                                      .shown = {{"0.001", 0, "mW"}, {"1000", 2, "kV"}, {"0", 0, "µA"}},
-                                      .result = "Z = 1e+12 MΩ"}),
-    [](const auto& p) { return std::string(p.param.name); });
+// Each case: its name, the goal, what is typed and what is shown by row ({} leaves a row
+// empty), then the result line and the alerts where the case has them.
+const goal_test::Case kCases[] = {
+    {"TwelveVoltsTwoAmps", 0, {{}, {"12", 1}, {"2", 2}}, {{"24", 1, "W"}, {"12", 1, "V"}, {"2", 2, "A"}}, "Z = 6 Ω"},
+    {"OneWattOneMilliamp", 1, {{"1", 1}, {}, {"1", 1}}, {{"1", 1, "W"}, {"1", 2, "kV"}, {"1", 1, "mA"}}, "Z = 1 MΩ"},
+    {"EmptyCurrentIsOneNanoamp",
+     0,
+     {{}, {"12", 1}, {"", 2}},
+     {{"0", 0, "mW"}, {"12", 1, "V"}, {"0.001", 0, "µA"}},
+     "Z = 12000 MΩ"},
+    {"SevenDigitPower",
+     1,
+     {{"1.234567", 2}, {}, {"1", 2}},
+     {{"1.235", 2, "kW"}, {"1.235", 2, "kV"}, {"1", 2, "A"}},
+     "Z = 1.235 kΩ"},
+    {"MegavoltIsTheLimit",
+     2,
+     {{"1", 3}, {"5000", 2}, {}},
+     {{"1", 3, "MW"}, {"1000", 2, "kV"}, {"1", 2, "A"}},
+     "Z = 1000 kΩ"},
+    {"ZeroPowerIsOneMicrowatt",
+     2,
+     {{"0", 1}, {"1", 1}, {}},
+     {{"0.001", 0, "mW"}, {"1", 1, "V"}, {"1", 0, "µA"}},
+     "Z = 1 MΩ"},
+    {"SmallestComputedCurrent",
+     2,
+     {{"0", 0}, {"1000", 2}, {}},
+     {{"0.001", 0, "mW"}, {"1000", 2, "kV"}, {"0", 0, "µA"}},
+     "Z = 1e+12 MΩ"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerCalcTest, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PowerCalc, WrittenBackPowerIsReadNextTime) {
     screen->segmentsMain->tapSegment(1);

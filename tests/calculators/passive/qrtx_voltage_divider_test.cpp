@@ -137,13 +137,14 @@ TEST_F(VoltageDividerTest, HalfAWattIsShownInMilliwatts) {
 }
 
 // The goal-choice alerts: what each button computes, from Vi 10 V and R1 = R2 = 1 kΩ without
-// load, with Vo typed 2 V or the ratio typed 0.2.
+// load, with Vo typed 2 V or the ratio typed 0.2. A case names what differs from that circuit;
+// every row is checked, the unchanged ones too.
 struct GoalChoiceCase {
     const char* name;
-    bool fromRatio;  // "(Ratio) Select goal" instead of "(V) Select goal"
+    bool fromRatio = false;  // "(Ratio) Select goal" instead of "(V) Select goal"
     int64_t button;
-    Shown vi, vo, r1, r2;
-    std::string ratio;
+    Shown vi{"10", kVolt, "V"}, vo{"2", kVolt, "V"}, r1{"1", kKiloOhm, "kΩ"}, r2{"1", kKiloOhm, "kΩ"};
+    std::string ratio = "0.2";
     friend void PrintTo(const GoalChoiceCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -171,63 +172,21 @@ TEST_P(VoltageDividerGoalChoiceTest, ButtonComputesItsQuantity) {
     EXPECT_TRUE(passive_test::parameterAlerts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, VoltageDividerGoalChoiceTest,
-                         ::testing::Values(GoalChoiceCase{"ViFromVo",
-                                                          false,
-                                                          0,
-                                                          {"4", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"1", kKiloOhm, "kΩ"},
-                                                          {"1", kKiloOhm, "kΩ"},
-                                                          "0.5"},
-                                           GoalChoiceCase{"R1FromVo",
-                                                          false,
-                                                          1,
-                                                          {"10", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"4", kKiloOhm, "kΩ"},
-                                                          {"1", kKiloOhm, "kΩ"},
-                                                          "0.2"},
-                                           GoalChoiceCase{"R2FromVo",
-                                                          false,
-                                                          2,
-                                                          {"10", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"1", kKiloOhm, "kΩ"},
-                                                          {"250", kOhm, "Ω"},
-                                                          "0.2"},
-                                           GoalChoiceCase{"ConstantSumFromVo",
-                                                          false,
-                                                          3,
-                                                          {"10", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"1.6", kKiloOhm, "kΩ"},
-                                                          {"400", kOhm, "Ω"},
-                                                          "0.2"},
-                                           GoalChoiceCase{"ConstantSumFromRatioIsTheCancelButton",
-                                                          true,
-                                                          0,
-                                                          {"10", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"1.6", kKiloOhm, "kΩ"},
-                                                          {"400", kOhm, "Ω"},
-                                                          "0.2"},
-                                           GoalChoiceCase{"R1FromRatio",
-                                                          true,
-                                                          1,
-                                                          {"10", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"4", kKiloOhm, "kΩ"},
-                                                          {"1", kKiloOhm, "kΩ"},
-                                                          "0.2"},
-                                           GoalChoiceCase{"R2FromRatio",
-                                                          true,
-                                                          2,
-                                                          {"10", kVolt, "V"},
-                                                          {"2", kVolt, "V"},
-                                                          {"1", kKiloOhm, "kΩ"},
-                                                          {"250", kOhm, "Ω"},
-                                                          "0.2"}),
+const GoalChoiceCase kGoalChoiceCases[] = {
+    {.name = "ViFromVo", .button = 0, .vi = {"4", kVolt, "V"}, .ratio = "0.5"},
+    {.name = "R1FromVo", .button = 1, .r1 = {"4", kKiloOhm, "kΩ"}},
+    {.name = "R2FromVo", .button = 2, .r2 = {"250", kOhm, "Ω"}},
+    {.name = "ConstantSumFromVo", .button = 3, .r1 = {"1.6", kKiloOhm, "kΩ"}, .r2 = {"400", kOhm, "Ω"}},
+    {.name = "ConstantSumFromRatioIsTheCancelButton",
+     .fromRatio = true,
+     .button = 0,
+     .r1 = {"1.6", kKiloOhm, "kΩ"},
+     .r2 = {"400", kOhm, "Ω"}},
+    {.name = "R1FromRatio", .fromRatio = true, .button = 1, .r1 = {"4", kKiloOhm, "kΩ"}},
+    {.name = "R2FromRatio", .fromRatio = true, .button = 2, .r2 = {"250", kOhm, "Ω"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, VoltageDividerGoalChoiceTest, ::testing::ValuesIn(kGoalChoiceCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(VoltageDividerTest, GoalChoiceButtonsNameTheQuantities) {
