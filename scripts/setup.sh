@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev
   libplist-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation

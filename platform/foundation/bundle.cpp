@@ -18,6 +18,9 @@
 #ifndef ZELVOR_BUNDLE_DIR
 #error "ZELVOR_BUNDLE_DIR must name the resource folder"
 #endif
+#ifndef ZELVOR_GENERATED_BUNDLE_DIR
+#error "ZELVOR_GENERATED_BUNDLE_DIR must name the folder of the resources the build generates"
+#endif
 
 namespace foundation {
 
@@ -52,11 +55,14 @@ bool staysInside(std::string_view name) {
     return true;
 }
 
+std::string cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()).toStdString(); }
+
 }  // namespace
 
 struct Bundle::Impl {
     mutable std::mutex mutex;
     std::optional<std::string> path;
+    std::vector<std::string> roots;  // searched in order; the first is path
     bool tableLoaded = false;
     std::string language;
     std::map<std::string, std::string, std::less<>> table;
@@ -64,10 +70,19 @@ struct Bundle::Impl {
     const std::string& pathLocked() {
         if (!path) {
             const char* env = std::getenv("ZELVOR_BUNDLE");
-            const QString dir = env && *env ? QString::fromUtf8(env) : QStringLiteral(ZELVOR_BUNDLE_DIR);
-            path = QDir::cleanPath(QDir(dir).absolutePath()).toStdString();
+            const bool named = env && *env;
+            path = cleanFolder(named ? QString::fromUtf8(env) : QStringLiteral(ZELVOR_BUNDLE_DIR));
+            roots = {*path};
+            // A folder named in the environment holds the whole bundle (a test's own, say); the
+            // built-in one has the pages the build generates in the build tree.
+            if (!named) roots.push_back(cleanFolder(QStringLiteral(ZELVOR_GENERATED_BUNDLE_DIR)));
         }
         return *path;
+    }
+
+    const std::vector<std::string>& rootsLocked() {
+        pathLocked();
+        return roots;
     }
 
     // The default table of a language is its Localizable.strings together with every other
@@ -145,11 +160,17 @@ std::optional<std::string> Bundle::pathForResource(std::string_view name, std::s
     std::string fileName(name);
     if (!type.empty()) fileName += "." + std::string(type);
     if (!staysInside(fileName)) return std::nullopt;
-    const std::string root = bundlePath();
-    for (const char* folder : kSubfolders) {
-        const std::string candidate = joinPath(joinPath(root, folder), fileName);
-        const QFileInfo info(QString::fromStdString(candidate));
-        if (info.isFile()) return candidate;
+    std::vector<std::string> roots;
+    {
+        std::lock_guard lock(impl_->mutex);
+        roots = impl_->rootsLocked();
+    }
+    for (const std::string& root : roots) {
+        for (const char* folder : kSubfolders) {
+            const std::string candidate = joinPath(joinPath(root, folder), fileName);
+            const QFileInfo info(QString::fromStdString(candidate));
+            if (info.isFile()) return candidate;
+        }
     }
     return std::nullopt;
 }

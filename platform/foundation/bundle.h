@@ -9,7 +9,8 @@ namespace foundation {
 
 // The application's resource folder: $ZELVOR_BUNDLE when set, else the resources/ folder of
 // the source tree. Resources are found by name in its root and in images/, html/, plists/ and
-// strings/, in that order.
+// strings/, in that order; the built-in bundle then looks the same way in the folder of the
+// resources the build generates (a folder named by $ZELVOR_BUNDLE holds them itself).
 class Bundle {
 public:
     static Bundle& main();

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/uikit/detail/native_view.h"
 #include "platform/uikit/detail/text_paint.h"
 
@@ -21,6 +23,13 @@ protected:
         ViewWidget::paintContent(painter);
     }
 };
+
+// Stores a property that changes how the label looks, and has it repainted.
+template <class T>
+void restyle(Label& label, T& property, const T& value) {
+    property = value;
+    label.setNeedsDisplay();
+}
 
 }  // namespace
 
@@ -53,52 +62,31 @@ void Label::setText(const std::string& text) {
 
 const std::string& Label::text() const { return text_; }
 
-void Label::setFont(const Font& font) {
-    font_ = font;
-    setNeedsDisplay();
-}
+void Label::setFont(const Font& font) { restyle(*this, font_, font); }
 
 Font Label::font() const { return font_; }
 
-void Label::setTextColor(const Color& color) {
-    textColor_ = color;
-    setNeedsDisplay();
-}
+void Label::setTextColor(const Color& color) { restyle(*this, textColor_, color); }
 
 Color Label::textColor() const { return textColor_; }
 
-void Label::setTextAlignment(TextAlignment alignment) {
-    alignment_ = alignment;
-    setNeedsDisplay();
-}
+void Label::setTextAlignment(TextAlignment alignment) { restyle(*this, alignment_, alignment); }
 
 TextAlignment Label::textAlignment() const { return alignment_; }
 
-void Label::setNumberOfLines(int lines) {
-    lines_ = lines < 0 ? 0 : lines;
-    setNeedsDisplay();
-}
+void Label::setNumberOfLines(int lines) { restyle(*this, lines_, std::max(lines, 0)); }
 
 int Label::numberOfLines() const { return lines_; }
 
-void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
-    adjusts_ = adjusts;
-    setNeedsDisplay();
-}
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) { restyle(*this, adjusts_, adjusts); }
 
 bool Label::adjustsFontSizeToFitWidth() const { return adjusts_; }
 
-void Label::setHighlightedTextColor(const Color& color) {
-    highlightedTextColor_ = color;
-    setNeedsDisplay();
-}
+void Label::setHighlightedTextColor(const Color& color) { restyle(*this, highlightedTextColor_, color); }
 
 Color Label::highlightedTextColor() const { return highlightedTextColor_; }
 
-void Label::setHighlighted(bool highlighted) {
-    highlighted_ = highlighted;
-    setNeedsDisplay();
-}
+void Label::setHighlighted(bool highlighted) { restyle(*this, highlighted_, highlighted); }
 
 bool Label::isHighlighted() const { return highlighted_; }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/state_overlay.h"
 #include "platform/uikit/detail/text_paint.h"
 
 namespace uikit {
@@ -311,20 +312,12 @@ protected:
 };
 
 // Fades the rows above and below the selection band and draws the band's lines.
-class PickerView::State::Overlay : public QWidget {
+class PickerView::State::Overlay : public detail::StateOverlay<PickerView::State> {
 public:
-    explicit Overlay(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-    PickerView::State* state = nullptr;
+    using StateOverlay::StateOverlay;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!state) {
-            return;
-        }
-        QPainter painter(this);
+    void paintOver(QPainter& painter) override {
         const double rowHeight = state->columns.empty() ? 44 : state->columns.front().rowHeight;
         const double top = (height() - rowHeight) / 2;
         const QColor veil(255, 255, 255, 150);

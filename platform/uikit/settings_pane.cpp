@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMargins>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -45,6 +46,24 @@ const char* kStyle =
     "  background: white; }"
     "QCheckBox::indicator:checked { background: #4CD964; border-color: #4CD964; }"
     "QComboBox { font-size: 17px; color: #007AFF; border: none; background: white; padding: 4px; }";
+
+// A row of the pane: the title on the left, taking the spare width, and on the right the control
+// that makeControl builds inside the row.
+template <class MakeControl>
+void addRow(QDialog* dialog, QVBoxLayout* layout, const std::string& titleText, const QMargins& margins,
+            MakeControl makeControl) {
+    auto* row = new QWidget(dialog);
+    row->setObjectName(QStringLiteral("row"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(margins);
+    auto* title = new QLabel(QString::fromStdString(titleText), row);
+    title->setObjectName(QStringLiteral("title"));
+    QWidget* control = makeControl(row);
+    rowLayout->addWidget(title, 1);
+    rowLayout->addWidget(control);
+    layout->addWidget(row);
+}
 
 }  // namespace
 
@@ -161,41 +180,25 @@ void SettingsPane::show() {
                 }
                 break;
             }
-            case SettingsSpecifier::Kind::ToggleSwitch: {
-                auto* row = new QWidget(dialog);
-                row->setObjectName(QStringLiteral("row"));
-                row->setAttribute(Qt::WA_StyledBackground);
-                auto* rowLayout = new QHBoxLayout(row);
-                rowLayout->setContentsMargins(15, 8, 15, 8);
-                auto* title = new QLabel(QString::fromStdString(s.title), row);
-                title->setObjectName(QStringLiteral("title"));
-                auto* toggle = new QCheckBox(row);
-                toggle->setChecked(isOn(s));
-                QObject::connect(toggle, &QCheckBox::toggled, dialog, [s](bool on) { setOn(s, on); });
-                rowLayout->addWidget(title, 1);
-                rowLayout->addWidget(toggle);
-                layout->addWidget(row);
-                break;
-            }
-            case SettingsSpecifier::Kind::MultiValue: {
-                auto* row = new QWidget(dialog);
-                row->setObjectName(QStringLiteral("row"));
-                row->setAttribute(Qt::WA_StyledBackground);
-                auto* rowLayout = new QHBoxLayout(row);
-                rowLayout->setContentsMargins(15, 4, 10, 4);
-                auto* title = new QLabel(QString::fromStdString(s.title), row);
-                title->setObjectName(QStringLiteral("title"));
-                auto* choice = new QComboBox(row);
-                for (const auto& t : s.titles) choice->addItem(QString::fromStdString(t));
-                if (auto index = chosenIndex(s)) choice->setCurrentIndex(static_cast<int>(*index));
-                QObject::connect(choice, &QComboBox::activated, dialog, [s](int index) {
-                    if (index >= 0) choose(s, static_cast<std::size_t>(index));
+            case SettingsSpecifier::Kind::ToggleSwitch:
+                addRow(dialog, layout, s.title, QMargins(15, 8, 15, 8), [&](QWidget* row) {
+                    auto* toggle = new QCheckBox(row);
+                    toggle->setChecked(isOn(s));
+                    QObject::connect(toggle, &QCheckBox::toggled, dialog, [s](bool on) { setOn(s, on); });
+                    return toggle;
                 });
-                rowLayout->addWidget(title, 1);
-                rowLayout->addWidget(choice);
-                layout->addWidget(row);
                 break;
-            }
+            case SettingsSpecifier::Kind::MultiValue:
+                addRow(dialog, layout, s.title, QMargins(15, 4, 10, 4), [&](QWidget* row) {
+                    auto* choice = new QComboBox(row);
+                    for (const auto& t : s.titles) choice->addItem(QString::fromStdString(t));
+                    if (auto index = chosenIndex(s)) choice->setCurrentIndex(static_cast<int>(*index));
+                    QObject::connect(choice, &QComboBox::activated, dialog, [s](int index) {
+                        if (index >= 0) choose(s, static_cast<std::size_t>(index));
+                    });
+                    return choice;
+                });
+                break;
         }
     }
     auto* note =

@@ -17,6 +17,7 @@
 
 #include "platform/uikit/detail/animation.h"
 #include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/state_overlay.h"
 #include "platform/uikit/detail/text_paint.h"
 
 namespace uikit {
@@ -501,20 +502,12 @@ private:
 };
 
 // Section headers and footers, over the cells.
-class TableView::State::Overlay : public QWidget {
+class TableView::State::Overlay : public detail::StateOverlay<TableView::State> {
 public:
-    explicit Overlay(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-    TableView::State* state = nullptr;
+    using StateOverlay::StateOverlay;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!state) {
-            return;
-        }
-        QPainter painter(this);
+    void paintOver(QPainter& painter) override {
         painter.setRenderHint(QPainter::Antialiasing);
         state->paintHeaders(painter, width());
     }

@@ -252,32 +252,39 @@ Color Switch::onTintColor() const { return onTint_; }
 
 // ---------------------------------------------------------------------------------------------
 
-Slider::Slider() : Slider(Rect{0, 0, 118, 31}) {}
+RangedControl::RangedControl(std::unique_ptr<detail::NativeView> native, const Rect& frame, double maximum)
+    : Control(std::move(native), frame), maximum_(maximum), defaultMaximum_(maximum) {}
 
-Slider::Slider(const Rect& frame) : Control(std::make_unique<detail::NativeView>(new SliderWidget), frame) {}
-
-void Slider::setValue(double value, bool /*animated*/) {
+void RangedControl::storeValue(double value) {
     value_ = std::clamp(finiteOr(value, minimum_), minimum_, maximum_);
     setNeedsDisplay();
 }
 
-double Slider::value() const { return value_; }
+double RangedControl::value() const { return value_; }
 
-void Slider::setMinimumValue(double value) {
+void RangedControl::setMinimumValue(double value) {
     minimum_ = finiteOr(value, 0);
     maximum_ = std::max(maximum_, minimum_);
-    setValue(value_);
+    storeValue(value_);
 }
 
-double Slider::minimumValue() const { return minimum_; }
+double RangedControl::minimumValue() const { return minimum_; }
 
-void Slider::setMaximumValue(double value) {
-    maximum_ = finiteOr(value, 1);
+void RangedControl::setMaximumValue(double value) {
+    maximum_ = finiteOr(value, defaultMaximum_);
     minimum_ = std::min(minimum_, maximum_);
-    setValue(value_);
+    storeValue(value_);
 }
 
-double Slider::maximumValue() const { return maximum_; }
+double RangedControl::maximumValue() const { return maximum_; }
+
+// ---------------------------------------------------------------------------------------------
+
+Slider::Slider() : Slider(Rect{0, 0, 118, 31}) {}
+
+Slider::Slider(const Rect& frame) : RangedControl(std::make_unique<detail::NativeView>(new SliderWidget), frame, 1) {}
+
+void Slider::setValue(double value, bool /*animated*/) { storeValue(value); }
 
 void Slider::setContinuous(bool continuous) { continuous_ = continuous; }
 
@@ -302,30 +309,10 @@ Color Slider::minimumTrackTintColor() const { return minimumTrack_; }
 
 Stepper::Stepper() : Stepper(Rect{0, 0, 94, 29}) {}
 
-Stepper::Stepper(const Rect& frame) : Control(std::make_unique<detail::NativeView>(new StepperWidget), frame) {}
+Stepper::Stepper(const Rect& frame)
+    : RangedControl(std::make_unique<detail::NativeView>(new StepperWidget), frame, 100) {}
 
-void Stepper::setValue(double value) {
-    value_ = std::clamp(finiteOr(value, minimum_), minimum_, maximum_);
-    setNeedsDisplay();
-}
-
-double Stepper::value() const { return value_; }
-
-void Stepper::setMinimumValue(double value) {
-    minimum_ = finiteOr(value, 0);
-    maximum_ = std::max(maximum_, minimum_);
-    setValue(value_);
-}
-
-double Stepper::minimumValue() const { return minimum_; }
-
-void Stepper::setMaximumValue(double value) {
-    maximum_ = finiteOr(value, 100);
-    minimum_ = std::min(minimum_, maximum_);
-    setValue(value_);
-}
-
-double Stepper::maximumValue() const { return maximum_; }
+void Stepper::setValue(double value) { storeValue(value); }
 
 void Stepper::setStepValue(double step) {
     if (std::isfinite(step) && step > 0) {
@@ -341,13 +328,12 @@ void Stepper::increment() {
     if (!isEnabled() || !isUserInteractionEnabled()) {
         return;
     }
-    double next = value_ + step_;
-    if (next > maximum_) {
-        next = wraps_ ? minimum_ : maximum_;
+    double next = value() + step_;
+    if (next > maximumValue()) {
+        next = wraps_ ? minimumValue() : maximumValue();
     }
-    if (next != value_) {
-        value_ = next;
-        setNeedsDisplay();
+    if (next != value()) {
+        storeValue(next);
         sendActionsForControlEvents(ControlEvent::ValueChanged);
     }
 }
@@ -356,13 +342,12 @@ void Stepper::decrement() {
     if (!isEnabled() || !isUserInteractionEnabled()) {
         return;
     }
-    double next = value_ - step_;
-    if (next < minimum_) {
-        next = wraps_ ? maximum_ : minimum_;
+    double next = value() - step_;
+    if (next < minimumValue()) {
+        next = wraps_ ? maximumValue() : minimumValue();
     }
-    if (next != value_) {
-        value_ = next;
-        setNeedsDisplay();
+    if (next != value()) {
+        storeValue(next);
         sendActionsForControlEvents(ControlEvent::ValueChanged);
     }
 }

@@ -20,17 +20,32 @@ private:
     Color onTint_ = Color::tint();
 };
 
-// ValueChanged while the user drags (continuous) or when the user lets go.
-class Slider : public Control {
+// A control whose value stays inside [minimumValue, maximumValue]. Setting one bound moves the
+// other where they would cross; a bound or value that is not a number is not taken.
+class RangedControl : public Control {
 public:
-    Slider();
-    explicit Slider(const Rect& frame);
-    void setValue(double value, bool animated = false);  // clamped to the range
     double value() const;
     void setMinimumValue(double value);
     double minimumValue() const;
     void setMaximumValue(double value);
     double maximumValue() const;
+
+protected:
+    RangedControl(std::unique_ptr<detail::NativeView> native, const Rect& frame, double maximum);
+    // Stores the value clamped to the range (the minimum when not a number) and redraws.
+    void storeValue(double value);
+
+private:
+    double value_ = 0, minimum_ = 0, maximum_;
+    double defaultMaximum_;  // taken for a maximum that is not a number
+};
+
+// ValueChanged while the user drags (continuous) or when the user lets go.
+class Slider : public RangedControl {
+public:
+    Slider();
+    explicit Slider(const Rect& frame);
+    void setValue(double value, bool animated = false);  // clamped to the range
     void setContinuous(bool continuous);
     bool isContinuous() const;
     void slideTo(double value);  // the user's drag
@@ -38,22 +53,16 @@ public:
     Color minimumTrackTintColor() const;
 
 private:
-    double value_ = 0, minimum_ = 0, maximum_ = 1;
     bool continuous_ = true;
     Color minimumTrack_ = Color::tint();
 };
 
 // Minus and plus buttons; ValueChanged when the user steps.
-class Stepper : public Control {
+class Stepper : public RangedControl {
 public:
     Stepper();
     explicit Stepper(const Rect& frame);
-    void setValue(double value);  // clamped to the range
-    double value() const;
-    void setMinimumValue(double value);
-    double minimumValue() const;
-    void setMaximumValue(double value);
-    double maximumValue() const;
+    void setValue(double value);     // clamped to the range
     void setStepValue(double step);  // must be > 0; other steps are ignored
     double stepValue() const;
     void setWraps(bool wraps);
@@ -61,7 +70,7 @@ public:
     void decrement();  // the user's tap on minus
 
 private:
-    double value_ = 0, minimum_ = 0, maximum_ = 100, step_ = 1;
+    double step_ = 1;
     bool wraps_ = false;
 };
 

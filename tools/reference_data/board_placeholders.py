@@ -1,14 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the pages of the boards whose data have not been checked yet (resources/html/cubieboard.html
-and cubietruck.html): the same placeholder text under each board's name, so that no unchecked
-value is shown.
+"""Writes the pages of the boards whose data have not been checked yet (cubieboard.html and
+cubietruck.html) into the folder it is given (the build's generated html/ folder): the same
+placeholder text under each board's name, so that no unchecked value is shown.
 """
 
-import pathlib
+from html_page import element, head_line, output_folder, sources
 
-from html_page import element, head_line, sources
-
-HTML = pathlib.Path(__file__).resolve().parents[2] / "resources" / "html"
 BOARDS = {"cubieboard.html": "Cubieboard", "cubietruck.html": "Cubietruck"}
 
 PLANNED = ("This page will hold the board's main data and its expansion header pin assignment from the board "
@@ -24,8 +21,9 @@ def page(name):
 
 
 def main():
+    html = output_folder()
     for file, name in BOARDS.items():
-        (HTML / file).write_text(page(name), encoding="utf-8")
+        (html / file).write_text(page(name), encoding="utf-8")
 
 
 if __name__ == "__main__":

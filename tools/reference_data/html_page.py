@@ -1,5 +1,8 @@
 """Pieces of the reference pages that the page generators here share."""
 
+import pathlib
+import sys
+
 
 def element(tag, text, css_class=None):
     attributes = f' class="{css_class}"' if css_class else ""
@@ -25,3 +28,13 @@ def table(head, rows, css_class=None):
 def sources(documents):
     """The sources heading and list closing every page."""
     return [element("h3", "Sources", "sources"), '<ul class="sources">', *[element("li", d) for d in documents], "</ul>"]
+
+
+def output_folder():
+    """The folder named on the command line, made when missing: the build names the html/ folder of the
+    resources it generates."""
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} OUTPUT_FOLDER")
+    folder = pathlib.Path(sys.argv[1])
+    folder.mkdir(parents=True, exist_ok=True)
+    return folder

@@ -1,15 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the 78xx regulator pages: resources/html/78xx.html (one column, phone) and
-resources/html/iPad_78xx.html (the same text in two columns, pad), from the one content below.
+"""Writes the 78xx regulator pages into the folder it is given (the build's generated html/ folder):
+78xx.html (one column, phone) and iPad_78xx.html (the same text in two columns, pad), from the one
+content below.
 
 Values are those of the data sheets listed under SOURCES.
 """
 
-import pathlib
+from html_page import element, head_line, output_folder, sources, table
 
-from html_page import element, head_line, sources, table
-
-HTML = pathlib.Path(__file__).resolve().parents[2] / "resources" / "html"
 TITLE = "78xx regulators"
 
 OUTPUTS = (
@@ -79,11 +77,12 @@ def page(body):
 
 
 def main():
-    (HTML / "78xx.html").write_text(page(ratings() + pins_and_circuit()), encoding="utf-8")
+    html = output_folder()
+    (html / "78xx.html").write_text(page(ratings() + pins_and_circuit()), encoding="utf-8")
     # The pad sets the two halves side by side.
     columns = ['<table width="100%" cellspacing="0" cellpadding="6"><tr><td width="55%" valign="top">', *ratings(),
                '</td><td width="45%" valign="top">', *pins_and_circuit(), "</td></tr></table>"]
-    (HTML / "iPad_78xx.html").write_text(page(columns), encoding="utf-8")
+    (html / "iPad_78xx.html").write_text(page(columns), encoding="utf-8")
 
 
 if __name__ == "__main__":
