@@ -24,15 +24,31 @@ namespace {
 constexpr double kFrameWidth = 8;
 constexpr double kTitleBarHeight = 40;
 
+// The desktop's own density, and the density from which a screen counts as high.
+constexpr double kDesktopDpi = 96;
+constexpr double kHighDensityDpi = 1.5 * kDesktopDpi;
+
 }  // namespace
 
-double windowFitScale(const Size& available, const Size& window) {
+double windowFitScale(const Size& available, const Size& window, double largest) {
     if (window.width <= 0 || window.height <= 0) return 1;
+    if (!std::isfinite(largest) || largest < 1) largest = 1;
     const double across = (available.width - kFrameWidth) / window.width;
     const double down = (available.height - kTitleBarHeight) / window.height;
-    const double scale = std::min({1.0, across, down});
+    const double scale = std::min({largest, across, down});
     // Two decimals are enough for the scale, and a smaller one never spills over the screen.
     return scale > 0.1 ? std::floor(scale * 100) / 100 : 0.1;
+}
+
+double windowStartScale(const DesktopScreen& screen, const Size& window) {
+    if (screen.scaleSetByUser) return 1;
+    double density = 1;
+    if (!screen.densitySetByUser && screen.pixelRatio <= 1 && std::isfinite(screen.physicalDpi) &&
+        screen.physicalDpi >= kHighDensityDpi) {
+        // Whole ratios only: a point then takes whole pixels, and pictures use their @2x files.
+        density = std::round(screen.physicalDpi / kDesktopDpi);
+    }
+    return windowFitScale(screen.available, window, density);
 }
 
 Window::Window(const Rect& frame) : View(frame) {
