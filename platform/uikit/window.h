@@ -7,6 +7,10 @@
 
 namespace uikit {
 
+namespace detail {
+class ScalingHost;
+}
+
 // The desktop window shaped like the device, holding the root controller's view.
 class Window : public View {
 public:
@@ -23,10 +27,13 @@ public:
     bool isKeyAndVisible() const;
     // The window menu's "Settings…" entry (also Ctrl+,).
     void openSettings();
+    // The desktop window the device is shown in, scaled to its size (the platform's own).
+    detail::ScalingHost* desktopHost() const { return host_; }
 
 private:
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlay_;
+    detail::ScalingHost* host_ = nullptr;  // the desktop window the device is shown in
     bool visible_ = false;
 };
 
