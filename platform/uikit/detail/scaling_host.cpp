@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/uikit/detail/native_view.h"
+
 namespace uikit::detail {
 
 ScalingHost::ScalingHost(QWidget* device) {
@@ -31,6 +33,18 @@ int ScalingHost::windowsInside() const {
     int count = 0;
     for (const QGraphicsItem* item : scene()->items()) count += item->isWidget() ? 1 : 0;
     return count;
+}
+
+bool ScalingHost::event(QEvent* event) {
+    // Keys reach the device's widgets through the view itself.
+    const WidgetDeletionHold hold;
+    return QGraphicsView::event(event);
+}
+
+bool ScalingHost::viewportEvent(QEvent* event) {
+    // Clicks, moves and the wheel reach them through its viewport.
+    const WidgetDeletionHold hold;
+    return QGraphicsView::viewportEvent(event);
 }
 
 void ScalingHost::resizeEvent(QResizeEvent* event) {

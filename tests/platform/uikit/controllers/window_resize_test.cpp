@@ -100,6 +100,30 @@ TEST(ResizedWindow, AClickAtAScaledPointReachesTheControlDrawnThere) {
     }
 }
 
+// A tab bar makes its tabs again when one is chosen: the button clicked goes while its click is
+// still being handed on through the scaled window.
+TEST(ResizedWindow, AControlThatGoesWhenClickedDoesNotTakeTheWindowWithIt) {
+    Shown shown;
+    probe::resizeDesktopWindow(*shown.window, {480, 852});
+    auto doomed = std::make_shared<uikit::Button>(uikit::ButtonType::Custom, Rect{140, 100, 40, 40});
+    bool pressed = false;
+    doomed->addTarget(
+        [&pressed, &doomed](uikit::Responder*) {
+            pressed = true;
+            doomed->removeFromSuperview();
+            doomed.reset();
+        },
+        uikit::ControlEvent::TouchUpInside);
+    shown.screen->view()->addSubview(doomed);
+    probe::clickDesktopWindow(*shown.window, shown.pixelOf(160, 120));
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(doomed);
+    // The window goes on answering.
+    probe::clickDesktopWindow(*shown.window, shown.pixelOf(160, 220));
+    ASSERT_EQ(shown.screen->pressed.size(), 1u);
+    EXPECT_EQ(shown.screen->pressed[0], shown.buttons[2].get());
+}
+
 TEST(ResizedWindow, TypingGoesToTheFieldClickedInTheScaledWindow) {
     Shown shown;
     probe::resizeDesktopWindow(*shown.window, {640, 1136});
