@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev
-  libplist-dev
+  libplist-dev libxcb1-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 test_packages=(
@@ -14,6 +14,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format
   libsqlite3-dev
   gputils avr-libc gcc-avr
+  xvfb
 )
 
 case "${1:-test}" in

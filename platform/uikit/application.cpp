@@ -26,6 +26,7 @@
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/foundation/url_connection.h"
+#include "platform/uikit/detail/screen_density.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/window.h"
@@ -85,21 +86,29 @@ void quitOutstandingWork() {
     foundation::waitForBackgroundWork(kQuitWaitMilliseconds);
 }
 
-// Where the screen is smaller than the device window, the program starts itself again at once
-// with Qt's own scale factor set, so that the window fits, shape kept. The screen is known only
-// once Qt's application exists, and Qt reads its scale factor only when that is made: so a start
-// on a small screen pays a second start, and every other start pays nothing. A scale the user
-// set is left alone. Qt's high-DPI scaling itself is always on: the window follows the screen's
-// pixel ratio and the desktop's logical DPI (Xft.dpi) as it is.
-void startAgainScaledIfTooSmall(const std::vector<std::string>& arguments) {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) return;
+// Where the device window at the scale it should start at (windowStartScale: on a dense screen
+// that the desktop does not scale, its whole ratio to 96 dpi; on a screen too small, as large as
+// fits) is not the one Qt makes, the program starts itself again at once with Qt's own scale
+// factor set, so that Qt draws it at that scale. The screen is known only once Qt's application
+// exists, and Qt reads its scale factor only when that is made: so such a start pays a second
+// start, and every other start pays nothing. A scale the user set is left alone. Qt's high-DPI
+// scaling itself is always on: the window follows the screen's pixel ratio and the desktop's
+// logical DPI (Xft.dpi) as it is.
+void startAgainAtScreenScale(const std::vector<std::string>& arguments) {
+    DesktopScreen desktop;
+    desktop.scaleSetByUser =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+    if (desktop.scaleSetByUser) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || arguments.empty()) return;
     const QRect area = screen->availableGeometry();
+    desktop.available = {static_cast<double>(area.width()), static_cast<double>(area.height())};
+    desktop.physicalDpi = detail::physicalDotsPerInch(*screen);
+    desktop.pixelRatio = screen->devicePixelRatio();
+    desktop.densitySetByUser = qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING");
     const Rect device = Screen::mainScreen().bounds();
-    const double scale = windowFitScale({static_cast<double>(area.width()), static_cast<double>(area.height())},
-                                        {device.width, device.height});
-    if (scale >= 1) return;
+    const double scale = windowStartScale(desktop, {device.width, device.height});
+    if (scale == 1) return;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'f', 2));
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -107,9 +116,9 @@ void startAgainScaledIfTooSmall(const std::vector<std::string>& arguments) {
     std::fflush(stdout);
     std::fflush(stderr);
     execv("/proc/self/exe", argv.data());
-    // Could not start again: go on at full size.
+    // Could not start again: go on at the scale Qt made.
     qunsetenv("QT_SCALE_FACTOR");
-    std::fprintf(stderr, "uikit: the window does not fit the screen and could not be scaled down\n");
+    std::fprintf(stderr, "uikit: could not start again with the window scaled by %.2f\n", scale);
 }
 
 void ensureQtApplication(int& argc, char** argv) {
@@ -134,7 +143,7 @@ int ApplicationMain(int argc, char** argv, const std::string& principalClassName
     const std::vector<std::string> arguments(argv, argv + argc);
     ensureQtApplication(storedArgc(), argv);
     applyDeviceArguments(argc, argv);
-    startAgainScaledIfTooSmall(arguments);
+    startAgainAtScreenScale(arguments);
     if (const auto delay = exitSwitch(argc, argv)) exitAfterFirstFrame(*delay);
     if (!principalClassName.empty() && principalClassName != "UIApplication") {
         std::fprintf(stderr, "uikit: application class \"%s\" is not known; the default one is used\n",

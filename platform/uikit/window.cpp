@@ -1,6 +1,7 @@
 #include "platform/uikit/window.h"
 
 #include <QAction>
+#include <QGraphicsProxyWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include "platform/uikit/application.h"
 #include "platform/uikit/detail/first_frame.h"
 #include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/scaling_host.h"
 #include "platform/uikit/settings_pane.h"
 
 namespace uikit {
@@ -24,15 +26,31 @@ namespace {
 constexpr double kFrameWidth = 8;
 constexpr double kTitleBarHeight = 40;
 
+// The desktop's own density, and the density from which a screen counts as high.
+constexpr double kDesktopDpi = 96;
+constexpr double kHighDensityDpi = 1.5 * kDesktopDpi;
+
 }  // namespace
 
-double windowFitScale(const Size& available, const Size& window) {
+double windowFitScale(const Size& available, const Size& window, double largest) {
     if (window.width <= 0 || window.height <= 0) return 1;
+    if (!std::isfinite(largest) || largest < 1) largest = 1;
     const double across = (available.width - kFrameWidth) / window.width;
     const double down = (available.height - kTitleBarHeight) / window.height;
-    const double scale = std::min({1.0, across, down});
+    const double scale = std::min({largest, across, down});
     // Two decimals are enough for the scale, and a smaller one never spills over the screen.
     return scale > 0.1 ? std::floor(scale * 100) / 100 : 0.1;
+}
+
+double windowStartScale(const DesktopScreen& screen, const Size& window) {
+    if (screen.scaleSetByUser) return 1;
+    double density = 1;
+    if (!screen.densitySetByUser && screen.pixelRatio <= 1 && std::isfinite(screen.physicalDpi) &&
+        screen.physicalDpi >= kHighDensityDpi) {
+        // Whole ratios only: a point then takes whole pixels, and pictures use their @2x files.
+        density = std::round(screen.physicalDpi / kDesktopDpi);
+    }
+    return windowFitScale(screen.available, window, density);
 }
 
 Window::Window(const Rect& frame) : View(frame) {
@@ -47,6 +65,8 @@ Window::Window(const Rect& frame) : View(frame) {
         w->setWindowTitle(QStringLiteral("Zelvor"));
         // Shaped like the device: the content never stretches into a desktop form.
         w->setFixedSize(detail::toQRect(Rect{0, 0, frame.width, frame.height}).size());
+        host_ = new detail::ScalingHost(w);
+        host_->setWindowTitle(QStringLiteral("Zelvor"));
         // The menu is the window's context menu, so the window stays the device's size.
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* settings = new QAction(QStringLiteral("Settings\u2026"), w);
@@ -62,7 +82,15 @@ Window::Window(const Rect& frame) : View(frame) {
     }
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // The device's widget belongs to its view, not to the host's scene.
+    if (host_) {
+        if (QWidget* w = native().widget()) {
+            if (auto* proxy = w->graphicsProxyWidget()) proxy->setWidget(nullptr);
+        }
+        delete host_;
+    }
+}
 
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     if (controller == root_) return;
@@ -90,15 +118,16 @@ void Window::makeKeyAndVisible() {
             // Centred on the desktop the first time it shows.
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
-                w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+                host_->move(area.center() - QPoint(host_->width() / 2, host_->height() / 2));
             }
         }
         detail::watchFirstFrame(w);
         w->show();
+        host_->show();
         // The offscreen platform (tests) has no window stacking to change.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            w->raise();
-            w->activateWindow();
+            host_->raise();
+            host_->activateWindow();
         }
     }
     if (auto self = sharedAs<Window>()) Application::sharedApplication().setKeyWindow(self);

@@ -7,6 +7,10 @@
 
 namespace uikit {
 
+namespace detail {
+class ScalingHost;
+}
+
 // The desktop window shaped like the device, holding the root controller's view.
 class Window : public View {
 public:
@@ -23,15 +27,32 @@ public:
     bool isKeyAndVisible() const;
     // The window menu's "Settings…" entry (also Ctrl+,).
     void openSettings();
+    // The desktop window the device is shown in, scaled to its size (the platform's own).
+    detail::ScalingHost* desktopHost() const { return host_; }
 
 private:
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlay_;
+    detail::ScalingHost* host_ = nullptr;  // the desktop window the device is shown in
     bool visible_ = false;
 };
 
 // The desktop scale at which a device window of `window` points, with its title bar, fits the
-// `available` area of the screen, keeping its shape: 1 where it fits as it is, never above 1.
-double windowFitScale(const Size& available, const Size& window);
+// `available` area of the screen, keeping its shape: `largest` where it fits at that, never above.
+double windowFitScale(const Size& available, const Size& window, double largest = 1);
+
+// What the desktop says of the screen the window opens on.
+struct DesktopScreen {
+    Size available;                 // the area free for windows, in desktop pixels
+    double physicalDpi = 96;        // the screen's own dots per inch, as it reports them
+    double pixelRatio = 1;          // the pixel ratio the desktop already gives it (Xft.dpi, for one)
+    bool scaleSetByUser = false;    // a scale factor set by hand: the window is left as Qt makes it
+    bool densitySetByUser = false;  // high-DPI scaling switched by hand: no density of our own
+};
+
+// The scale a device window of `window` points starts at on `screen`: on a screen of clearly high
+// density (1.5 times the desktop's 96 dpi or more) that the desktop does not scale itself, the
+// whole ratio to 96 dpi; then no larger than fits the screen (windowFitScale). 1: as Qt makes it.
+double windowStartScale(const DesktopScreen& screen, const Size& window);
 
 }  // namespace uikit

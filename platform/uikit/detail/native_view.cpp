@@ -145,9 +145,24 @@ NativeView::~NativeView() {
             vw->native_ = nullptr;
         }
         widget_->setProperty(kNativeProperty, QVariant());
-        delete widget_.data();
+        if (WidgetDeletionHold::held()) {
+            widget_->hide();
+            widget_->deleteLater();
+        } else {
+            delete widget_.data();
+        }
     }
 }
+
+namespace {
+int gDeletionHolds = 0;
+}  // namespace
+
+WidgetDeletionHold::WidgetDeletionHold() { ++gDeletionHolds; }
+
+WidgetDeletionHold::~WidgetDeletionHold() { --gDeletionHolds; }
+
+bool WidgetDeletionHold::held() { return gDeletionHolds > 0; }
 
 NativeView* NativeView::fromWidget(const QWidget* widget) {
     if (!widget) {

@@ -146,6 +146,19 @@ private:
     Running running_[3];
 };
 
+// While one is held, a view that goes leaves its widget hidden and deletes it once the event
+// loop comes round again: held while the desktop window hands an event on to the device's
+// widgets, since Qt's graphics proxy goes on using the widget it handed the event to after that
+// widget's handler returns (a tab bar makes its tabs again when one is clicked).
+class WidgetDeletionHold {
+public:
+    WidgetDeletionHold();
+    ~WidgetDeletionHold();
+    WidgetDeletionHold(const WidgetDeletionHold&) = delete;
+    WidgetDeletionHold& operator=(const WidgetDeletionHold&) = delete;
+    static bool held();
+};
+
 // Conversions between our types and Qt's.
 QColor toQColor(const Color& color);
 QRect toQRect(const Rect& rect);

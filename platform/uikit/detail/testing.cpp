@@ -6,16 +6,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 
 #include "platform/uikit/detail/native_view.h"
+#include "platform/uikit/detail/scaling_host.h"
 #include "platform/uikit/detail/text_paint.h"
 #include "platform/uikit/label.h"
 #include "platform/uikit/segmented_control.h"
 #include "platform/uikit/text_field.h"
+#include "platform/uikit/window.h"
 
 namespace uikit::testing {
 
@@ -163,7 +167,17 @@ DrawnFace drawnFace(const Font& font) {
     return {info.family().toStdString(), info.styleName().toStdString(), info.bold()};
 }
 
-void keyClick(View& view, Key key) {
+namespace {
+
+// Delivered as the window system delivers the user's own events, as Qt's test library does (sendEvent
+// would mark them as the program's): Qt then answers them as it answers the user (a click gives
+// the focus; the wheel goes up to the parents).
+void deliverAsTheUsers(QWidget* receiver, QEvent& event) {
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(receiver, &event);
+}
+
+void sendKey(QWidget* w, Key key, bool spontaneous = false) {
     int code = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QString text;
@@ -191,22 +205,107 @@ void keyClick(View& view, Key key) {
             modifiers = Qt::AltModifier;
             break;
     }
-    QWidget* w = keyTarget(view);
     QKeyEvent down(QEvent::KeyPress, code, modifiers, text);
-    QApplication::sendEvent(w, &down);
     QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
+    if (spontaneous) {
+        deliverAsTheUsers(w, down);
+        deliverAsTheUsers(w, up);
+        return;
+    }
+    QApplication::sendEvent(w, &down);
     QApplication::sendEvent(w, &up);
 }
 
-void keyClicks(View& view, const std::string& text) {
-    QWidget* w = keyTarget(view);
+void sendText(QWidget* w, const std::string& text, bool spontaneous = false) {
     for (const char32_t c : QString::fromStdString(text).toUcs4()) {
         const QString s = QString::fromUcs4(&c, 1);
         QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, s);
-        QApplication::sendEvent(w, &down);
         QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, s);
+        if (spontaneous) {
+            deliverAsTheUsers(w, down);
+            deliverAsTheUsers(w, up);
+            continue;
+        }
+        QApplication::sendEvent(w, &down);
         QApplication::sendEvent(w, &up);
     }
+}
+
+// The desktop window's host, made the active window as the user's click or keys would make it.
+detail::ScalingHost* activeHost(Window& window) {
+    detail::ScalingHost* host = window.desktopHost();
+    if (host && QApplication::activeWindow() != host) {
+        QApplication::setActiveWindow(host);
+        host->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return host;
+}
+
+void sendDesktopMouse(Window& window, const Point& pixel, QEvent::Type type) {
+    detail::ScalingHost* host = activeHost(window);
+    if (!host) return;
+    QWidget* viewport = host->viewport();
+    const QPointF at(pixel.x, pixel.y);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    deliverAsTheUsers(viewport, event);
+}
+
+}  // namespace
+
+void keyClick(View& view, Key key) { sendKey(keyTarget(view), key); }
+
+void keyClicks(View& view, const std::string& text) { sendText(keyTarget(view), text); }
+
+void resizeDesktopWindow(Window& window, const Size& pixels) {
+    if (detail::ScalingHost* host = window.desktopHost()) {
+        host->resize(detail::toPixels(pixels.width), detail::toPixels(pixels.height));
+    }
+}
+
+Size desktopWindowSize(Window& window) {
+    const detail::ScalingHost* host = window.desktopHost();
+    return host ? Size{double(host->width()), double(host->height())} : Size{0, 0};
+}
+
+Rect deviceAreaInDesktopWindow(Window& window) {
+    const detail::ScalingHost* host = window.desktopHost();
+    if (!host) return {};
+    const QRectF area = host->viewportTransform().mapRect(host->sceneRect());
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void clickDesktopWindow(Window& window, const Point& pixel) {
+    sendDesktopMouse(window, pixel, QEvent::MouseButtonPress);
+    sendDesktopMouse(window, pixel, QEvent::MouseButtonRelease);
+}
+
+void wheelDesktopWindow(Window& window, const Point& pixel, int notches) {
+    detail::ScalingHost* host = activeHost(window);
+    if (!host) return;
+    QWidget* viewport = host->viewport();
+    const QPointF at(pixel.x, pixel.y);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    deliverAsTheUsers(viewport, event);
+}
+
+void keyClickToDesktopWindow(Window& window, Key key) {
+    if (detail::ScalingHost* host = activeHost(window)) sendKey(host, key, true);
+}
+
+void keyClicksToDesktopWindow(Window& window, const std::string& text) {
+    if (detail::ScalingHost* host = activeHost(window)) sendText(host, text, true);
+}
+
+int windowsInsideDesktopWindow(Window& window) {
+    const detail::ScalingHost* host = window.desktopHost();
+    return host ? host->windowsInside() : 0;
+}
+
+bool renderDesktopWindowToPng(Window& window, const std::string& path) {
+    detail::ScalingHost* host = window.desktopHost();
+    return host && host->grab().save(QString::fromStdString(path), "PNG");
 }
 
 void insertIntoLineEdit(TextField& field, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "platform/uikit/view.h"
 
 namespace uikit {
+class Window;
 class Label;
 class SegmentedControl;
 class TextField;
@@ -46,6 +47,22 @@ void keyClick(View& view, Key key);
 void keyClicks(View& view, const std::string& text);
 // Inserts text into the field's line edit as a paste or input method would.
 void insertIntoLineEdit(TextField& field, const std::string& text);
+
+// The desktop window a Window is shown in, as the user meets it: resized by dragging its edge
+// (sizes in desktop pixels), and clicked, typed into and wheeled at its own pixels, the events
+// taking the real path through it to the device's widgets. The window is made active first.
+void resizeDesktopWindow(Window& window, const Size& pixels);
+Size desktopWindowSize(Window& window);
+// Where the device's screen is drawn in the desktop window, in its pixels.
+Rect deviceAreaInDesktopWindow(Window& window);
+void clickDesktopWindow(Window& window, const Point& pixel);
+void wheelDesktopWindow(Window& window, const Point& pixel, int notches);
+void keyClickToDesktopWindow(Window& window, Key key);
+void keyClicksToDesktopWindow(Window& window, const std::string& text);
+// The windows drawn inside the desktop window: the device's, and any of its own that went in.
+int windowsInsideDesktopWindow(Window& window);
+// The desktop window as it is drawn, written as a PNG at its own size.
+bool renderDesktopWindowToPng(Window& window, const std::string& path);
 
 // Whether the label's text is drawn whole in its width (after any shrinking), without "…".
 bool textFitsWhole(const Label& label);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The desktop window around the device's window: it shows the device's widget scaled to the
+// window's size, shape kept (bars beside or below where the shapes differ), and passes clicks,
+// the wheel and keys on to the point of the device they fall on. Included only by sources of
+// platform/.
+
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+namespace uikit::detail {
+
+class ScalingHost : public QGraphicsView {
+public:
+    // Takes `device` (a widget without parent, of the device's size) into its scene.
+    explicit ScalingHost(QWidget* device);
+    // The desktop pixels one device point takes now.
+    double scale() const { return scale_; }
+    // The windows drawn inside: the device's, and any window of its own that went into the scene.
+    int windowsInside() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void fit();
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    double scale_ = 1;
+};
+
+}  // namespace uikit::detail
