@@ -26,6 +26,7 @@
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/foundation/url_connection.h"
+#include "platform/uikit/detail/scaling_host.h"
 #include "platform/uikit/detail/screen_density.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/storyboard.h"
@@ -86,10 +87,12 @@ void quitOutstandingWork() {
     foundation::waitForBackgroundWork(kQuitWaitMilliseconds);
 }
 
-// Where the device window at the scale it should start at (windowStartScale: on a dense screen
-// that the desktop does not scale, its whole ratio to 96 dpi; on a screen too small, as large as
-// fits) is not the one Qt makes, the program starts itself again at once with Qt's own scale
-// factor set, so that Qt draws it at that scale. The screen is known only once Qt's application
+// The device window starts at the scale windowStartScale gives: on a screen too small, as large as
+// fits, which the desktop window's own scaling gives at once; on a dense screen that the desktop
+// does not scale, its whole ratio to 96 dpi, for which the program starts itself again at once
+// with Qt's own scale factor set, so that Qt draws it at that pixel ratio and pictures are crisp.
+// (Qt's scale factor is not used to make the window smaller: below 1 the scaled scene is drawn
+// unscaled and cut.) The screen is known only once Qt's application
 // exists, and Qt reads its scale factor only when that is made: so such a start pays a second
 // start, and every other start pays nothing. A scale the user set is left alone. Qt's high-DPI
 // scaling itself is always on: the window follows the screen's pixel ratio and the desktop's
@@ -109,6 +112,10 @@ void startAgainAtScreenScale(const std::vector<std::string>& arguments) {
     const Rect device = Screen::mainScreen().bounds();
     const double scale = windowStartScale(desktop, {device.width, device.height});
     if (scale == 1) return;
+    if (scale < 1) {
+        detail::ScalingHost::setStartScale(scale);
+        return;
+    }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'f', 2));
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -21,6 +21,7 @@ namespace {
 struct ShownWindow {
     int width = 0, height = 0;  // points
     double pixelsPerPoint = 0;  // the desktop's pixels one point takes
+    double pixelRatio = 0;      // Qt's device pixel ratio of the device's window
     bool shown = false;         // the first frame was seen
 };
 
@@ -36,8 +37,8 @@ ShownWindow startWith(const std::string& settings, const char* idiom) {
     char line[256];
     while (std::fgets(line, sizeof line, out)) {
         if (std::string(line) == "first-frame\n") shown.shown = true;
-        std::sscanf(line, "window %dx%d points, %lf pixels per point", &shown.width, &shown.height,
-                    &shown.pixelsPerPoint);
+        std::sscanf(line, "window %dx%d points, %lf pixels per point, pixel ratio %lf", &shown.width, &shown.height,
+                    &shown.pixelsPerPoint, &shown.pixelRatio);
     }
     pclose(out);
     return shown;
@@ -118,6 +119,9 @@ TEST(DesktopWindow, ThePadWindowIsScaledDownToFitASmallScreenKeepingItsShape) {
     EXPECT_LT(pad.pixelsPerPoint, 1);
     EXPECT_LE(pad.height * pad.pixelsPerPoint + 40, 768);
     EXPECT_GT(pad.height * pad.pixelsPerPoint, 700);  // no smaller than it must be
+    // The desktop window scales it, not Qt's scale factor: below a ratio of 1 Qt draws the scaled
+    // scene unscaled, cut at the window's edges.
+    EXPECT_DOUBLE_EQ(pad.pixelRatio, 1);
 }
 
 TEST(DesktopWindow, APhoneWindowThatFitsIsShownAtFullSize) {

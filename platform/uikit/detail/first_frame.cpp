@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +40,17 @@ struct FirstFrame {
     }
 };
 
+// The device's pixel ratio, times the scale of the desktop window it is shown in, if any.
+double desktopPixelsPerPoint(const QWidget& device) {
+    if (const QGraphicsProxyWidget* proxy = device.graphicsProxyWidget()) {
+        if (const QGraphicsScene* scene = proxy->scene(); scene && !scene->views().isEmpty()) {
+            const QGraphicsView* view = scene->views().first();
+            return view->devicePixelRatioF() * view->transform().m11();
+        }
+    }
+    return device.devicePixelRatioF();
+}
+
 void release() {
     FirstFrame& state = FirstFrame::shared();
     if (!state.holding) return;
@@ -47,7 +61,8 @@ void release() {
         std::fputs("first-frame\n", stdout);
         // The window as the screen shows it: its size in points and the pixels a point takes.
         if (state.window) {
-            std::printf("window %dx%d points, %g pixels per point\n", state.window->width(), state.window->height(),
+            std::printf("window %dx%d points, %g pixels per point, pixel ratio %g\n", state.window->width(),
+                        state.window->height(), desktopPixelsPerPoint(*state.window),
                         state.window->devicePixelRatioF());
         }
         std::fflush(stdout);

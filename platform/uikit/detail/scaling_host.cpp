@@ -10,6 +10,17 @@
 
 namespace uikit::detail {
 
+namespace {
+
+double& startScale() {
+    static double scale = 1;
+    return scale;
+}
+
+}  // namespace
+
+void ScalingHost::setStartScale(double scale) { startScale() = scale > 0 ? scale : 1; }
+
 ScalingHost::ScalingHost(QWidget* device) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -24,7 +35,7 @@ ScalingHost::ScalingHost(QWidget* device) {
     proxy_ = scene->addWidget(device);
     scene->setSceneRect(QRectF(QPointF(0, 0), device->size()));
     setScene(scene);
-    resize(device->size());
+    resize((QSizeF(device->size()) * startScale()).toSize());
     // Small enough for any desk, large enough that the device's text stays legible.
     setMinimumSize(device->size() / 4);
 }

@@ -17,6 +17,9 @@ public:
     explicit ScalingHost(QWidget* device);
     // The desktop pixels one device point takes now.
     double scale() const { return scale_; }
+    // The scale the window opens at (1 unless the device does not fit the screen), set before the
+    // device's window is made.
+    static void setStartScale(double scale);
     // The windows drawn inside: the device's, and any window of its own that went into the scene.
     int windowsInside() const;
 
