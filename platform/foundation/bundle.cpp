@@ -158,7 +158,10 @@ std::string Bundle::bundlePath() const {
 std::optional<std::string> Bundle::pathForResource(std::string_view name, std::string_view type) const {
     if (type.starts_with('.')) type.remove_prefix(1);
     std::string fileName(name);
-    if (!type.empty()) fileName += "." + std::string(type);
+    if (!type.empty()) {
+        fileName += '.';
+        fileName += type;
+    }
     if (!staysInside(fileName)) return std::nullopt;
     std::vector<std::string> roots;
     {

@@ -90,9 +90,13 @@ std::optional<std::string> asText(const FormatArgument& a) {
 }
 
 std::string cDirective(const Directive& directive, const char* length, char conversion) {
-    std::string s = "%" + directive.flags;
+    std::string s = "%";
+    s += directive.flags;
     if (directive.width >= 0) s += std::to_string(directive.width);
-    if (directive.precision >= 0) s += "." + std::to_string(directive.precision);
+    if (directive.precision >= 0) {
+        s += '.';
+        s += std::to_string(directive.precision);
+    }
     s += length;
     s += conversion;
     return s;

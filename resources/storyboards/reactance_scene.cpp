@@ -12,8 +12,9 @@ void build(const std::shared_ptr<ReactanceScreen>& screen, const std::string& ti
                         int64_t selected) {
         return goal_scene::ValueRow{caption, text, &of.description, selected, &of.field, &of.multiplier, &of.unit};
     };
+    goal_scene::Goal goal{{captions.begin(), captions.end()}, 2, &screen->selectorGoal, "goalSelect:"};
     goal_scene::build(screen, {.title = title,
-                               .goal = {{captions.begin(), captions.end()}, 2, &screen->selectorGoal, "goalSelect:"},
+                               .goal = std::move(goal),
                                .rows = {row(captions[0], "1", frequency, 1), row(captions[1], "1", part, 2),
                                         row(captions[2], "", reactance, 1)},
                                .editingAction = "dataInput:",
