@@ -9,7 +9,7 @@ namespace decoders {
 // so that wherever a screen shows no band picture the part still looks whole.
 class ResistorBodyView : public uikit::View {
 public:
-    // `scale` is 1 on a phone and 2 on a pad, as the pictures are drawn.
+    // `scale` is 1 on a phone and 1.8 on a pad, as the band pictures are drawn.
     ResistorBodyView(const uikit::Rect& frame, double scale);
 
     void drawRect(graphics::Context& context, const uikit::Rect& rect) override;

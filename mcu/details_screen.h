@@ -19,7 +19,8 @@
 // What the PIC and AVR details screens share: the device's name as the title, the scroll area,
 // the package segments and the pinout picture of the selected package, and the datasheet
 // buttons. Each screen keeps its typed record, fills its own feature labels and names its
-// packages' titles; its layout says where its catalog keeps the codes and how tall it is.
+// packages' titles; its layout says where its catalog keeps the codes. The scrolled content ends
+// a margin under the nib's lowest view, the picture as shown.
 class McuDetailsScreen : public uikit::ViewController, public uikit::AlertViewDelegate {
 public:
     std::string dev_name;
@@ -48,10 +49,6 @@ protected:
         std::span<const mcu::Package> packages;
         const char* datasheetKey;  // the record's datasheet code
         const char* pictureKey;    // the record's pinout picture code
-        double padContentHeight;   // the scrolled content on a pad until a picture is shown
-        // The content's height over the picture's, on a pad and on a phone.
-        double padHeightAbovePicture;
-        double phoneHeightAbovePicture;
     };
 
     McuDetailsScreen(std::string nibName, const Layout& layout);
@@ -64,5 +61,8 @@ protected:
     const Layout& layout() const { return layout_; }
 
 private:
+    // The content's height from where it ends.
+    void fitContentSize();
+
     Layout layout_;
 };

@@ -33,7 +33,7 @@ std::int64_t pinCount(const mcu::AvrDeviceRecord& r, const mcu::Package& package
 }  // namespace
 
 QRTXAtmel8Details::QRTXAtmel8Details(std::string nibName)
-    : McuDetailsScreen(std::move(nibName), {mcu::Catalog::Avr, mcu::avrPackages(), "B55", "B61", 657, 662, 1040}) {}
+    : McuDetailsScreen(std::move(nibName), {mcu::Catalog::Avr, mcu::avrPackages(), "B55", "B61"}) {}
 
 std::vector<std::string> QRTXAtmel8Details::packageTitles() const {
     std::vector<std::string> titles;

@@ -24,7 +24,7 @@ void setWords(uikit::Label& label, std::int64_t value, const std::string& two, c
 }  // namespace
 
 QRTXMicrochip8Details::QRTXMicrochip8Details(std::string nibName)
-    : McuDetailsScreen(std::move(nibName), {mcu::Catalog::Pic, mcu::picPackages(), "A88", "A89", 777, 782, 680}) {}
+    : McuDetailsScreen(std::move(nibName), {mcu::Catalog::Pic, mcu::picPackages(), "A88", "A89"}) {}
 
 std::vector<std::string> QRTXMicrochip8Details::packageTitles() const {
     std::vector<std::string> titles;

@@ -11,33 +11,29 @@ namespace nibs::details {
 
 namespace {
 
-// A pad keeps the phone's page in the calculators' centred column, 1.8 times the phone's: the
-// head's pictures and places grow with the column, rows and texts a little less, as the
-// calculators' do.
 constexpr double kPadScale = 1.8;
 constexpr double kPadHeights = 1.6;
 constexpr double kPadFonts = 1.4;
 constexpr double kPhoneMargin = 10;
 
-// A phone length of the head at the idiom's size.
-double scaled(double points) { return ui::isPad() ? points * kPadScale : points; }
-// A phone x at the idiom's place: in the pad's column.
-double across(double phoneX) {
-    return ui::isPad() ? storyboards::passive_layout::contentLeft() + (phoneX - kPhoneMargin) * kPadScale : phoneX;
-}
-double fontSize(double phoneSize) { return ui::isPad() ? std::round(phoneSize * kPadFonts) : phoneSize; }
-
 // The caption and value rows: the phone's, or in proportion on a pad.
 ui::DetailsTable::Style rowStyle() {
     ui::DetailsTable::Style style;
     if (!ui::isPad()) return style;
-    style.rowHeight = std::round(style.rowHeight * kPadHeights);
-    style.captionWidth *= kPadScale;
+    style.rowHeight = heightOf(style.rowHeight);
+    style.captionWidth = scaled(style.captionWidth);
     style.fontSize = fontSize(style.fontSize);
     return style;
 }
 
 }  // namespace
+
+double scaled(double phonePoints) { return ui::isPad() ? phonePoints * kPadScale : phonePoints; }
+double across(double phoneX) {
+    return ui::isPad() ? storyboards::passive_layout::contentLeft() + (phoneX - kPhoneMargin) * kPadScale : phoneX;
+}
+double heightOf(double phoneHeight) { return ui::isPad() ? std::round(phoneHeight * kPadHeights) : phoneHeight; }
+double fontSize(double phoneSize) { return ui::isPad() ? std::round(phoneSize * kPadFonts) : phoneSize; }
 
 std::shared_ptr<uikit::View> makeView() { return storyboards::kit::makeScreenView(); }
 

@@ -18,6 +18,14 @@
 // rows. Sizes follow the device (phone or pad).
 namespace nibs::details {
 
+// A pad keeps a phone page in the calculators' centred column, 1.8 times the phone's: places and
+// pictures grow with the column, rows and texts a little less, as the calculators' do. On a
+// phone each answers the phone's value.
+double scaled(double phonePoints);    // a width, or a picture's length
+double across(double phoneX);         // a phone x at its place in the column
+double heightOf(double phoneHeight);  // a row's height or top
+double fontSize(double phoneSize);
+
 struct Head {
     std::shared_ptr<uikit::ImageView> symbol;
     std::shared_ptr<uikit::Label> symbolCaption;  // under the symbol (channel text)

@@ -1,10 +1,9 @@
 // Nibs of the AVR details screen: the datasheet buttons, the package segments, the feature rows
-// (one column on a phone, two on a pad) and the pinout picture under them.
+// in one column and the pinout picture under them.
 
 #include "mcu/qrtx_atmel8_details.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/nibs/mcu_details_layout.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -53,8 +52,11 @@ const Row kRows[] = {
     {"USB interface:", &Screen::labelUSBinterface},
 };
 
+// Where a phone shows the pinout (a pad shows it under the rows).
+constexpr double kPhonePictureTop = 1030;
+
 std::shared_ptr<uikit::View> build(uikit::ViewController& owner) {
-    return nibs::mcu_details::build<Screen>(owner, kRows, ui::isPad() ? 652 : 1030, ui::isPad() ? 2 : 1, 0);
+    return nibs::mcu_details::build<Screen>(owner, kRows, kPhonePictureTop, 1, 0);
 }
 
 const uikit::NibRegistration phone{"QRTXAtmel8Details", &build};

@@ -4,7 +4,6 @@
 #include "mcu/qrtx_microchip8_details.h"
 #include "platform/uikit/storyboard.h"
 #include "resources/nibs/mcu_details_layout.h"
-#include "ui/pad.h"
 
 namespace {
 
@@ -61,12 +60,13 @@ const Row kRows[] = {
     {"JTAG:", &Screen::labelJTAG},
 };
 
-// On a phone the rows whose values are long run across the screen.
-constexpr std::size_t kWideRowsOnPhone = 5;
+// The rows whose values are long run across the page.
+constexpr std::size_t kWideRows = 5;
+// Where a phone shows the pinout (a pad shows it under the rows).
+constexpr double kPhonePictureTop = 670;
 
 std::shared_ptr<uikit::View> build(uikit::ViewController& owner) {
-    return nibs::mcu_details::build<Screen>(owner, kRows, ui::isPad() ? 772 : 670, 2,
-                                            ui::isPad() ? 0 : kWideRowsOnPhone);
+    return nibs::mcu_details::build<Screen>(owner, kRows, kPhonePictureTop, 2, kWideRows);
 }
 
 const uikit::NibRegistration phone{"QRTXMicrochip8Details", &build};

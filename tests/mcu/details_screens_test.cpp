@@ -165,7 +165,30 @@ TEST_F(McuDetails, PicSegmentsFontAndPictures) {
     uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Pad);
     const double padFont = pic({{"A69", Value(8)}})->segmendPackages->font().pointSize;
     EXPECT_EQ(pic(five)->segmendPackages->font().pointSize, padFont);
-    EXPECT_EQ(pic({})->scrollViewMain->contentSize().height, 777);
+    // A pad's page ends a margin of 16 under the rows (26 of 34 from 141) and the empty picture.
+    EXPECT_EQ(pic({})->scrollViewMain->contentSize().height, 141 + 26 * 34 + 16 + 16);
+}
+
+TEST_F(McuDetails, APadDrawsThePinoutInTheColumnsProportion) {
+    PictureBundle bundle;
+    bundle.addPicture("2345a@2x.png", 200, 150, 2);
+    bundle.addPicture("2345b@2x.png", 400, 100, 2);
+    uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Pad);
+    const Value code(mcu::pictureCode(2345));
+    const auto d = pic({{"A69", Value(8)}, {"A63", Value(6)}, {"A89", code}});
+    const auto& picture = *d->imageViewPackage;
+    const double top = picture.frame().y;
+    // SOT-23: 400 points wide would be 720, more than the page less the picture's margins.
+    EXPECT_EQ(picture.frame().x, 108);
+    EXPECT_DOUBLE_EQ(picture.frame().width, 768 - 2 * 108);
+    EXPECT_DOUBLE_EQ(picture.frame().height, 100 * (768 - 2 * 108) / 400.0);
+    EXPECT_DOUBLE_EQ(d->scrollViewMain->contentSize().height, picture.frame().maxY() + 16);
+    // PDIP: 1.8 times its size, as the column is the phone's; the content follows it.
+    d->segmendPackages->tapSegment(1);
+    EXPECT_DOUBLE_EQ(picture.frame().width, 360);
+    EXPECT_DOUBLE_EQ(picture.frame().height, 270);
+    EXPECT_EQ(picture.frame().y, top);
+    EXPECT_DOUBLE_EQ(d->scrollViewMain->contentSize().height, top + 270 + 16);
 }
 
 TEST_F(McuDetails, AvrConverterAndUsbRules) {
@@ -209,7 +232,8 @@ TEST_F(McuDetails, AvrThirteenPackagesAndTheFontRule) {
     uikit::Device::current().setUserInterfaceIdiom(uikit::UserInterfaceIdiom::Pad);
     const double padFont = avr({{"B46", Value(8)}})->segmendPackages->font().pointSize;
     EXPECT_EQ(avr(all)->segmendPackages->font().pointSize, padFont);
-    EXPECT_EQ(avr({})->scrollViewMain->contentSize().height, 657);
+    // 39 rows of 34 from 141, the empty picture 16 under them, the margin.
+    EXPECT_EQ(avr({})->scrollViewMain->contentSize().height, 141 + 39 * 34 + 16 + 16);
 }
 
 TEST_F(McuDetails, AvrPictureFallbacks) {
@@ -254,7 +278,7 @@ TEST_F(McuDetails, RecordsWithKeysOfTheWrongKind) {
 
 namespace {
 
-// The lowest edge of the content above the pinout picture.
+// The lowest edge of the content above the pinout picture, and within the scrolled content.
 template <class Details>
 void expectRowsAbovePicture(const Details& d) {
     double lowest = 0;
@@ -263,6 +287,8 @@ void expectRowsAbovePicture(const Details& d) {
         lowest = std::max(lowest, view->frame().y + view->frame().height);
     }
     EXPECT_LE(lowest, d.imageViewPackage->frame().y);
+    // And the page scrolls down to the picture's place, so no row is out of reach.
+    EXPECT_GT(d.scrollViewMain->contentSize().height, d.imageViewPackage->frame().maxY());
 }
 
 TEST_F(McuDetails, TheRowsEndAboveThePicture) {
