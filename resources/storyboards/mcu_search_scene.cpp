@@ -20,6 +20,7 @@
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
 #include "platform/uikit/controller_support.h"
+#include "resources/storyboards/help_page_scene.h"
 #include "resources/storyboards/scene_kit.h"
 #include "ui/menu_catalog.h"
 #include "ui/widest_value.h"
@@ -235,22 +236,9 @@ std::shared_ptr<uikit::ViewController> buildSearch(const char* title) {
     return screen;
 }
 
-template <class Help>
-std::shared_ptr<uikit::ViewController> buildHelp(uikit::Storyboard&) {
-    auto screen = std::make_shared<Help>();
-    auto view = kit::makeScreenView();
-    auto web = std::make_shared<uikit::WebView>(view->bounds());
-    web->setAutoresizingMask(uikit::AutoresizingFlexibleWidth | uikit::AutoresizingFlexibleHeight);
-    view->addSubview(web);
-    screen->webView = web;
-    screen->setTitle(L("Help"));
-    screen->setView(view);
-    return screen;
-}
-
 const uikit::SceneRegistration picHelp{kMainStoryboard, "QRTXMicrochip8SearchHelp",
-                                       &buildHelp<QRTXMicrochip8SearchHelp>};
-const uikit::SceneRegistration avrHelp{kMainStoryboard, "QRTXAtmel8SearchHelp", &buildHelp<QRTXAtmel8SearchHelp>};
+                                       &buildHelpPage<QRTXMicrochip8SearchHelp>};
+const uikit::SceneRegistration avrHelp{kMainStoryboard, "QRTXAtmel8SearchHelp", &buildHelpPage<QRTXAtmel8SearchHelp>};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/storyboard.h"
+#include "resources/storyboards/help_page_scene.h"
 #include "resources/storyboards/scene_kit.h"
 #include "semiconductors/qrtx_bipolar_search.h"
 #include "semiconductors/qrtx_igbt_search.h"
@@ -263,22 +264,11 @@ std::shared_ptr<uikit::ViewController> makeBipolarSearch() {
 
 namespace {
 
-template <class Help>
-std::shared_ptr<uikit::ViewController> buildHelp(uikit::Storyboard&) {
-    auto screen = std::make_shared<Help>();
-    auto view = kit::makeScreenView();
-    auto web = std::make_shared<uikit::WebView>(view->bounds());
-    web->setAutoresizingMask(uikit::AutoresizingFlexibleWidth | uikit::AutoresizingFlexibleHeight);
-    view->addSubview(web);
-    screen->webView = web;
-    screen->setTitle(foundation::localizedString("Help"));
-    screen->setView(view);
-    return screen;
-}
-
-const uikit::SceneRegistration igbtHelp{kMainStoryboard, "QRTXIGBTSearchHelp", &buildHelp<QRTXIGBTSearchHelp>};
-const uikit::SceneRegistration bipolarHelp{kMainStoryboard, "QRTXBipolarSearchHelp", &buildHelp<QRTXBipolarSearchHelp>};
-const uikit::SceneRegistration mosfetHelp{kMainStoryboard, "QRTXMOSFETsSearchHelp", &buildHelp<QRTXMOSFETsSearchHelp>};
+const uikit::SceneRegistration igbtHelp{kMainStoryboard, "QRTXIGBTSearchHelp", &buildHelpPage<QRTXIGBTSearchHelp>};
+const uikit::SceneRegistration bipolarHelp{kMainStoryboard, "QRTXBipolarSearchHelp",
+                                           &buildHelpPage<QRTXBipolarSearchHelp>};
+const uikit::SceneRegistration mosfetHelp{kMainStoryboard, "QRTXMOSFETsSearchHelp",
+                                          &buildHelpPage<QRTXMOSFETsSearchHelp>};
 
 }  // namespace
 

@@ -59,22 +59,13 @@ def datasheet_na():
     return d
 
 
-def datasheet_uncached():
+def badged_sheet(colour, mark, width):
+    """A PDF page with a round badge at its foot and a white mark on the badge."""
     d = Drawing(SIZE, SIZE)
     sheet(d, INK, PDF_RED)
-    badge(d, TINT)
-    d.element("path", [("d", "M21.5 17.8 V24.4 M18.8 21.8 L21.5 24.6 L24.2 21.8"), ("fill", "none"),
-                       ("stroke", PAPER), ("stroke-width", 1.6), ("stroke-linecap", "round"),
-                       ("stroke-linejoin", "round")])
-    return d
-
-
-def datasheet_cached():
-    d = Drawing(SIZE, SIZE)
-    sheet(d, INK, PDF_RED)
-    badge(d, GREEN)
-    d.element("path", [("d", "M18.6 21.6 L20.8 23.8 L24.6 19.4"), ("fill", "none"), ("stroke", PAPER),
-                       ("stroke-width", 1.7), ("stroke-linecap", "round"), ("stroke-linejoin", "round")])
+    badge(d, colour)
+    d.element("path", [("d", mark), ("fill", "none"), ("stroke", PAPER), ("stroke-width", width),
+                       ("stroke-linecap", "round"), ("stroke-linejoin", "round")])
     return d
 
 
@@ -94,8 +85,9 @@ def bin_picture(colour):
 
 PICTURES = {
     "datasheet_na.svg": datasheet_na,
-    "datasheet_uncached.svg": datasheet_uncached,
-    "datasheet_cached.svg": datasheet_cached,
+    # A download arrow, then a tick.
+    "datasheet_uncached.svg": lambda: badged_sheet(TINT, "M21.5 17.8 V24.4 M18.8 21.8 L21.5 24.6 L24.2 21.8", 1.6),
+    "datasheet_cached.svg": lambda: badged_sheet(GREEN, "M18.6 21.6 L20.8 23.8 L24.6 19.4", 1.7),
     "document_delete.svg": lambda: bin_picture(DELETE_RED),
     "document_delete_un.svg": lambda: bin_picture(GREY),
 }
