@@ -720,7 +720,6 @@ void TableView::State::setOffset(double y) {
 
 void TableView::State::stopOffsetAnimation() {
     auto block = std::move(offsetBlock);
-    offsetBlock.reset();
     targetOffset.reset();
     if (offsetAnimation) {
         QObject::disconnect(offsetAnimation, nullptr, nullptr, nullptr);
@@ -749,7 +748,6 @@ void TableView::State::animateOffset(double y, const std::shared_ptr<detail::Ani
                      [this](const QVariant& v) { setOffset(v.toDouble()); });
     QObject::connect(animation, &QVariantAnimation::finished, widget, [this, to] {
         auto finishedBlock = std::move(offsetBlock);
-        offsetBlock.reset();
         targetOffset.reset();
         offsetAnimation = nullptr;
         setOffset(to);

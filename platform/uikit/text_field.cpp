@@ -342,7 +342,6 @@ Color TextField::textColor() const { return state_->textColor; }
 
 void TextField::setFont(const Font& font) {
     state_->font = font;
-    state_->edit->setFont(detail::toQFont(font));
     state_->fitFont();
 }
 

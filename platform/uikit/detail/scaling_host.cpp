@@ -32,7 +32,7 @@ ScalingHost::ScalingHost(QWidget* device) {
     // A window made with the device as its parent (the settings pane) opens on the desktop beside
     // it, not inside the scaled scene, where it would be cut at the device's edges.
     device->setWindowFlags(device->windowFlags() | Qt::BypassGraphicsProxyWidget);
-    proxy_ = scene->addWidget(device);
+    scene->addWidget(device);
     scene->setSceneRect(QRectF(QPointF(0, 0), device->size()));
     setScene(scene);
     resize((QSizeF(device->size()) * startScale()).toSize());

@@ -7,8 +7,6 @@
 
 #include <QGraphicsView>
 
-class QGraphicsProxyWidget;
-
 namespace uikit::detail {
 
 class ScalingHost : public QGraphicsView {
@@ -30,7 +28,6 @@ protected:
 
 private:
     void fit();
-    QGraphicsProxyWidget* proxy_ = nullptr;
     double scale_ = 1;
 };
 
