@@ -102,11 +102,6 @@ std::shared_ptr<uikit::View> swatchCell(const graphics::Color* colour, double ro
     return cell;
 }
 
-uikit::ImageView* bandView(std::initializer_list<uikit::ImageView*> bands, int64_t position) {
-    if (position < 1 || position > static_cast<int64_t>(bands.size())) return nullptr;
-    return bands.begin()[position - 1];
-}
-
 void showBandPicture(uikit::ImageView* view, const std::optional<std::string>& name) {
     if (!view) return;
     view->setImage(name ? uikit::Image::imageNamed(ui::padPrefixed(*name)) : nullptr);

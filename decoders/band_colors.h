@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +43,6 @@ std::vector<graphics::Color> swatchColumn(const std::vector<int32_t>& codes);
 // offered view as it is.
 std::shared_ptr<uikit::View> swatchCell(const graphics::Color* colour, double rowWidth, double rowHeight,
                                         const std::shared_ptr<uikit::View>& reusing);
-
-// The image view of band `position` (1 for the first of `bands`); null outside them.
-uikit::ImageView* bandView(std::initializer_list<uikit::ImageView*> bands, int64_t position);
 
 // Shows a band picture, with the pad prefix on a pad; no name clears the view, no view does nothing.
 void showBandPicture(uikit::ImageView* view, const std::optional<std::string>& name);

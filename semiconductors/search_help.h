@@ -3,19 +3,17 @@
 #include "ui/help_page_screen.h"
 
 // The help screens of the three parametric searches.
-using SearchHelpScreen = HelpPageScreen;
-
-class QRTXIGBTSearchHelp : public SearchHelpScreen {
+class QRTXIGBTSearchHelp : public HelpPageScreen {
 public:
-    QRTXIGBTSearchHelp() : SearchHelpScreen("igbt_search_help") {}
+    QRTXIGBTSearchHelp() : HelpPageScreen("igbt_search_help") {}
 };
 
-class QRTXBipolarSearchHelp : public SearchHelpScreen {
+class QRTXBipolarSearchHelp : public HelpPageScreen {
 public:
-    QRTXBipolarSearchHelp() : SearchHelpScreen("bipolar_search_help") {}
+    QRTXBipolarSearchHelp() : HelpPageScreen("bipolar_search_help") {}
 };
 
-class QRTXMOSFETsSearchHelp : public SearchHelpScreen {
+class QRTXMOSFETsSearchHelp : public HelpPageScreen {
 public:
-    QRTXMOSFETsSearchHelp() : SearchHelpScreen("mosfet_search_help") {}
+    QRTXMOSFETsSearchHelp() : HelpPageScreen("mosfet_search_help") {}
 };

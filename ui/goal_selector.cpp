@@ -18,6 +18,14 @@ void styleAsInput(uikit::TextField& field, uikit::SegmentedControl* multiplier) 
     if (multiplier) multiplier->setEnabled(true);
 }
 
+void styleAsInputOrComputed(bool input, uikit::TextField& field, uikit::SegmentedControl* multiplier) {
+    if (input) {
+        styleAsInput(field, multiplier);
+    } else {
+        styleAsComputed(field, multiplier);
+    }
+}
+
 int64_t selectedGoal(const std::shared_ptr<uikit::SegmentedControl>& selector) {
     return selector ? selector->selectedSegmentIndex() : -1;
 }
@@ -26,13 +34,7 @@ void applyGoalStyles(int64_t goal, std::initializer_list<GoalField> fieldsByGoal
     if (goal < 0 || goal >= static_cast<int64_t>(fieldsByGoal.size())) return;
     int64_t index = 0;
     for (const GoalField& styled : fieldsByGoal) {
-        if (styled.field) {
-            if (index == goal) {
-                styleAsComputed(*styled.field, styled.multiplier.get());
-            } else {
-                styleAsInput(*styled.field, styled.multiplier.get());
-            }
-        }
+        if (styled.field) styleAsInputOrComputed(index != goal, *styled.field, styled.multiplier.get());
         ++index;
     }
 }

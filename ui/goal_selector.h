@@ -18,6 +18,8 @@ namespace ui {
 // multiplier control. A field may have no multiplier control (null).
 void styleAsComputed(uikit::TextField& field, uikit::SegmentedControl* multiplier);
 void styleAsInput(uikit::TextField& field, uikit::SegmentedControl* multiplier);
+// styleAsInput when `input`, styleAsComputed otherwise.
+void styleAsInputOrComputed(bool input, uikit::TextField& field, uikit::SegmentedControl* multiplier);
 
 // A value field with its multiplier control (null when it has none), as the goal selector styles it.
 struct GoalField {

@@ -60,11 +60,7 @@ constexpr GoalStyle kGoalStyles[] = {
 };
 
 void applyRole(Role role, bool custom, uikit::TextField& field, uikit::SegmentedControl* multiplier) {
-    if (role == Role::Input || (role == Role::Led && custom)) {
-        ui::styleAsInput(field, multiplier);
-    } else {
-        ui::styleAsComputed(field, multiplier);
-    }
+    ui::styleAsInputOrComputed(role == Role::Input || (role == Role::Led && custom), field, multiplier);
 }
 
 }  // namespace

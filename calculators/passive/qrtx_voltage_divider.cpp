@@ -173,11 +173,7 @@ void QRTXVoltageDivider::switcherUpdate() {
     if (labelRlMult) labelRlMult->setTextColor(on ? graphics::Color::black() : graphics::Color::gray());
     if (textEditRL) {
         // Off, the load's field looks as every field that takes no typing does.
-        if (on) {
-            ui::styleAsInput(*textEditRL, nullptr);
-        } else {
-            ui::styleAsComputed(*textEditRL, nullptr);
-        }
+        ui::styleAsInputOrComputed(on, *textEditRL, nullptr);
         textEditRL->setTextColor(on ? graphics::Color::black() : graphics::Color::gray());
     }
     if (labelPload) labelPload->setHidden(!on);

@@ -101,12 +101,7 @@ void QRTXVoltageDropDown::keyboarClose(uikit::Responder*) {
 
     // A field this mode computes takes the look of every computed field.
     const auto enable = [](const std::shared_ptr<uikit::TextField>& field, bool enabled) {
-        if (!field) return;
-        if (enabled) {
-            ui::styleAsInput(*field, nullptr);
-        } else {
-            ui::styleAsComputed(*field, nullptr);
-        }
+        if (field) ui::styleAsInputOrComputed(enabled, *field, nullptr);
     };
     switch (inputSelector ? inputSelector->selectedSegmentIndex() : -1) {
         case 0:

@@ -46,10 +46,7 @@ void build(const std::shared_ptr<uikit::ViewController>& screen, const Scene& sc
     std::vector<layout::ValueRow> made;
     for (const ValueRow& r : scene.rows) {
         made.push_back(layout::addValueRow(*view, layout::rowTop(row++), r.caption, r.text, *r.field, r.selected));
-    }
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        const ValueRow& r = scene.rows[i];
-        layout::fillOutlets(made[i], *r.fieldOutlet, *r.multiplierOutlet, *r.unitOutlet);
+        layout::fillOutlets(made.back(), *r.fieldOutlet, *r.multiplierOutlet, *r.unitOutlet);
     }
     const layout::ValueRow& computed = made.at(computedRow(scene));
     ui::styleAsComputed(*computed.field, computed.multiplier.get());

@@ -21,10 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<SearchHelpScreen> help(const std::string& scene) {
+std::shared_ptr<HelpPageScreen> help(const std::string& scene) {
     auto screen =
-        std::dynamic_pointer_cast<SearchHelpScreen>(uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard)
-                                                        ->instantiateViewControllerWithIdentifier(scene));
+        std::dynamic_pointer_cast<HelpPageScreen>(uikit::Storyboard::storyboardWithName(storyboards::kMainStoryboard)
+                                                      ->instantiateViewControllerWithIdentifier(scene));
     if (screen) screen->view();
     return screen;
 }
